@@ -1,0 +1,39 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+Engine::Step physicsStep;
+Engine::Step tweenStep;
+Engine::Step renderStep;
+Engine::Step preFrameStep;
+} // namespace
+
+void Engine::SetPhysicsStep(Step step) { physicsStep = std::move(step); }
+void Engine::SetTweenStep(Step step) { tweenStep = std::move(step); }
+void Engine::SetRenderStep(Step step) { renderStep = std::move(step); }
+void Engine::SetPreFrameStep(Step step) { preFrameStep = std::move(step); }
+
+void Engine::Frame(float rawDelta) {
+    Time::BeginFrame(rawDelta);
+    const float dt = Time::DeltaTime();
+    Input::Poll();
+    if (preFrameStep) preFrameStep(dt);
+    if (Scene* scene = SceneManager::Active()) {
+        if (physicsStep) physicsStep(dt);
+        scene->RunStarts();
+        scene->RunUpdates();
+        scene->ResumeRoutines(Time::FrameCount(), dt);
+        if (tweenStep) tweenStep(dt);
+        scene->CollectRemoved();
+    }
+    SceneManager::ApplyPendingLoad();
+    if (renderStep) renderStep(dt);
+}
+
+} // namespace engine

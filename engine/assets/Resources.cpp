@@ -1,0 +1,112 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace engine {
+
+namespace {
+std::string& RootDir() {
+    static std::string root = "assets";
+    return root;
+}
+std::map<std::string, Resources::TemplateBuilder>& Builders() {
+    static std::map<std::string, Resources::TemplateBuilder> builders;
+    return builders;
+}
+std::map<std::string, std::unique_ptr<SceneObject>>& Templates() {
+    static std::map<std::string, std::unique_ptr<SceneObject>> templates;
+    return templates;
+}
+bool IsFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+uint8_t Channel(const nlohmann::json& v) {
+    if (!v.is_number()) return 255;
+    const double d = v.get<double>();
+    return static_cast<uint8_t>(d < 0 ? 0 : (d > 255 ? 255 : d));
+}
+} // namespace
+
+void Resources::SetRoot(const std::string& directory) { RootDir() = directory; }
+const std::string& Resources::Root() { return RootDir(); }
+
+std::optional<std::string> Resources::FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
+    // Load paths are relative and never climb out of the resource root.
+    if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return std::nullopt;
+    for (const char* ext : extensions) {
+        std::string file = RootDir() + "/" + path + ext;
+        if (IsFile(file)) return file;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::ReadFile(const std::string& filePath) {
+    std::ifstream in(filePath, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
+    auto file = FindFile(path, {".wav", ".ogg"});
+    if (!file) return nullptr;
+    return std::make_shared<AudioClip>(AudioClip{path, *file});
+}
+
+std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
+    auto file = FindFile(path, {".mat"});
+    if (!file) return nullptr;
+    auto text = ReadFile(*file);
+    if (!text) return nullptr;
+    const auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        Log::Warning("material " + *file + " does not parse; using white");
+        return std::make_shared<Material>(Material{path});
+    }
+    auto material = std::make_shared<Material>();
+    material->Path = path;
+    if (auto c = json.find("color"); c != json.end() && c->is_array() && c->size() >= 3) {
+        material->Color = {Channel((*c)[0]), Channel((*c)[1]), Channel((*c)[2]),
+                           c->size() > 3 ? Channel((*c)[3]) : uint8_t{255}};
+    }
+    if (auto t = json.find("texture"); t != json.end() && t->is_string()) material->TexturePath = t->get<std::string>();
+    if (auto o = json.find("offset"); o != json.end() && o->is_array() && o->size() == 2 && (*o)[0].is_number() &&
+                                      (*o)[1].is_number())
+        material->TextureOffset = {(*o)[0].get<float>(), (*o)[1].get<float>()};
+    if (auto u = json.find("unlit"); u != json.end() && u->is_boolean()) material->Unlit = u->get<bool>();
+    return material;
+}
+
+std::string Resources::LoadSprite(const std::string& path) {
+    return FindFile(path, {".png"}) ? path : std::string();
+}
+
+void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    Builders()[path] = std::move(builder);
+    Templates().erase(path);
+}
+
+SceneObject* Resources::LoadTemplate(const std::string& path) {
+    auto& templates = Templates();
+    if (auto it = templates.find(path); it != templates.end()) return it->second.get();
+    auto b = Builders().find(path);
+    if (b == Builders().end()) return nullptr;
+    auto built = b->second();
+    SceneObject* ref = built.get();
+    templates[path] = std::move(built);
+    return ref;
+}
+
+void Resources::ClearTemplates() { Templates().clear(); }
+
+} // namespace engine

@@ -1,0 +1,40 @@
+// Resources: files under the resource root (assets/), loaded by their path without
+// extension ("Sounds/shoot" is assets/Sounds/shoot.wav), and object templates that the
+// game builds in code and registers under a path ("Prefabs/Boost").
+// A missing resource gives null with no error: callers decide what absence means.
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class SceneObject;
+
+class Resources {
+public:
+    static void SetRoot(const std::string& directory);
+    static const std::string& Root();
+
+    // The file for a load path with one of the given extensions, if it exists.
+    static std::optional<std::string> FindFile(const std::string& path, std::initializer_list<const char*> extensions);
+    static std::optional<std::string> ReadFile(const std::string& filePath);
+
+    static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
+    static std::shared_ptr<Material> LoadMaterial(const std::string& path);
+    // A picture's load path if its file exists ("Images/rank-gold"), else empty.
+    static std::string LoadSprite(const std::string& path);
+
+    using TemplateBuilder = std::function<std::unique_ptr<SceneObject>()>;
+    static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+    // The template for a path, built on first use and kept; null if none is registered.
+    static SceneObject* LoadTemplate(const std::string& path);
+    static void ClearTemplates();
+};
+
+} // namespace engine

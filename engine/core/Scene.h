@@ -1,0 +1,77 @@
+// Scene: owns its root objects and keeps every live component in creation order, which
+// is the order of Start, Update and routine resumption. Removal takes effect at the end
+// of the frame (CollectRemoved). Scenes are built by code (see SceneManager).
+#pragma once
+
+#include "engine/core/SceneObject.h"
+#include "engine/math/MathTypes.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return name; }
+
+    // A new empty object at the root, or under `parent`.
+    SceneObject& CreateObject(const std::string& objectName, SceneObject* parent = nullptr);
+    // A deep copy of `original` (an object of any scene or a template) at a world
+    // position and rotation, optionally under a parent; Create runs on the copy.
+    SceneObject& Spawn(const SceneObject& original, const Vec3& position, const Quat& rotation,
+                       SceneObject* parent = nullptr);
+    // A deep copy keeping the original's local values, under `parent` (or at the root).
+    SceneObject& Spawn(const SceneObject& original, SceneObject* parent = nullptr);
+    // Marks an object and its children for removal at the end of the frame.
+    void Remove(SceneObject& object);
+
+    const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots; }
+    SceneObject* FindRoot(const std::string& objectName) const;
+    // "Root/Child/Grandchild".
+    SceneObject* FindPath(const std::string& path) const;
+    std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
+    void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
+    const std::vector<Component*>& Components() const { return components; }
+
+    // Frame phases, called by the engine in this order.
+    void RunStarts();
+    void RunUpdates();
+    void ResumeRoutines(int64_t frame, float deltaTime);
+    void CollectRemoved();
+
+    // While building, Create is held back until FinishBuilding, so that a component
+    // can find parts that the builder adds after it.
+    void BeginBuilding() { building = true; }
+    void FinishBuilding();
+
+    static Scene* Current() { return current; }
+    static void SetCurrent(Scene* scene) { current = scene; }
+
+private:
+    friend class SceneObject;
+    void Adopt(SceneObject& object);
+    void AdoptComponent(Component& component);
+    void AdoptTree(SceneObject& object, std::vector<Component*>& created);
+    std::unique_ptr<SceneObject> DetachRoot(SceneObject& object);
+    void AttachRoot(std::unique_ptr<SceneObject> object);
+    void MarkRemoved(SceneObject& object);
+    void DetachTree(SceneObject& object);
+
+    std::string name;
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    std::vector<Component*> components;
+    std::vector<Component*> pendingCreate;
+    bool building = false;
+    bool anyRemoved = false;
+    static inline Scene* current = nullptr;
+};
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SceneObject::SceneObject(std::string name) : Name(std::move(name)) { handle = ObjectHandle::Register(this); }
+
+SceneObject::~SceneObject() {
+    ObjectHandle::Unregister(handle);
+    // Components go before children so that no component outlives parts it found.
+    components.clear();
+    children.clear();
+}
+
+bool SceneObject::ActiveInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->parent)
+        if (!o->activeSelf) return false;
+    return true;
+}
+
+SceneObject* SceneObject::Find(const std::string& name) const {
+    for (const auto& child : children)
+        if (child->Name == name) return child.get();
+    return nullptr;
+}
+
+SceneObject* SceneObject::FindPath(const std::string& path) const {
+    const SceneObject* current = this;
+    size_t start = 0;
+    while (current && start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        current = current->Find(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+std::string SceneObject::Path() const {
+    std::string path = Name;
+    for (const SceneObject* o = parent; o; o = o->parent) path = o->Name + "/" + path;
+    return path;
+}
+
+SceneObject& SceneObject::AddChild(const std::string& name) {
+    auto child = std::make_unique<SceneObject>(name);
+    SceneObject& ref = *child;
+    child->parent = this;
+    children.push_back(std::move(child));
+    if (scene) scene->Adopt(ref);
+    return ref;
+}
+
+void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
+    if (newParent == parent) return;
+    const Vec3 worldPosition = transform.WorldPosition();
+    const Quat worldRotation = transform.WorldRotation();
+    std::unique_ptr<SceneObject> self;
+    if (parent) {
+        auto& siblings = parent->children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+        self = std::move(*it);
+        siblings.erase(it);
+    } else if (scene) {
+        self = scene->DetachRoot(*this);
+    }
+    parent = newParent;
+    if (newParent) {
+        newParent->children.push_back(std::move(self));
+    } else if (scene) {
+        scene->AttachRoot(std::move(self));
+    }
+    if (keepWorld) {
+        transform.SetWorldPosition(worldPosition);
+        transform.SetWorldRotation(worldRotation);
+    }
+}
+
+void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
+    component->SetOwner(this);
+    Component& ref = *component;
+    components.push_back(std::move(component));
+    if (scene) scene->AdoptComponent(ref);
+}
+
+std::unique_ptr<SceneObject> SceneObject::Clone() const {
+    auto copy = std::make_unique<SceneObject>(Name);
+    copy->Tag = Tag;
+    copy->Layer = Layer;
+    copy->activeSelf = activeSelf;
+    copy->transform.LocalPosition = transform.LocalPosition;
+    copy->transform.LocalRotation = transform.LocalRotation;
+    copy->transform.LocalScale = transform.LocalScale;
+    copy->transform.AnchorShift = transform.AnchorShift;
+    for (const auto& c : components) {
+        auto cc = c->Clone();
+        cc->SetOwner(copy.get());
+        copy->components.push_back(std::move(cc));
+    }
+    for (const auto& child : children) {
+        auto childCopy = child->Clone();
+        childCopy->parent = copy.get();
+        copy->children.push_back(std::move(childCopy));
+    }
+    return copy;
+}
+
+} // namespace engine

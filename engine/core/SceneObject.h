@@ -1,0 +1,101 @@
+// SceneObject: a named node of the scene with a tag, a layer, an active flag, a
+// Transform, its components and the children it owns.
+// An object is either part of a live scene (OwnerScene() set) or a template kept outside
+// it. Find looks among direct children only; FindPath walks "A/B/C".
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/ObjectHandle.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+class SceneObject {
+public:
+    explicit SceneObject(std::string name = "Object");
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    std::string Name;
+    std::string Tag = "Untagged";
+    int Layer = 0;
+    Transform transform{this};
+
+    bool ActiveSelf() const { return activeSelf; }
+    void SetActive(bool active) { activeSelf = active; }
+    bool ActiveInHierarchy() const;
+
+    SceneObject* Parent() const { return parent; }
+    const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
+    SceneObject* Find(const std::string& name) const;
+    SceneObject* FindPath(const std::string& path) const;
+    // Names from the root down to this object, joined by '/'.
+    std::string Path() const;
+
+    // Adds a new child object (created in this object's scene, if any).
+    SceneObject& AddChild(const std::string& name);
+    // Moves this object under `newParent` (null: to the scene's roots), keeping its
+    // world position and rotation when `keepWorld` is set.
+    void SetParent(SceneObject* newParent, bool keepWorld = true);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        AttachComponent(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parent)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    template <class T>
+    T* GetComponentInChildren() const {
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : children)
+            if (T* t = child->GetComponentInChildren<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+
+    ObjectHandle Handle() const { return handle; }
+    Scene* OwnerScene() const { return scene; }
+    bool IsRemoved() const { return removed; }
+
+    // A deep copy: every child and every component with its values. The copy belongs to
+    // no scene yet and no Create has run on it.
+    std::unique_ptr<SceneObject> Clone() const;
+
+private:
+    friend class Scene;
+    void AttachComponent(std::unique_ptr<Component> component);
+
+    bool activeSelf = true;
+    bool removed = false;
+    SceneObject* parent = nullptr;
+    Scene* scene = nullptr;
+    ObjectHandle handle;
+    std::vector<std::unique_ptr<SceneObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/math/Euler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::Euler {
+
+Quat ToQuat(const Vec3& degrees) {
+    const Vec3 r = glm::radians(degrees);
+    const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
+    const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
+    const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    return glm::normalize(qy * qx * qz);
+}
+
+float Wrap360(float degrees) {
+    float w = std::fmod(degrees, 360.0f);
+    if (w < 0.0f) w += 360.0f;
+    if (w >= 360.0f) w -= 360.0f; // fmod of a tiny negative can round up to 360
+    if (w == 0.0f) w = 0.0f;      // -0 reads as 0
+    return w;
+}
+
+Vec3 FromQuat(const Quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+    // glm is column-major: m[col][row]. With R = Ry * Rx * Rz, row 1 col 2 is -sin(x).
+    auto at = [&](int row, int col) { return m[col][row]; };
+    const float sx = std::clamp(-at(1, 2), -1.0f, 1.0f);
+    float x = std::asin(sx);
+    float y = 0.0f;
+    float z = 0.0f;
+    if (std::abs(sx) < 0.9999999f) {
+        y = std::atan2(at(0, 2), at(2, 2));
+        z = std::atan2(at(1, 0), at(1, 1));
+    } else {
+        // Gimbal lock: only y +/- z is defined; put it all in y.
+        y = std::atan2(-at(2, 0), at(0, 0));
+    }
+    return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+} // namespace engine::Euler

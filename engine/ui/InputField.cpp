@@ -1,0 +1,61 @@
+#include "engine/ui/InputField.h"
+
+namespace engine {
+
+namespace {
+InputField* focusedField = nullptr;
+
+size_t Utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+} // namespace
+
+void InputField::SetText(const std::string& newText) {
+    std::string clipped = newText;
+    if (CharacterLimit > 0) {
+        while (Utf8Length(clipped) > static_cast<size_t>(CharacterLimit)) {
+            // drop the last UTF-8 character
+            size_t end = clipped.size();
+            do {
+                --end;
+            } while (end > 0 && (static_cast<unsigned char>(clipped[end]) & 0xC0) == 0x80);
+            clipped.resize(end);
+        }
+    }
+    if (clipped == text) return;
+    text = clipped;
+    const auto current = listeners;
+    for (const auto& listener : current) listener(text);
+}
+
+void InputField::TypeCharacter(const std::string& utf8) { SetText(text + utf8); }
+
+void InputField::Backspace() {
+    if (text.empty()) return;
+    size_t end = text.size();
+    do {
+        --end;
+    } while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    SetText(text.substr(0, end));
+}
+
+void InputField::SetFocused(bool isFocused) {
+    if (isFocused) {
+        if (focusedField && focusedField != this) focusedField->focused = false;
+        focusedField = this;
+    } else if (focusedField == this) {
+        focusedField = nullptr;
+    }
+    focused = isFocused;
+}
+
+InputField* InputField::Focused() { return focusedField; }
+
+void InputField::Detached() {
+    if (focusedField == this) focusedField = nullptr;
+}
+
+} // namespace engine

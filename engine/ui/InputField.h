@@ -1,0 +1,41 @@
+// InputField: a one-line text input. SetText replaces the text and, when it changed,
+// tells every text-changed listener. A tap focuses it; typed characters (up to
+// CharacterLimit, 0 meaning no limit) edit it through the same path.
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class InputField : public ComponentBase<InputField> {
+public:
+    int CharacterLimit = 0;
+    std::string Placeholder = "Enter name...";
+
+    const std::string& GetText() const { return text; }
+    void SetText(const std::string& newText);
+    void AddTextChangedListener(std::function<void(const std::string&)> listener) {
+        listeners.push_back(std::move(listener));
+    }
+    // Keyboard side: append one UTF-8 character, or delete the last character.
+    void TypeCharacter(const std::string& utf8);
+    void Backspace();
+
+    bool IsFocused() const { return focused; }
+    void SetFocused(bool isFocused);
+    // The input field that has the keyboard, if any.
+    static InputField* Focused();
+
+    void Detached() override;
+
+private:
+    std::string text;
+    bool focused = false;
+    std::vector<std::function<void(const std::string&)>> listeners;
+};
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+
+namespace {
+Rect CanvasRect(const Canvas* canvas) {
+    Rect r{{0.0f, 0.0f}, {Screen::Width(), Screen::Height()}};
+    if (canvas && canvas->SafeAreaAware) {
+        const SafeArea& s = Screen::Insets();
+        r.Min += Vec2(s.Left, s.Bottom);
+        r.Max -= Vec2(s.Right, s.Top);
+    }
+    return r;
+}
+} // namespace
+
+Vec2 RectTransform::AnchoredPosition() const { return Vec2(GetTransform().LocalPosition); }
+
+void RectTransform::SetAnchoredPosition(const Vec2& p) {
+    GetTransform().LocalPosition.x = p.x;
+    GetTransform().LocalPosition.y = p.y;
+}
+
+Rect RectTransform::ParentRect() const {
+    const SceneObject* parent = Object().Parent();
+    if (parent) {
+        if (const auto* prt = parent->GetComponent<RectTransform>()) return prt->WorldRect();
+    }
+    return CanvasRect(Object().GetComponent<Canvas>());
+}
+
+Rect RectTransform::WorldRect() const {
+    const Rect parent = ParentRect();
+    const Vec2 parentSize = parent.Size();
+    const Vec2 size = (AnchorMax - AnchorMin) * parentSize + SizeDelta;
+    // The pivot sits at the world position of the transform (x, y).
+    const Vec2 pivotPoint = Vec2(GetTransform().WorldPosition());
+    Rect r;
+    r.Min = pivotPoint - size * Pivot;
+    r.Max = r.Min + size;
+    return r;
+}
+
+Vec2 RectTransform::ComputeAnchorShift() const {
+    const SceneObject* parent = Object().Parent();
+    const Rect parentRect = ParentRect();
+    const Vec2 parentSize = parentRect.Size();
+    // Anchor reference point: the anchors' span, at the pivot's fraction.
+    const Vec2 anchorLow = parentRect.Min + AnchorMin * parentSize;
+    const Vec2 anchorHigh = parentRect.Min + AnchorMax * parentSize;
+    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * Pivot;
+    // The transform's local position is relative to the parent's pivot point (for a UI
+    // parent) or the screen origin (for a root); the shift moves it to the reference.
+    Vec2 origin{0.0f};
+    if (parent) origin = Vec2(parent->transform.WorldPosition());
+    return reference - origin;
+}
+
+Vec2 RectTransform::OffsetMin() const {
+    const Rect parentRect = ParentRect();
+    const Vec2 anchorLow = parentRect.Min + AnchorMin * parentRect.Size();
+    return WorldRect().Min - anchorLow;
+}
+
+void RectTransform::SetOffsetMinX(float x) {
+    const float delta = x - OffsetMin().x;
+    GetTransform().LocalPosition.x += delta;
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+// Text: a screen-space text label.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/MathTypes.h"
+
+#include <string>
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public ComponentBase<Text> {
+public:
+    std::string text;
+    Color32 Color{255, 255, 255, 255};
+    float FontSize = 64.0f; // reference pixels
+    TextAlign Align = TextAlign::Center;
+    bool Outline = true;    // a dark rim keeps light text legible over the field
+};
+
+} // namespace engine
