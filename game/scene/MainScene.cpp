@@ -1,0 +1,47 @@
+#include "game/scene/MainScene.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/scene/UiFactory.h"
+#include "game/state/GameManager.h"
+
+namespace MainScene {
+
+void Register() {
+    engine::SceneManager::Register(Name, Build);
+    RegisterBattleTemplates();
+}
+
+void Build(engine::Scene& scene) {
+    MainScreens screens;
+    screens.MainMenu = &UiFactory::Screen(scene, "MainMenu", 10);
+    screens.FindingOpponentMenu = &UiFactory::Screen(scene, "FindingOpponentMenu", 10);
+    screens.TutorialMenu = &UiFactory::Screen(scene, "TutorialMenu", 10);
+    screens.InGameMenu = &UiFactory::Screen(scene, "InGameMenu", 0);
+    screens.WinMenu = &UiFactory::Screen(scene, "WinMenu", 10);
+    screens.LoseMenu = &UiFactory::Screen(scene, "LoseMenu", 10);
+    // Only the main menu is shown at load; the manager takes over from the first frame.
+    for (engine::SceneObject* s : {screens.FindingOpponentMenu, screens.TutorialMenu, screens.InGameMenu,
+                                   screens.WinMenu, screens.LoseMenu})
+        s->SetActive(false);
+
+    // The countdown: its label's text is its only state, starting at the seconds shown.
+    engine::SceneObject& counter = UiFactory::Rect(*screens.InGameMenu, "CounterStart", {0.5f, 0.62f}, {0, 0}, {600, 300});
+    engine::SceneObject& counterText = UiFactory::Rect(counter, "Text", {0.5f, 0.5f}, {0, 0}, {600, 300});
+    UiFactory::Label(counterText, "3", 220.0f, {255, 255, 255, 255});
+
+    BuildBattleField(scene, screens);
+    BuildMenuScreens(scene, screens);
+
+    engine::SceneObject& managerObject = scene.CreateObject("GameManager");
+    auto& manager = managerObject.AddComponent<GameManager>();
+    manager.MainMenu = screens.MainMenu;
+    manager.FindingOpponentMenu = screens.FindingOpponentMenu;
+    manager.TutorialMenu = screens.TutorialMenu;
+    manager.InGameMenu = screens.InGameMenu;
+    manager.WinMenu = screens.WinMenu;
+    manager.LoseMenu = screens.LoseMenu;
+    manager.CounterStart = &counter;
+}
+
+} // namespace MainScene

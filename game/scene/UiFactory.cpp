@@ -1,0 +1,67 @@
+#include "game/scene/UiFactory.h"
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace UiFactory {
+
+engine::SceneObject& Screen(engine::Scene& scene, const std::string& name, int sortOrder) {
+    engine::SceneObject& screen = scene.CreateObject(name);
+    screen.Layer = 5;
+    screen.AddComponent<engine::Canvas>().SortOrder = sortOrder;
+    auto& rect = screen.AddComponent<engine::RectTransform>();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 1.0f};
+    rect.SizeDelta = {0.0f, 0.0f};
+    return screen;
+}
+
+engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                          engine::Vec2 position, engine::Vec2 size) {
+    engine::SceneObject& object = parent.AddChild(name);
+    object.Layer = 5;
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.AnchorMin = anchor;
+    rect.AnchorMax = anchor;
+    rect.SizeDelta = size;
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+engine::SceneObject& Stretch(engine::SceneObject& parent, const std::string& name, float inset) {
+    engine::SceneObject& object = parent.AddChild(name);
+    object.Layer = 5;
+    auto& rect = object.AddComponent<engine::RectTransform>();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 1.0f};
+    rect.SizeDelta = {-2.0f * inset, -2.0f * inset};
+    return object;
+}
+
+engine::Text& Label(engine::SceneObject& object, const std::string& text, float fontSize, engine::Color32 color,
+                    engine::TextAlign align) {
+    auto& label = object.AddComponent<engine::Text>();
+    label.text = text;
+    label.FontSize = fontSize;
+    label.Color = color;
+    label.Align = align;
+    return label;
+}
+
+engine::Image& Picture(engine::SceneObject& object, const std::string& spritePath, engine::Color32 color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SpritePath = spritePath;
+    image.Color = color;
+    return image;
+}
+
+engine::Image& Panel(engine::SceneObject& object, engine::Color32 color, float cornerRadius) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.Color = color;
+    image.CornerRadius = cornerRadius;
+    return image;
+}
+
+} // namespace UiFactory
