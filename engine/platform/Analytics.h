@@ -1,0 +1,39 @@
+// Analytics: the publisher's game reports (a game started, a game finished with its
+// result and score).
+//
+// Each report is a JSON object with "event" and "time" (game seconds from the clock
+// hook; 0 until one is set):
+//   {"event": "game_started", "time": 12.5}
+//   {"event": "game_finished", "result": "won" | "lost", "score": 1, "time": 80.1}
+// Reports are kept in memory in order (for dumps and tests) and, after UseFile(), also
+// appended to that file, one JSON line each ("analytics.jsonl" in the desktop's data
+// folder). The file is opened, appended to and closed for every report, so a crash
+// loses nothing already reported. A failing write never stops the game: it warns once on
+// stderr (again only after a write has succeeded) and the report stays in memory.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Analytics {
+public:
+    static void GameStarted();
+    static void GameFinished(bool won, int score);
+
+    // Every report so far, in order.
+    static const std::vector<nlohmann::json>& Reports();
+
+    // Also append each report to `path` ("" stops that).
+    static void UseFile(const std::string& path);
+    // Where "time" comes from; an empty function means 0.
+    static void UseClock(std::function<double()> clock);
+
+    // Forgets the reports, the file and the clock (tests).
+    static void Reset();
+};
+
+} // namespace engine

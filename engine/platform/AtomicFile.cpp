@@ -1,0 +1,213 @@
+// AtomicFile: POSIX implementation of whole-file reads, atomic replacement and
+// keeping damaged files. See AtomicFile.h for the guarantees.
+#include "engine/platform/AtomicFile.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+// Our own documents are a few kilobytes; anything this large is not one of them, and
+// reading it whole would only cost memory.
+constexpr off_t maxReadBytes = 16 * 1024 * 1024;
+
+std::function<int(AtomicFile::Step)> faultHook;
+
+int InjectedFault(AtomicFile::Step step) { return faultHook ? faultHook(step) : 0; }
+
+std::string ErrorText(const std::string& what, int err) { return what + ": " + std::strerror(err); }
+
+std::string FolderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool WriteAll(int fd, const char* data, size_t size, int& err) {
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Flushes the folder entry of a rename. Some file systems refuse fsync on a folder
+// (EINVAL); the file's own data is already on the disk then, so this stays best effort.
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 || errno != ENOENT;
+}
+
+} // namespace
+
+AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& contents, std::string& error) {
+    contents.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = ErrorText("cannot open it", errno);
+        return ReadStatus::Failed;
+    }
+    char buffer[8192];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = ErrorText("cannot read it", errno);
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        if (n == 0) break;
+        contents.append(buffer, static_cast<size_t>(n));
+        if (static_cast<off_t>(contents.size()) > maxReadBytes) {
+            error = "it is larger than " + std::to_string(maxReadBytes) + " bytes";
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+bool AtomicFile::Replace(const std::string& path, const std::string& contents, std::string& error) {
+    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX";
+    int fd = -1;
+    if (int injected = InjectedFault(Step::CreateTemp)) {
+        errno = injected;
+    } else {
+        fd = ::mkstemp(temp.data());
+    }
+    if (fd < 0) {
+        error = ErrorText("cannot create a temp file beside it", errno);
+        return false;
+    }
+    auto fail = [&](const std::string& what, int err) {
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        error = ErrorText(what, err);
+        return false;
+    };
+
+    int err = 0;
+    if (int injected = InjectedFault(Step::Write)) {
+        // Leave a torn temp file behind the failure, as a full disk would.
+        WriteAll(fd, contents.data(), contents.size() / 2, err);
+        return fail("cannot write the temp file", injected);
+    }
+    if (!WriteAll(fd, contents.data(), contents.size(), err)) return fail("cannot write the temp file", err);
+
+    int syncResult = 0;
+    if (int injected = InjectedFault(Step::SyncFile)) {
+        errno = injected;
+        syncResult = -1;
+    } else {
+        syncResult = ::fsync(fd);
+    }
+    if (syncResult != 0) return fail("cannot flush the temp file", errno);
+
+    // Network file systems may report a failed write only here.
+    int closeResult = ::close(fd);
+    fd = -1;
+    if (closeResult != 0) return fail("cannot close the temp file", errno);
+
+    int renameResult = 0;
+    if (int injected = InjectedFault(Step::Rename)) {
+        errno = injected;
+        renameResult = -1;
+    } else {
+        renameResult = ::rename(temp.c_str(), path.c_str());
+    }
+    if (renameResult != 0) return fail("cannot rename the temp file over it", errno);
+
+    SyncFolder(FolderOf(path));
+    return true;
+}
+
+bool AtomicFile::MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
+    std::string base = path + ".damaged-" + UtcStamp();
+    for (int n = 0; n < 1000; ++n) {
+        std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+        // link() refuses to replace an existing name, so two processes moving damaged
+        // files at the same second never overwrite each other's copy.
+        if (::link(path.c_str(), candidate.c_str()) == 0) {
+            ::unlink(path.c_str());
+            SyncFolder(FolderOf(path));
+            movedTo = candidate;
+            return true;
+        }
+        if (errno == EEXIST) continue;
+        // No hard links here (or the damaged path is a folder): check, then rename.
+        if (Exists(candidate)) continue;
+        if (::rename(path.c_str(), candidate.c_str()) == 0) {
+            SyncFolder(FolderOf(path));
+            movedTo = candidate;
+            return true;
+        }
+        error = ErrorText("cannot rename it", errno);
+        return false;
+    }
+    error = "too many damaged copies already beside it";
+    return false;
+}
+
+void AtomicFile::RemoveStaleTemps(const std::string& path) {
+    std::string folder = FolderOf(path);
+    std::string prefix = NameOf(path) + ".tmp-";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* end = nullptr;
+        long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || end == nullptr || *end != '-') continue;
+        // Only a writer that is gone: another running instance may be mid-write. Our
+        // own process has none in flight here, so its names are leftovers of a reused pid.
+        bool ours = static_cast<pid_t>(pid) == ::getpid();
+        bool gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        if (!ours && !gone) continue;
+        ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
+}
+
+void AtomicFile::SetFaultHook(std::function<int(Step)> hook) { faultHook = std::move(hook); }
+
+} // namespace engine
