@@ -1,7 +1,138 @@
 #include "app/common/CommandLine.h"
 
+#include "app/common/AutoPlayer.h"
+#include "app/common/GameSetup.h"
+#include "app/common/HeadlessRunner.h"
+#include "app/common/Options.h"
+#include "app/common/Script.h"
+#include "engine/Engine.h"
+#include "engine/backend/Platform.h"
+#include "engine/backend/WebPlatform.h"
+#include "app/common/Dump.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/SettingsStore.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
 namespace sinkshot {
 
-int RunFromCommandLine(int, char**) { return 0; }
+namespace {
+int ListNotifications(const Options& options) {
+    const std::string folder = engine::ResolveDataFolder(options.DataDir);
+    if (folder.empty()) return 1;
+    engine::LocalNotifications::UseFile(folder + "/notifications.json");
+    const auto pending = engine::LocalNotifications::Pending();
+    std::printf("%zu pending notification%s\n", pending.size(), pending.size() == 1 ? "" : "s");
+    for (const auto& n : pending) {
+        const std::time_t t = static_cast<std::time_t>(n.FireTime);
+        char when[64];
+        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&t));
+        std::printf("%s  [%s]  %s - %s\n", when, n.ChannelId.c_str(), n.Title.c_str(), n.Text.c_str());
+    }
+    return 0;
+}
+
+bool ReadScript(const std::string& path, std::string& text) {
+    if (path == "-") {
+        std::ostringstream ss;
+        ss << std::cin.rdbuf();
+        text = ss.str();
+        return true;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    text = ss.str();
+    return true;
+}
+
+int RunHeadless(const Options& options) {
+    // The script is read and checked before the game starts, so a bad line runs nothing.
+    std::vector<ScriptCommand> commands;
+    if (!options.ScriptPath.empty()) {
+        std::string text;
+        if (!ReadScript(options.ScriptPath, text)) {
+            std::fprintf(stderr, "cannot read the script \"%s\"\n", options.ScriptPath.c_str());
+            return 2;
+        }
+        ScriptError error;
+        auto parsed = ParseScript(text, error);
+        if (!parsed) {
+            std::fprintf(stderr, "script line %d: %s\n", error.Line, error.Reason.c_str());
+            return 2;
+        }
+        commands = std::move(*parsed);
+    }
+    auto store = MakeSettingsStore(options, Target::Headless);
+    SetUpGame(options, Target::Headless, *store);
+    HeadlessRunner runner(options);
+    AutoPlayer autoPlayer;
+    if (options.Autoplay) runner.BeforeFrame = [&] { autoPlayer.BeforeFrame(); };
+    runner.RunFrames(options.Frames);
+    const int code = runner.Run(commands);
+    if (code != 0) return code;
+    if (options.Dump) runner.Run({ScriptCommand{ScriptCommand::Kind::Dump}});
+    return 0;
+}
+
+int RunWindowed(const Options& options) {
+    if (!engine::backend::DesktopAvailable()) {
+        std::fprintf(stderr, "the desktop window is not available in this build; use --headless\n");
+        return 1;
+    }
+    auto store = MakeSettingsStore(options, Target::Desktop);
+    SetUpGame(options, Target::Desktop, *store);
+    AutoPlayer autoPlayer;
+    engine::backend::WindowConfig config;
+    return engine::backend::RunDesktop(config, [&](float dt) {
+        if (options.Autoplay) autoPlayer.BeforeFrame();
+        engine::Engine::Frame(dt);
+    });
+}
+int RunInBrowser() {
+    // The page's address carries the few options a browser run takes: ?battle=1&seed=7.
+    Options options;
+    if (engine::backend::WebQueryParameter("battle").value_or("") == "1") options.Battle = true;
+    if (auto seed = engine::backend::WebQueryParameter("seed")) {
+        std::string error;
+        std::string arg0 = "sinkshot", arg1 = "--seed", arg2 = *seed;
+        char* args[] = {arg0.data(), arg1.data(), arg2.data()};
+        if (auto parsed = ParseOptions(3, args, error)) options.Seed = parsed->Seed;
+    }
+    const bool autoplay = engine::backend::WebQueryParameter("autoplay").value_or("") == "1";
+    // Everything the frames use lives on the heap: the browser's loop outlives this call.
+    static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeWebSettingsStore();
+    SetUpGame(options, Target::Web, *store);
+    engine::backend::SetWebDump([] { return DumpState(); });
+    static AutoPlayer autoPlayer;
+    return engine::backend::RunWeb([autoplay](float dt) {
+        if (autoplay) autoPlayer.BeforeFrame();
+        engine::Engine::Frame(dt);
+    });
+}
+} // namespace
+
+int RunFromCommandLine(int argc, char** argv) {
+    if (engine::backend::WebAvailable()) return RunInBrowser();
+    std::string error;
+    auto options = ParseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "sinkshot: %s\n%s", error.c_str(), UsageText());
+        return 2;
+    }
+    if (options->Help) {
+        std::printf("%s", UsageText());
+        return 0;
+    }
+    if (options->ListNotifications) return ListNotifications(*options);
+    if (options->Headless) return RunHeadless(*options);
+    return RunWindowed(*options);
+}
 
 } // namespace sinkshot

@@ -1,0 +1,7 @@
+#include "app/common/AutoPlayer.h"
+
+namespace sinkshot {
+
+void AutoPlayer::BeforeFrame() {}
+
+} // namespace sinkshot

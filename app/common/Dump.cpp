@@ -1,0 +1,96 @@
+#include "app/common/Dump.h"
+
+#include "engine/audio/AudioLog.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleDump.h"
+#include "game/state/DataState.h"
+
+#include <charconv>
+
+namespace sinkshot {
+
+namespace {
+using nlohmann::json;
+
+// A 32-bit float as the shortest decimal that reads back as it (2.8, not 2.7999999523).
+double Shortest(float f) {
+    char buffer[32];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
+    if (ec != std::errc()) return f;
+    double d = f;
+    std::from_chars(buffer, end, d);
+    return d;
+}
+
+json Record(const std::shared_ptr<Characteristics>& c) {
+    if (!c) return nullptr;
+    return {{"WeightBall", Shortest(c->WeightBall)},
+            {"ResistanceTower", Shortest(c->ResistanceTower)},
+            {"ReloadTime", Shortest(c->ReloadTime)}};
+}
+
+json Prefs() {
+    json prefs = json::object();
+    for (const auto& [key, value] : engine::Settings::Store().Values()) {
+        if (auto* i = std::get_if<int32_t>(&value))
+            prefs[key] = *i;
+        else if (auto* f = std::get_if<float>(&value))
+            prefs[key] = Shortest(*f);
+        else
+            prefs[key] = std::get<std::string>(value);
+    }
+    return prefs;
+}
+} // namespace
+
+json DumpJson() {
+    json dump;
+    dump["phase"] = GameStateName(DataState::GameState);
+    dump["frame"] = engine::Time::FrameCount();
+    dump["time"] = engine::Time::GameTime();
+    dump["prefs"] = Prefs();
+
+    json screens = json::object();
+    json texts = json::object();
+    json tags = json::object();
+    if (engine::Scene* scene = engine::SceneManager::Active()) {
+        for (const char* name : {"MainMenu", "FindingOpponentMenu", "TutorialMenu", "InGameMenu", "WinMenu", "LoseMenu"})
+            if (engine::SceneObject* screen = scene->FindRoot(name)) screens[name] = screen->ActiveSelf();
+        scene->ForEachObject([&](engine::SceneObject& o) {
+            if (o.IsRemoved()) return;
+            if (o.Tag != "Untagged") tags[o.Tag] = tags.value(o.Tag, 0) + 1;
+            if (!o.ActiveInHierarchy()) return;
+            if (auto* t = o.GetComponent<engine::Text>(); t && t->Enabled)
+                texts[o.Path()] = t->text;
+            else if (auto* w = o.GetComponent<engine::WorldText>(); w && w->Enabled)
+                texts[o.Path()] = w->Text;
+        });
+    }
+    dump["screens"] = screens;
+    dump["records"] = {{"Player", Record(DataState::Player)}, {"BotPlayer", Record(DataState::BotPlayer)}};
+    dump["towers"] = BattleDump::Towers();
+    dump["cannons"] = BattleDump::Cannons();
+    dump["texts"] = texts;
+
+    json notifications = json::array();
+    for (const auto& n : engine::LocalNotifications::Pending())
+        notifications.push_back(
+            {{"title", n.Title}, {"text", n.Text}, {"fireTime", n.FireTime}, {"channel", n.ChannelId}});
+    dump["notifications"] = notifications;
+    dump["analytics"] = engine::Analytics::Reports();
+    dump["sounds"] = engine::AudioLog::Plays();
+    dump["vibrations"] = engine::AudioLog::Vibrations();
+    dump["tags"] = tags;
+    return dump;
+}
+
+std::string DumpState() { return DumpJson().dump(); }
+
+} // namespace sinkshot

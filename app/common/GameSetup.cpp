@@ -1,0 +1,107 @@
+#include "app/common/GameSetup.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileSettingsStore.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiLayout.h"
+#include "game/scene/MainScene.h"
+#include "game/state/DataState.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace sinkshot {
+
+namespace {
+bool IsDirectory(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+} // namespace
+
+std::string FindAssetsFolder() {
+    if (const char* env = std::getenv("SINKSHOT_ASSETS"); env && *env) return env;
+#ifdef __EMSCRIPTEN__
+    return "/assets";
+#else
+    const std::string source = std::string(SINKSHOT_SOURCE_DIR) + "/assets";
+    if (IsDirectory(source)) return source;
+    return "assets";
+#endif
+}
+
+std::unique_ptr<engine::SettingsStore> MakeSettingsStore(const Options& options, Target target) {
+    if (target == Target::Headless && options.DataDir.empty()) return std::make_unique<engine::MemorySettingsStore>();
+    const std::string folder = engine::ResolveDataFolder(options.DataDir);
+    // No usable data folder: the game still runs, keeping its values for this run only.
+    if (folder.empty()) return std::make_unique<engine::MemorySettingsStore>();
+    return std::make_unique<engine::FileSettingsStore>(folder);
+}
+
+void SetUpGame(const Options& options, Target target, engine::SettingsStore& store) {
+    engine::Settings::Use(&store);
+    engine::Resources::SetRoot(FindAssetsFolder());
+
+    if (target != Target::Web && (target == Target::Desktop || !options.DataDir.empty())) {
+        const std::string folder = engine::ResolveDataFolder(options.DataDir);
+        if (!folder.empty()) {
+            engine::Analytics::UseFile(folder + "/analytics.jsonl");
+            engine::LocalNotifications::UseFile(folder + "/notifications.json");
+        }
+    }
+    engine::Analytics::UseClock([] { return engine::Time::GameTime(); });
+    if (target == Target::Headless) {
+        // A fixed calendar (2026-01-01 00:00 UTC plus game time) keeps headless dumps,
+        // reminder times included, the same from run to run.
+        engine::LocalNotifications::UseClock(
+            [] { return int64_t{1767225600} + static_cast<int64_t>(engine::Time::GameTime()); });
+    }
+
+    // Headless runs repeat exactly; a played game draws its seed and says which.
+    const uint64_t seed = options.Seed ? *options.Seed
+                          : target == Target::Headless ? 1
+                                                       : engine::Random::EntropySeed();
+    engine::Random::Seed(seed);
+    if (target != Target::Headless || options.Seed) engine::Log::Debug("seed " + std::to_string(seed));
+
+    if (target == Target::Headless)
+        engine::Screen::SetAspect(static_cast<float>(options.ScreenHeight) / static_cast<float>(options.ScreenWidth));
+
+    engine::Engine::SetPhysicsStep([](float dt) { engine::Physics::Step(dt); });
+    engine::Engine::SetTweenStep([](float dt) { engine::Tweens::Advance(dt); });
+    engine::Engine::SetPreFrameStep([](float) {
+        if (engine::Scene* scene = engine::SceneManager::Active()) {
+            engine::UiLayout::Apply(*scene);
+            engine::UiInput::Process(*scene);
+        }
+    });
+
+    DataState::Initialise();
+    MainScene::Register();
+    engine::SceneManager::LoadNow(MainScene::Name);
+    if (engine::Scene* scene = engine::SceneManager::Active()) engine::UiLayout::Apply(*scene);
+    if (options.Battle) StartBattleDirectly();
+}
+
+void StartBattleDirectly() {
+    // The menus are skipped: the game waits on the tutorial screen, and the first frame
+    // brings the tap that starts the countdown, through the same path a player takes.
+    DataState::GameState = GameState::TUTORIAL;
+    const engine::Vec2 centre{engine::Screen::Width() * 0.5f, engine::Screen::Height() * 0.5f};
+    engine::Input::QueueTouchDown(0, centre);
+    engine::Input::QueueTouchUp(0, centre);
+}
+
+} // namespace sinkshot

@@ -1,0 +1,97 @@
+#include "app/common/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace sinkshot {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+} // namespace
+
+const char* UsageText() {
+    return "usage: sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]\n"
+           "                [--script FILE|-] [--autoplay] [--battle] [--frames N] [--dump]\n"
+           "       sinkshot --notifications [--data-dir DIR]\n";
+}
+
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.Headless = true;
+        } else if (arg == "--notifications") {
+            o.ListNotifications = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.Help = true;
+        } else if (arg == "--autoplay") {
+            o.Autoplay = true;
+        } else if (arg == "--battle") {
+            o.Battle = true;
+        } else if (arg == "--dump") {
+            o.Dump = true;
+        } else if (arg == "--seed") {
+            uint64_t seed = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, seed)) {
+                error = "--seed takes a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.Seed = seed;
+        } else if (arg == "--data-dir") {
+            if (!value(o.DataDir)) return std::nullopt;
+            if (o.DataDir.empty()) {
+                error = "--data-dir takes a folder";
+                return std::nullopt;
+            }
+        } else if (arg == "--dt") {
+            if (!value(v)) return std::nullopt;
+            float dt = 0;
+            if (!ParseNumber(v, dt) || !(dt > 0.0f) || dt > 1.0f || !std::isfinite(dt)) {
+                error = "--dt takes seconds in (0, 1], not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.Dt = dt;
+        } else if (arg == "--screen") {
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 16384 || h > 16384) {
+                error = "--screen takes WIDTHxHEIGHT in pixels (64 to 16384), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.ScreenWidth = w;
+            o.ScreenHeight = h;
+        } else if (arg == "--script") {
+            if (!value(o.ScriptPath)) return std::nullopt;
+        } else if (arg == "--frames") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, o.Frames) || o.Frames < 0) {
+                error = "--frames takes a whole number of frames, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace sinkshot

@@ -1,0 +1,33 @@
+// Options: the sinkshot command line.
+//   sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]
+//            [--script FILE|-] [--autoplay] [--battle] [--frames N] [--dump]
+//   sinkshot --notifications [--data-dir DIR]     lists the pending reminders
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sinkshot {
+
+struct Options {
+    bool Headless = false;
+    bool ListNotifications = false;
+    bool Help = false;
+    std::optional<uint64_t> Seed;
+    std::string DataDir;        // empty: the player's data folder (desktop), memory (headless)
+    float Dt = 1.0f / 60.0f;
+    int ScreenWidth = 1080;
+    int ScreenHeight = 1920;
+    std::string ScriptPath;     // "-" reads standard input
+    bool Autoplay = false;
+    bool Battle = false;
+    int64_t Frames = 0;
+    bool Dump = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error`.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
+const char* UsageText();
+
+} // namespace sinkshot

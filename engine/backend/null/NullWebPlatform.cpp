@@ -1,0 +1,26 @@
+// NullWebPlatform: the browser entry points on every target that is not the browser.
+// They answer "not available on this platform" and run nothing.
+#ifndef __EMSCRIPTEN__
+#include "engine/backend/WebPlatform.h"
+
+#include "engine/platform/SettingsStore.h"
+
+#include <cstdio>
+
+namespace engine::backend {
+
+bool WebAvailable() { return false; }
+
+int RunWeb(const std::function<void(float)>&) {
+    std::fprintf(stderr, "the browser loop is not available on this platform\n");
+    return 1;
+}
+
+std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<MemorySettingsStore>(); }
+
+void SetWebDump(std::function<std::string()>) {}
+
+std::optional<std::string> WebQueryParameter(const std::string&) { return std::nullopt; }
+
+} // namespace engine::backend
+#endif

@@ -1,0 +1,110 @@
+// Scene semantics: lifecycle order, spawn as a deep copy, tags, removal and reloads.
+#include "engine/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/math/Euler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> events;
+
+struct Probe : engine::ComponentBase<Probe> {
+    std::string label;
+    int value = 0;
+    void Create() override { events.push_back("create " + label + " " + std::to_string(value)); }
+    void Start() override { events.push_back("start " + label); }
+    void Update() override { events.push_back("update " + label); }
+};
+
+struct Reloader : engine::ComponentBase<Reloader> {
+    void Update() override {
+        engine::SceneManager::RequestLoad("reloading");
+        events.push_back("after request");
+    }
+};
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        engine::Time::Reset();
+    }
+    void TearDown() override { engine::SceneManager::UnloadAll(); }
+};
+
+TEST_F(SceneTest, CreateWaitsForTheWholeBuildThenStartAndUpdateRunInCreationOrder) {
+    engine::SceneManager::Register("order", [](engine::Scene& s) {
+        auto& a = s.CreateObject("a");
+        a.AddComponent<Probe>().label = "a";
+        events.push_back("built a");
+        s.CreateObject("b").AddComponent<Probe>().label = "b";
+    });
+    engine::SceneManager::LoadNow("order");
+    engine::Engine::Frame(1.0f / 60);
+    const std::vector<std::string> expected = {"built a", "create a 0", "create b 0", "start a",
+                                               "start b", "update a", "update b"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(SceneTest, SpawnCopiesEveryValueThenRunsCreateOnTheCopy) {
+    engine::SceneManager::Register("spawn", [](engine::Scene& s) { s.CreateObject("root"); });
+    engine::SceneManager::LoadNow("spawn");
+    engine::Scene& scene = *engine::SceneManager::Active();
+
+    engine::SceneObject prefab("Ball");
+    prefab.Tag = "CannonBall";
+    auto& probe = prefab.AddComponent<Probe>();
+    probe.label = "ball";
+    prefab.AddChild("Trail");
+    probe.value = 7; // a template changed before spawning: the copy sees it
+    EXPECT_TRUE(events.empty()) << "a template runs no Create";
+
+    auto& copy = scene.Spawn(prefab, {1, 2, 3}, engine::Euler::ToQuat({0, 90, 0}));
+    EXPECT_EQ(events, std::vector<std::string>{"create ball 7"});
+    EXPECT_EQ(copy.Tag, "CannonBall");
+    EXPECT_NE(copy.Find("Trail"), nullptr);
+    EXPECT_EQ(copy.transform.WorldPosition(), engine::Vec3(1, 2, 3));
+    EXPECT_EQ(scene.FindObjectsWithTag("CannonBall").size(), 1u);
+
+    scene.Remove(copy);
+    EXPECT_TRUE(scene.FindObjectsWithTag("CannonBall").empty()) << "a removed object leaves the tag list";
+    EXPECT_NE(scene.FindRoot("Ball"), nullptr) << "but stays until the end of the frame";
+    engine::Engine::Frame(1.0f / 60);
+    EXPECT_EQ(scene.FindRoot("Ball"), nullptr);
+}
+
+TEST_F(SceneTest, InactiveObjectsAreNotUpdated) {
+    engine::SceneManager::Register("inactive", [](engine::Scene& s) {
+        auto& parent = s.CreateObject("parent");
+        parent.AddChild("child").AddComponent<Probe>().label = "child";
+        parent.SetActive(false);
+    });
+    engine::SceneManager::LoadNow("inactive");
+    engine::Engine::Frame(1.0f / 60);
+    EXPECT_EQ(events, std::vector<std::string>{"create child 0"});
+}
+
+TEST_F(SceneTest, AReloadAskedForMidFrameHappensAtTheFrameEnd) {
+    static int builds = 0;
+    builds = 0;
+    engine::SceneManager::Register("reloading", [](engine::Scene& s) {
+        ++builds;
+        s.CreateObject("r").AddComponent<Reloader>();
+        s.CreateObject("p").AddComponent<Probe>().label = "p";
+    });
+    engine::SceneManager::LoadNow("reloading");
+    events.clear();
+    engine::Engine::Frame(1.0f / 60);
+    // The rest of the frame still ran on the old scene, then the new one was built.
+    const std::vector<std::string> expected = {"start p", "after request", "update p", "create p 0"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(builds, 2);
+}
+
+} // namespace
