@@ -50,6 +50,11 @@ std::unique_ptr<engine::SettingsStore> MakeSettingsStore(const Options& options,
     return std::make_unique<engine::FileSettingsStore>(folder);
 }
 
+uint64_t ChooseSeed(const Options& options, Target target) {
+    if (options.Seed) return *options.Seed;
+    return target == Target::Headless ? 1 : engine::Random::EntropySeed();
+}
+
 void SetUpGame(const Options& options, Target target, engine::SettingsStore& store) {
     engine::Settings::Use(&store);
     engine::Resources::SetRoot(FindAssetsFolder());
@@ -70,9 +75,7 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
     }
 
     // Headless runs repeat exactly; a played game draws its seed and says which.
-    const uint64_t seed = options.Seed ? *options.Seed
-                          : target == Target::Headless ? 1
-                                                       : engine::Random::EntropySeed();
+    const uint64_t seed = ChooseSeed(options, target);
     engine::Random::Seed(seed);
     if (target != Target::Headless || options.Seed) engine::Log::Debug("seed " + std::to_string(seed));
 

@@ -5,6 +5,7 @@
 
 #include "app/common/Options.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -23,6 +24,8 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
 std::unique_ptr<engine::SettingsStore> MakeSettingsStore(const Options& options, Target target);
 // Where assets/ is: $SINKSHOT_ASSETS, the source tree's assets/, or ./assets.
 std::string FindAssetsFolder();
+// The seed of a run: --seed if given, 1 headless (runs repeat exactly), else entropy.
+uint64_t ChooseSeed(const Options& options, Target target);
 // Puts the game straight into a battle: the tutorial's tap, so the countdown runs.
 void StartBattleDirectly();
 

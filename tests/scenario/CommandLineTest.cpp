@@ -1,0 +1,120 @@
+// The headless command line as scripts and people use it: the first dump, bad script
+// lines, timeouts, damaged save files and repeatable runs.
+#include "ScenarioSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using scenario::RunGame;
+
+TEST(CommandLineTest, AFreshInstallStartsOnTheMainMenuWithDefaultRecords) {
+    const std::string data = scenario::FreshFolder("fresh");
+    const auto run = RunGame({"--data-dir", data, "--frames", "2", "--dump"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto dumps = run.Dumps();
+    ASSERT_EQ(dumps.size(), 1u) << run.Out;
+    const auto& d = dumps[0];
+    EXPECT_EQ(d["phase"], "MAIN_MENU");
+    EXPECT_EQ(d["frame"], 2);
+    for (const auto& [name, active] : d["screens"].items()) EXPECT_EQ(active, name == "MainMenu") << name;
+    EXPECT_EQ(d["screens"].size(), 6u);
+    EXPECT_EQ(d["records"]["Player"], (nlohmann::json{{"ReloadTime", 4.0}, {"ResistanceTower", 40.0}, {"WeightBall", 2.5}}));
+    EXPECT_TRUE(d["prefs"].empty()) << "nothing is stored before the player does something: " << d["prefs"];
+    for (const char* key : {"phase", "frame", "time", "prefs", "screens", "records", "texts", "notifications",
+                            "analytics", "sounds", "vibrations", "tags"})
+        EXPECT_TRUE(d.contains(key)) << key;
+}
+
+TEST(CommandLineTest, ABadScriptLineStopsBeforeAnythingRunsAndStoresNothing) {
+    struct Case {
+        std::string script;
+        int line;
+        std::string reason;
+    } cases[] = {
+        {"set PlayerCoin int 50\nfrobnicate\n", 2, "unknown command"},
+        {"frames 1\n\nset PlayerCoin int lots\n", 3, "32-bit whole number"},
+        {"until NOWHERE\n", 1, "no phase named"},
+        {"repeat 2\nframes 1\n", 1, "without an \"end\""},
+        {"press 10\n", 1, "takes 2 arguments"},
+        {"set PlayerCoin int 99999999999\n", 1, "32-bit whole number"},
+    };
+    for (const auto& c : cases) {
+        const std::string data = scenario::FreshFolder("bad-line");
+        const auto run = RunGame({"--data-dir", data}, c.script);
+        EXPECT_EQ(run.ExitCode, 2) << c.script;
+        EXPECT_NE(run.Err.find("script line " + std::to_string(c.line) + ":"), std::string::npos) << run.Err;
+        EXPECT_NE(run.Err.find(c.reason), std::string::npos) << run.Err;
+        const auto files = scenario::ListFolder(data);
+        EXPECT_TRUE(std::find(files.begin(), files.end(), "settings.json") == files.end()) << c.script;
+    }
+}
+
+TEST(CommandLineTest, AWidgetThatIsNotShownStopsTheRunWithItsLine) {
+    const auto run = RunGame({}, "frames 1\ntap NoSuchButton\ndump\n");
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_NE(run.Err.find("script line 2: no active widget named \"NoSuchButton\""), std::string::npos) << run.Err;
+    EXPECT_TRUE(run.Dumps().empty());
+}
+
+TEST(CommandLineTest, AnUntilThatTimesOutExitsWithThree) {
+    const auto run = RunGame({}, "until IN_GAME 0.5\n");
+    EXPECT_EQ(run.ExitCode, 3);
+    EXPECT_NE(run.Err.find("timed out"), std::string::npos) << run.Err;
+}
+
+TEST(CommandLineTest, BadOptionsAreRefusedWithTheUsage) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--seed", "x"},
+                                                 {"--dt", "0"},
+                                                 {"--screen", "10x"},
+                                                 {"--bogus"}}) {
+        const auto run = RunGame(args);
+        EXPECT_EQ(run.ExitCode, 2) << args[0];
+        EXPECT_NE(run.Err.find("usage:"), std::string::npos);
+    }
+}
+
+TEST(CommandLineTest, ADamagedSaveFileIsKeptAsideAndTheGameStartsFromDefaults) {
+    const std::string damages[] = {
+        std::string("\x01\xff\x13garbage\x00\x7f", 12),
+        "{\"format\": \"sinkshot-settings\", \"version\": 1, \"values\": {\"PlayerCoin\": {\"int\": 3",
+        "[1, 2, 3]",
+        std::string(64, '\0'),
+    };
+    for (const auto& damage : damages) {
+        const std::string data = scenario::FreshFolder("damaged");
+        scenario::WriteFileText(data + "/settings.json", damage);
+        const auto run = RunGame({"--data-dir", data, "--dump"}, "set PlayerCoin int 12\n");
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        const auto dumps = run.Dumps();
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_EQ(dumps[0]["records"]["Player"]["ResistanceTower"], 40.0);
+        EXPECT_EQ(dumps[0]["prefs"], (nlohmann::json{{"PlayerCoin", 12}}));
+        size_t warnings = 0;
+        for (size_t at = run.Err.find("warning:"); at != std::string::npos; at = run.Err.find("warning:", at + 1))
+            ++warnings;
+        EXPECT_EQ(warnings, 1u) << run.Err;
+        bool kept = false;
+        for (const auto& name : scenario::ListFolder(data))
+            if (name.rfind("settings.json.damaged", 0) == 0)
+                kept = scenario::ReadFileText(data + "/" + name) == damage;
+        EXPECT_TRUE(kept) << "the damaged file must stay on disk, unchanged";
+    }
+}
+
+TEST(CommandLineTest, StoredValuesSurviveARestartAndTheSameSeedRepeatsTheRun) {
+    const std::string data = scenario::FreshFolder("restart");
+    ASSERT_EQ(RunGame({"--data-dir", data}, "set PlayerPseudo text Ada Lovelace\nset PlayerUpgradeItem3 int 4\n").ExitCode, 0);
+    const auto first = RunGame({"--data-dir", data, "--seed", "9", "--frames", "30", "--dump"});
+    const auto second = RunGame({"--data-dir", data, "--seed", "9", "--frames", "30", "--dump"});
+    const auto dumps = first.Dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const auto& d = dumps[0];
+    EXPECT_EQ(d["prefs"]["PlayerPseudo"], "Ada Lovelace");
+    EXPECT_EQ(d["records"]["Player"]["WeightBall"], 3.5);
+    EXPECT_EQ(first.Out, second.Out);
+}
+
+} // namespace
