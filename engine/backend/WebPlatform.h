@@ -1,0 +1,47 @@
+// WebPlatform: what the browser build offers an entry point, in plain C++ with no
+// Emscripten header, so app code that calls it compiles on every target.
+//
+// On the browser build (engine/backend/web/) RunWeb sizes the canvas to the window and
+// the pixel ratio, creates the WebGL2 context and the renderer, installs the touch and
+// mouse input, the OpenAL sound device with the phone's vibration, the nickname
+// keyboard overlay and the page's test hooks (Module.sinkshotDump(),
+// window.sinkshotFirstFrameMs), then hands control back to the browser, which calls
+// `frame(dt)` once per animation frame.
+//
+// On every other target WebAvailable() is false, RunWeb prints "not available on this
+// platform" and returns 1, and the store is a memory store.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class SettingsStore;
+}
+
+namespace engine::backend {
+
+// True only in the browser build.
+bool WebAvailable();
+
+// Runs the game's frames in the browser. `frame` gets the frame's duration in seconds
+// (from a steady clock; the engine caps it). On success control goes to the browser's
+// animation loop and this call never returns to its caller: objects that the frames
+// use must outlive the call (statics, or the heap), since the caller's destructors
+// never run. Returns an exit code only when the page cannot run the game (no WebGL2).
+int RunWeb(const std::function<void(float)>& frame);
+
+// The browser's settings store: localStorage under the prefix "sinkshot:", every value
+// tagged with its kind ("i:5", "f:1.5", "t:Ada"). Loaded whole at construction.
+std::unique_ptr<SettingsStore> MakeWebSettingsStore();
+
+// What Module.sinkshotDump() returns: the headless dump's JSON text. Until one is set
+// the page answers a small dump of its own (frame, time, prefs).
+void SetWebDump(std::function<std::string()> dump);
+
+// A parameter of the page's address ("?battle=1&seed=7": "battle" gives "1"), if given.
+std::optional<std::string> WebQueryParameter(const std::string& name);
+
+} // namespace engine::backend

@@ -1,0 +1,76 @@
+// WebCanvas: see WebCanvas.h.
+#include "engine/backend/web/WebCanvas.h"
+
+#include "engine/core/Screen.h"
+
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+extern "C" {
+void sinkshot_web_layout_canvas(double* out);
+void sinkshot_web_safe_area(double* out);
+}
+
+namespace engine::backend {
+
+namespace {
+CanvasLayout layout;
+}
+
+bool WebCanvas::Refresh() {
+    double v[5] = {0, 0, 1, 1, 1};
+    sinkshot_web_layout_canvas(v);
+    CanvasLayout next;
+    next.Left = v[0];
+    next.Top = v[1];
+    next.CssWidth = std::max(1.0, v[2]);
+    next.CssHeight = std::max(1.0, v[3]);
+    next.PixelRatio = v[4] > 0 ? v[4] : 1.0;
+    const double scale = std::min(next.PixelRatio, MaxPixelWidth / next.CssWidth);
+    next.PixelWidth = std::max(1, static_cast<int>(std::lround(next.CssWidth * scale)));
+    next.PixelHeight = std::max(1, static_cast<int>(std::lround(next.CssHeight * scale)));
+
+    const bool changed = next.PixelWidth != layout.PixelWidth || next.PixelHeight != layout.PixelHeight;
+    layout = next;
+    if (changed) emscripten_set_canvas_element_size("#canvas", layout.PixelWidth, layout.PixelHeight);
+    Screen::SetAspect(static_cast<float>(layout.CssHeight / layout.CssWidth));
+
+    // The insets are the window's; a centred column is clear of the side ones by its
+    // margin (the same on both sides).
+    double inset[4] = {0, 0, 0, 0}; // top, right, bottom, left
+    sinkshot_web_safe_area(inset);
+    const double toReference = Screen::Width() / layout.CssWidth;
+    SafeArea area;
+    area.Top = static_cast<float>(std::max(0.0, inset[0] - layout.Top) * toReference);
+    area.Right = static_cast<float>(std::max(0.0, inset[1] - layout.Left) * toReference);
+    area.Bottom = static_cast<float>(std::max(0.0, inset[2]) * toReference);
+    area.Left = static_cast<float>(std::max(0.0, inset[3] - layout.Left) * toReference);
+    Screen::SetInsets(area);
+    return changed;
+}
+
+const CanvasLayout& WebCanvas::Layout() { return layout; }
+
+Vec2 WebCanvas::ToScreen(double cssX, double cssY) {
+    // CSS pixels times the pixel ratio are device pixels; the reference canvas spans the
+    // drawing buffer, so both axes share the scale Screen::Width() / CssWidth.
+    const double toReference = Screen::Width() / layout.CssWidth;
+    return Vec2(static_cast<float>(cssX * toReference),
+                static_cast<float>(Screen::Height() - cssY * toReference));
+}
+
+Vec2 WebCanvas::WindowToScreen(double clientX, double clientY) {
+    return ToScreen(clientX - layout.Left, clientY - layout.Top);
+}
+
+void WebCanvas::ToWindowCss(const Rect& rect, double out[4]) {
+    const double toCss = layout.CssWidth / Screen::Width();
+    out[0] = layout.Left + rect.Min.x * toCss;
+    out[1] = layout.Top + (Screen::Height() - rect.Max.y) * toCss;
+    out[2] = (rect.Max.x - rect.Min.x) * toCss;
+    out[3] = (rect.Max.y - rect.Min.y) * toCss;
+}
+
+} // namespace engine::backend

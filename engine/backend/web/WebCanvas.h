@@ -1,0 +1,37 @@
+// WebCanvas: the canvas's place in the window and the conversions between its CSS
+// pixels and the engine's screen space (reference pixels, origin bottom left, y up).
+// Refresh lays the canvas out (full window on a portrait phone, a centred 9:16 column
+// on a wide desktop window), gives its drawing buffer CSS size x devicePixelRatio
+// pixels (capped, see MaxPixelWidth), and tells Screen the aspect and safe area.
+#pragma once
+
+#include "engine/math/MathTypes.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::backend {
+
+struct CanvasLayout {
+    double Left = 0, Top = 0;             // CSS pixels of the window
+    double CssWidth = 1, CssHeight = 1;   // CSS pixels
+    double PixelRatio = 1;                // window.devicePixelRatio
+    int PixelWidth = 1, PixelHeight = 1;  // drawing buffer
+};
+
+class WebCanvas {
+public:
+    // Wider drawing buffers add fill cost but no visible detail on a 1080-wide canvas.
+    static constexpr int MaxPixelWidth = 1620;
+
+    // Reads the window and applies the layout; true when the drawing buffer changed.
+    static bool Refresh();
+    static const CanvasLayout& Layout();
+
+    // A point in CSS pixels relative to the canvas's top left, in screen space.
+    static Vec2 ToScreen(double cssX, double cssY);
+    // A point in CSS pixels of the window, relative to the canvas, in screen space.
+    static Vec2 WindowToScreen(double clientX, double clientY);
+    // A screen-space rectangle in CSS pixels of the window: left, top, width, height.
+    static void ToWindowCss(const Rect& rect, double out[4]);
+};
+
+} // namespace engine::backend

@@ -1,0 +1,15 @@
+// WebGraphics: the page's WebGL2 context on "#canvas" (no GLFW: its emulation ignores
+// the pixel ratio) and the shared OpenGL ES 3 renderer of engine/backend/gl on it.
+#pragma once
+
+namespace engine::backend {
+
+class WebGraphics {
+public:
+    // Creates the context and installs the renderer; false when WebGL2 is unavailable.
+    static bool Start(int pixelWidth, int pixelHeight);
+    // The drawing buffer changed size.
+    static void Resize(int pixelWidth, int pixelHeight);
+};
+
+} // namespace engine::backend

@@ -1,0 +1,233 @@
+// WebLibrary: the page-side half of the browser backend, linked with --js-library.
+// Each function here is called from C++ (engine/backend/web/*.cpp) and does one thing
+// the html5.h API does not: lay the canvas out, read the safe area, keep settings in
+// localStorage, show the nickname <input>, resume the audio context from a gesture,
+// and publish the test hooks.
+//
+// Sections:
+//   [canvas]    layout of the canvas in the window, safe-area insets
+//   [settings]  localStorage under one prefix
+//   [text]      the <input> laid over the game's focused text field
+//   [audio]     resuming OpenAL's AudioContext inside a user gesture
+//   [page]      query parameters, the dump hook, the first-frame mark
+//
+// Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
+
+mergeInto(LibraryManager.library, {
+  $sinkshotWeb: {
+    settingsPrefix: 'sinkshot:',
+    settingsWarned: false,
+    input: null,
+    inputOpen: false,
+    toHeap: function(text) {
+      var size = lengthBytesUTF8(text) + 1;
+      var ptr = _malloc(size);
+      stringToUTF8(text, ptr, size);
+      return ptr;
+    },
+  },
+  $sinkshotWeb__deps: ['malloc'],
+
+  // [canvas] ----------------------------------------------------------------------
+  // The game is portrait: a window taller than 9:16 gets the whole canvas; a wider one
+  // (a desktop browser) gets a centred 9:16 column, so one reference pixel is always
+  // square and touch maps to the screen with a single scale. Writes
+  // [left, top, cssWidth, cssHeight, devicePixelRatio] to `out` (five doubles).
+  sinkshot_web_layout_canvas__deps: ['$sinkshotWeb'],
+  sinkshot_web_layout_canvas: function(out) {
+    var canvas = document.getElementById('canvas');
+    var width = Math.max(1, window.innerWidth);
+    var height = Math.max(1, window.innerHeight);
+    var cssWidth = width, cssHeight = height, left = 0;
+    if (height * 9 < width * 16) {
+      cssWidth = Math.round(height * 9 / 16);
+      left = Math.floor((width - cssWidth) / 2);
+    }
+    if (canvas) {
+      canvas.style.left = left + 'px';
+      canvas.style.top = '0px';
+      canvas.style.right = 'auto';
+      canvas.style.bottom = 'auto';
+      canvas.style.width = cssWidth + 'px';
+      canvas.style.height = cssHeight + 'px';
+    }
+    var base = out >> 3;
+    HEAPF64[base] = left;
+    HEAPF64[base + 1] = 0;
+    HEAPF64[base + 2] = cssWidth;
+    HEAPF64[base + 3] = cssHeight;
+    HEAPF64[base + 4] = window.devicePixelRatio || 1;
+  },
+
+  // The page shell measures env(safe-area-inset-*) for us; [top, right, bottom, left]
+  // in CSS pixels of the window, or zeros when the shell has no probe.
+  sinkshot_web_safe_area: function(out) {
+    var area = {top: 0, right: 0, bottom: 0, left: 0};
+    try {
+      if (typeof window.sinkshotSafeArea === 'function') area = window.sinkshotSafeArea() || area;
+    } catch (e) {
+      console.warn('safe area unreadable:', e);
+    }
+    var base = out >> 3;
+    HEAPF64[base] = Number(area.top) || 0;
+    HEAPF64[base + 1] = Number(area.right) || 0;
+    HEAPF64[base + 2] = Number(area.bottom) || 0;
+    HEAPF64[base + 3] = Number(area.left) || 0;
+  },
+
+  // [settings] --------------------------------------------------------------------
+  // Every stored entry under the prefix, as a JSON object {key: taggedValue} with the
+  // prefix removed; "{}" when storage is unavailable (private mode, disabled cookies).
+  sinkshot_web_settings_load__deps: ['$sinkshotWeb'],
+  sinkshot_web_settings_load: function() {
+    var entries = {};
+    try {
+      var prefix = sinkshotWeb.settingsPrefix;
+      for (var i = 0; i < localStorage.length; i++) {
+        var key = localStorage.key(i);
+        if (key !== null && key.indexOf(prefix) === 0) entries[key.substring(prefix.length)] = localStorage.getItem(key);
+      }
+    } catch (e) {
+      console.warn('settings: localStorage unavailable, values last only this visit:', e);
+    }
+    return sinkshotWeb.toHeap(JSON.stringify(entries));
+  },
+
+  // Writes one entry (value 0 removes it). False when the browser refused (quota,
+  // storage disabled); the caller keeps the value in memory and retries later.
+  sinkshot_web_settings_write__deps: ['$sinkshotWeb'],
+  sinkshot_web_settings_write: function(key, value) {
+    try {
+      var name = sinkshotWeb.settingsPrefix + UTF8ToString(key);
+      if (value) localStorage.setItem(name, UTF8ToString(value));
+      else localStorage.removeItem(name);
+      return 1;
+    } catch (e) {
+      if (!sinkshotWeb.settingsWarned) console.warn('settings: cannot write to localStorage:', e);
+      sinkshotWeb.settingsWarned = true;
+      return 0;
+    }
+  },
+
+  // [text] ------------------------------------------------------------------------
+  // Shows the <input> over a rectangle given in CSS pixels of the window. Each edit
+  // calls _sinkshot_web_text_changed; Enter or leaving the field calls
+  // _sinkshot_web_text_done once. Focusing it makes a phone show its keyboard.
+  sinkshot_web_text_show__deps: ['$sinkshotWeb', 'free'],
+  sinkshot_web_text_show: function(left, top, width, height, text, maxLength) {
+    var input = sinkshotWeb.input;
+    if (!input) {
+      input = document.createElement('input');
+      input.type = 'text';
+      input.id = 'sinkshot-text';
+      input.setAttribute('autocomplete', 'off');
+      input.setAttribute('autocorrect', 'off');
+      input.setAttribute('autocapitalize', 'off');
+      input.setAttribute('spellcheck', 'false');
+      input.setAttribute('enterkeyhint', 'done');
+      var s = input.style;
+      s.position = 'fixed';
+      s.zIndex = '3';
+      s.boxSizing = 'border-box';
+      s.margin = '0';
+      s.padding = '0 0.4em';
+      s.border = '0';
+      s.borderRadius = '0.3em';
+      s.outline = 'none';
+      s.background = 'rgba(255, 255, 255, 0.96)';
+      s.color = '#1b2a3a';
+      s.textAlign = 'center';
+      s.fontFamily = 'system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
+      s.fontWeight = '700';
+      s.touchAction = 'manipulation';
+      s.userSelect = 'text';
+      s.webkitUserSelect = 'text';
+      input.addEventListener('input', function() {
+        if (!sinkshotWeb.inputOpen) return;
+        var ptr = sinkshotWeb.toHeap(input.value);
+        Module['_sinkshot_web_text_changed'](ptr);
+        _free(ptr);
+      });
+      var finish = function() {
+        if (!sinkshotWeb.inputOpen) return;
+        sinkshotWeb.inputOpen = false;
+        input.style.display = 'none';
+        Module['_sinkshot_web_text_done']();
+      };
+      input.addEventListener('keydown', function(e) {
+        if (e.key === 'Enter') {
+          e.preventDefault();
+          input.blur();
+          finish();
+        }
+      });
+      input.addEventListener('blur', finish);
+      // The page blocks touchmove for the canvas; the field still needs its own taps.
+      input.addEventListener('touchstart', function(e) { e.stopPropagation(); }, {passive: true});
+      document.body.appendChild(input);
+      sinkshotWeb.input = input;
+    }
+    var s = input.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    s.width = width + 'px';
+    s.height = height + 'px';
+    // 16 px at least, or iOS zooms the page into the field.
+    s.fontSize = Math.max(16, Math.round(height * 0.5)) + 'px';
+    if (maxLength > 0) input.maxLength = maxLength;
+    else input.removeAttribute('maxLength');
+    if (!sinkshotWeb.inputOpen) {
+      input.value = UTF8ToString(text);
+      s.display = 'block';
+      sinkshotWeb.inputOpen = true;
+      input.focus({preventScroll: true});
+      try { input.setSelectionRange(input.value.length, input.value.length); } catch (e) {}
+    }
+  },
+
+  // Hides the <input> because the game moved the focus away; reports nothing back.
+  sinkshot_web_text_hide__deps: ['$sinkshotWeb'],
+  sinkshot_web_text_hide: function() {
+    var input = sinkshotWeb.input;
+    if (!input || !sinkshotWeb.inputOpen) return;
+    sinkshotWeb.inputOpen = false;
+    input.style.display = 'none';
+    input.blur();
+  },
+
+  // [audio] -----------------------------------------------------------------------
+  // OpenAL's own resume listens to mousedown/touchstart, which iOS does not count as
+  // a gesture that may start audio; touchend and click do count.
+  sinkshot_web_resume_audio__deps: ['$AL'],
+  sinkshot_web_resume_audio: function() {
+    if (typeof AL === 'undefined' || AL.paused) return;
+    for (var id in AL.contexts) {
+      var context = AL.contexts[id];
+      if (context && context.audioCtx && context.audioCtx.state === 'suspended') {
+        context.audioCtx.resume().catch(function() {});
+      }
+    }
+  },
+
+  // [page] ------------------------------------------------------------------------
+  sinkshot_web_query__deps: ['$sinkshotWeb'],
+  sinkshot_web_query: function(name) {
+    var value = null;
+    try {
+      value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+    } catch (e) {}
+    return value === null ? 0 : sinkshotWeb.toHeap(value);
+  },
+
+  sinkshot_web_install_hooks: function() {
+    Module['sinkshotDump'] = function() {
+      return UTF8ToString(Module['_sinkshot_web_dump']());
+    };
+  },
+
+  // Milliseconds from navigation to the end of the first frame drawn.
+  sinkshot_web_mark_first_frame: function() {
+    window.sinkshotFirstFrameMs = performance.now();
+    document.documentElement.dataset.sinkshotFrame = '1';
+  },
+});

@@ -1,0 +1,122 @@
+// WebPlatform: the browser build's entry into the page (see engine/backend/WebPlatform.h).
+// RunWeb sets the page up in this order: canvas layout, WebGL2 context and renderer,
+// sound, input, test hooks; then it starts the animation-frame loop. Each frame:
+// apply a pending resize, run the game's frame, follow the nickname field, and mark
+// the first frame for the page's load-time figure.
+#include "engine/backend/WebPlatform.h"
+
+#include "engine/backend/web/LocalStorageSettingsStore.h"
+#include "engine/backend/web/WebAudioDevice.h"
+#include "engine/backend/web/WebCanvas.h"
+#include "engine/backend/web/WebGraphics.h"
+#include "engine/backend/web/WebPointer.h"
+#include "engine/backend/web/WebTextInput.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/platform/SettingsStore.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <variant>
+
+extern "C" {
+char* sinkshot_web_query(const char* name);
+void sinkshot_web_install_hooks();
+void sinkshot_web_mark_first_frame();
+}
+
+namespace engine::backend {
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+std::function<void(float)> gameFrame;
+std::function<std::string()> dumpState;
+std::unique_ptr<WebAudioDevice> audioDevice;
+Clock::time_point lastFrame;
+bool firstFrameDone = false;
+bool resizePending = false;
+
+EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
+    resizePending = true;
+    return EM_FALSE;
+}
+
+void Tick() {
+    const Clock::time_point now = Clock::now();
+    float dt = firstFrameDone ? std::chrono::duration<float>(now - lastFrame).count() : 1.0f / 60.0f;
+    lastFrame = now;
+    if (dt < 0.0f) dt = 0.0f;
+
+    // The keyboard sliding in resizes the window; the game keeps its layout under the
+    // field until the edit ends.
+    if (resizePending && !WebTextInput::Open()) {
+        resizePending = false;
+        if (WebCanvas::Refresh()) WebGraphics::Resize(WebCanvas::Layout().PixelWidth, WebCanvas::Layout().PixelHeight);
+    }
+    if (gameFrame) gameFrame(dt);
+    WebTextInput::Sync();
+    if (!firstFrameDone) {
+        firstFrameDone = true;
+        sinkshot_web_mark_first_frame();
+    }
+}
+
+// The page's answer until the entry point sets the game's dump.
+std::string SmallDump() {
+    nlohmann::json prefs = nlohmann::json::object();
+    for (const auto& entry : Settings::Store().Values())
+        std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
+    nlohmann::json dump = {{"frame", Time::FrameCount()}, {"time", Time::GameTime()}, {"prefs", prefs}};
+    return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+} // namespace
+
+bool WebAvailable() { return true; }
+
+int RunWeb(const std::function<void(float)>& frame) {
+    gameFrame = frame;
+    WebCanvas::Refresh();
+    if (!WebGraphics::Start(WebCanvas::Layout().PixelWidth, WebCanvas::Layout().PixelHeight)) {
+        std::fprintf(stderr, "web: this browser offers no WebGL 2; the game cannot draw\n");
+        return 1;
+    }
+    audioDevice = std::make_unique<WebAudioDevice>(WebAudioDevice::MakeSound());
+    audioDevice->FollowPageVisibility();
+    AudioDevice::Use(audioDevice.get());
+    WebPointer::Install();
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
+    sinkshot_web_install_hooks();
+
+    lastFrame = Clock::now();
+    // 0 fps: the browser's animation frames. Simulating an infinite loop leaves the
+    // caller's stack frame in place and never returns to it.
+    emscripten_set_main_loop(Tick, 0, 1);
+    return 0;
+}
+
+std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<LocalStorageSettingsStore>(); }
+
+void SetWebDump(std::function<std::string()> dump) { dumpState = std::move(dump); }
+
+std::optional<std::string> WebQueryParameter(const std::string& name) {
+    char* raw = sinkshot_web_query(name.c_str());
+    if (!raw) return std::nullopt;
+    std::string value = raw;
+    std::free(raw);
+    return value;
+}
+
+} // namespace engine::backend
+
+// Module.sinkshotDump() (WebLibrary.js) reads this; the text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sinkshot_web_dump() {
+    static std::string text;
+    text = engine::backend::dumpState ? engine::backend::dumpState() : engine::backend::SmallDump();
+    return text.c_str();
+}

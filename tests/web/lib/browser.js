@@ -1,0 +1,198 @@
+// browser.js: what every browser test shares: the built site served on localhost, a
+// headless Chromium with WebGL2 (SwiftShader), the phone and desktop page profiles, and
+// the game's page hooks (window.sinkshotFirstFrameMs, Module.sinkshotDump()).
+// Anything missing (the site, Chromium, playwright-core) fails the test with a message
+// that says what to do; nothing is skipped silently.
+"use strict";
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+
+const ROOT = path.resolve(__dirname, "../../..");
+const SITE = process.env.SINKSHOT_WEB_SITE || path.join(ROOT, "build/web/site");
+const OUTPUT = process.env.SINKSHOT_TEST_OUTPUT || path.join(ROOT, "test-output/web");
+
+// A phone held upright: 9:19.5, three device pixels per CSS pixel, touch only.
+const PHONE = { viewport: { width: 360, height: 780 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 };
+
+class SetupError extends Error {}
+
+function checkSite() {
+  for (const file of ["index.html", "sinkshot.js", "sinkshot.wasm", "sinkshot.data", "sw.js"]) {
+    if (!fs.existsSync(path.join(SITE, file))) {
+      throw new SetupError(`the web build is missing (${path.join(SITE, file)}); run tools/build-web.sh`);
+    }
+  }
+  if (fs.readFileSync(path.join(SITE, "sw.js"), "utf8").includes("__BUILD_")) {
+    throw new SetupError("sw.js still has its build placeholders; build the site with tools/build-web.sh");
+  }
+}
+
+function findChromium() {
+  const fromEnv = process.env.SINKSHOT_CHROMIUM;
+  if (fromEnv) {
+    if (!fs.existsSync(fromEnv)) throw new SetupError(`SINKSHOT_CHROMIUM=${fromEnv} does not exist`);
+    return fromEnv;
+  }
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser", "google-chrome-stable", "google-chrome"]) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch (e) {
+        // not here
+      }
+    }
+  }
+  throw new SetupError("no Chromium on PATH; install the Debian package chromium or set SINKSHOT_CHROMIUM");
+}
+
+function loadPlaywright() {
+  try {
+    return require(require.resolve("playwright-core", { paths: [ROOT] }));
+  } catch (e) {
+    throw new SetupError("playwright-core is not installed; run npm ci in " + ROOT);
+  }
+}
+
+const MIME = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
+  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
+  ".png": "image/png", ".json": "application/json", ".md": "text/plain", ".txt": "text/plain",
+};
+
+// Serves the site on 127.0.0.1 and counts the bytes it sends (the real download).
+function serve(site = SITE) {
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, "http://localhost");
+    let file = path.normalize(path.join(site, decodeURIComponent(url.pathname)));
+    if (!file.startsWith(site)) {
+      response.writeHead(403).end();
+      return;
+    }
+    if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      server.bytesSent += data.length;
+      server.requests.push(url.pathname);
+      response.writeHead(200, {
+        "Content-Type": MIME[path.extname(file)] || "application/octet-stream",
+        "Content-Length": data.length,
+        "Cache-Control": "no-cache",
+      });
+      response.end(data);
+    });
+  });
+  server.bytesSent = 0;
+  server.requests = [];
+  return new Promise((resolve, reject) => {
+    server.once("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      // localhost is a secure origin: the service worker registers as on a real host.
+      server.url = `http://localhost:${server.address().port}/`;
+      resolve(server);
+    });
+  });
+}
+
+async function launch() {
+  const { chromium } = loadPlaywright();
+  const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"];
+  // Chromium's sandbox refuses to start as root; elsewhere it stays on.
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+}
+
+// A page that records what went wrong on it: uncaught errors and runtime aborts.
+async function newPage(context) {
+  const page = await context.newPage();
+  page.problems = [];
+  page.on("pageerror", (error) => page.problems.push("page error: " + error.message));
+  page.on("console", (message) => {
+    if (message.type() === "error") page.problems.push("console error: " + message.text());
+  });
+  return page;
+}
+
+// Waits until the game has drawn its first frame; returns the page's load figure (ms
+// from navigation to the end of the first frame).
+async function waitForFirstFrame(page, timeout = 60000) {
+  try {
+    await page.waitForFunction(() => typeof window.sinkshotFirstFrameMs === "number", null, { timeout, polling: 100 });
+  } catch (e) {
+    const state = await page.evaluate(() => document.documentElement.dataset.sinkshot).catch(() => "unknown");
+    throw new Error(`no frame drawn within ${timeout} ms (page state: ${state}; ${page.problems.join("; ") || "no page errors"})`);
+  }
+  return page.evaluate(() => window.sinkshotFirstFrameMs);
+}
+
+// Resolves after `count` animation frames of the page.
+function frames(page, count = 1) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const step = () => (n-- <= 0 ? resolve() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
+}
+
+async function dump(page) {
+  const text = await page.evaluate(() => window.Module && window.Module.sinkshotDump ? window.Module.sinkshotDump() : null);
+  if (text === null) throw new Error("Module.sinkshotDump() is not there");
+  return JSON.parse(text);
+}
+
+// Polls the dump until `predicate(dump)` holds; returns that dump.
+async function waitForDump(page, predicate, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let last = null;
+  while (Date.now() < end) {
+    last = await dump(page);
+    if (predicate(last)) return last;
+    await frames(page, 5);
+  }
+  throw new Error(`timed out waiting for ${what}; last dump: ${JSON.stringify(last).slice(0, 2000)}`);
+}
+
+function outputPath(name) {
+  fs.mkdirSync(OUTPUT, { recursive: true });
+  return path.join(OUTPUT, name);
+}
+
+function check(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+// Runs one test body with a browser and a server, prints the outcome, sets the exit
+// code (0 pass, 1 fail) and always closes what it opened.
+function run(name, body) {
+  (async () => {
+    let browser = null, server = null;
+    try {
+      checkSite();
+      loadPlaywright();
+      server = await serve();
+      browser = await launch();
+      await body({ browser, server });
+      console.log(`PASS ${name}`);
+      process.exitCode = 0;
+    } catch (error) {
+      console.error(`FAIL ${name}: ${error instanceof SetupError ? error.message : error.stack || error}`);
+      process.exitCode = 1;
+    } finally {
+      if (browser) await browser.close().catch(() => {});
+      if (server) {
+        server.closeAllConnections();
+        server.close();
+      }
+    }
+  })();
+}
+
+module.exports = {
+  ROOT, SITE, PHONE, DESKTOP, serve, launch, newPage, waitForFirstFrame, frames, dump, waitForDump,
+  outputPath, check, run,
+};

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# serve-web.sh: serves the built site (build/web/site, see tools/build-web.sh) on this
+# machine only, with the MIME types a browser insists on (application/wasm for the
+# wasm, so it can compile while downloading). localhost counts as a secure origin, so
+# the service worker and the install prompt work as on the real host.
+# Usage: tools/serve-web.sh [PORT]     (default 8080, or the next free port up to 8099;
+#        env SINKSHOT_WEB_SITE=DIR serves another folder). Stop with Ctrl-C.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+site=${SINKSHOT_WEB_SITE:-$root/build/web/site}
+port=${1:-${PORT:-8080}}
+if [ ! -f "$site/index.html" ] || [ ! -f "$site/sinkshot.wasm" ]; then
+  echo "serve-web: no built site in $site; run tools/build-web.sh first" >&2
+  exit 1
+fi
+exec python3 - "$site" "$port" <<'PY'
+import functools, http.server, socketserver, sys
+
+site, first_port = sys.argv[1], int(sys.argv[2])
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".wasm": "application/wasm",
+        ".js": "text/javascript",
+        ".data": "application/octet-stream",
+        ".webmanifest": "application/manifest+json",
+        ".json": "application/json",
+        ".png": "image/png",
+        ".md": "text/plain; charset=utf-8",
+        ".txt": "text/plain; charset=utf-8",
+    }
+
+    def end_headers(self):
+        # Always revalidate: a rebuilt site shows up on the next load, and the service
+        # worker, not the HTTP cache, is what keeps the game offline.
+        self.send_header("Cache-Control", "no-cache")
+        super().end_headers()
+
+    def log_message(self, format, *args):
+        pass
+
+class Server(http.server.ThreadingHTTPServer):
+    allow_reuse_address = False
+    daemon_threads = True
+
+handler = functools.partial(Handler, directory=site)
+for port in range(first_port, max(first_port, 8099) + 1):
+    try:
+        server = Server(("127.0.0.1", port), handler)
+        break
+    except OSError:
+        continue
+else:
+    sys.exit("serve-web: no free port from %d" % first_port)
+print("Sinkshot is served at http://localhost:%d/  (Ctrl-C stops)" % port, flush=True)
+try:
+    server.serve_forever()
+except KeyboardInterrupt:
+    pass
+PY
