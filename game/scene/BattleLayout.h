@@ -1,0 +1,63 @@
+// BattleLayout: the numbers of the battle field: where the towers and cannons stand,
+// the launch speed, the trigger sizes, the layers and the camera. They were fitted so
+// that the bot's barrel rule (65 degrees plus 2 per floor of height difference) lands
+// every correct shot in the player's top for every floor pair, through the bot's own
+// turns and the real physics (tests/game/battle/BattleGeometryTest.cpp proves it).
+//
+// The field is point-symmetric about the vertical through its centre: the bot's tower
+// at -x fires toward +x (its cannon under a mount turned half a turn), the player's at
+// +x fires toward -x, and the line between the two tops crosses the gates' plane
+// x = -1.5 inside both sides' slide ranges.
+#pragma once
+
+#include "engine/math/MathTypes.h"
+
+#include <cstdint>
+
+namespace engine {
+class Scene;
+}
+struct MainScreens;
+
+struct BattleLayout {
+    // Layers (bit 1 << Layer in the preview's mask).
+    static constexpr int GroundLayer = 8;
+    static constexpr int PlayerTowerLayer = 9;
+    static constexpr int BotTowerLayer = 10;
+    static constexpr int BallsLayer = 11;
+    static constexpr int GatesLayer = 12;
+
+    // Tower centres at the foot of the middle block (the plinth's top).
+    engine::Vec3 BotTowerBase{-5.31f, -0.74f, -0.66f};
+    engine::Vec3 PlayerTowerBase{5.31f, -0.74f, -2.305f};
+    float MiddleWidth = 1.3f;   // the middle block's x and z size
+    float CapHeight = 0.3f;     // the solid slab of the top piece
+    float CapWidth = 1.6f;
+    // The top's trigger volume, sitting on the cap: x along the lane, z across it.
+    engine::Vec3 TopTriggerSize{1.0f, 0.5f, 1.4f};
+    // The barrel's pivot above the cap, and the muzzle's distance from the pivot.
+    float PivotHeight = 1.25f;
+    float BarrelLength = 0.45f;
+    float StartYaw = 8.8f;      // the player's cannon; the bot's starts at 0
+    float StartBarrel = 65.0f;
+
+    float BlastPower = 10.42f;
+    // Degrees of turn per reference pixel of drag.
+    float RotationSpeed = 0.08f;
+
+    float BallScale = 0.28f;    // a sphere collider of radius 0.5: world radius 0.14
+    float BallLifetime = 6.0f;
+
+    float WaterLevel = -3.5f;   // top of the water, far below the lowest muzzle
+
+    engine::Vec3 CameraPosition{8.9f, 4.6f, -2.05f};
+    engine::Vec3 CameraEuler{17.0f, -81.2f, 0.0f};
+    float CameraFieldOfView = 52.0f;
+
+    uint32_t PlayerMask() const { return (1u << GroundLayer) | (1u << BotTowerLayer); }
+    uint32_t BotMask() const { return (1u << GroundLayer) | (1u << PlayerTowerLayer); }
+};
+
+// The battle field with explicit numbers (tests and tuning); BuildBattleField uses the
+// defaults above.
+void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, const BattleLayout& layout);

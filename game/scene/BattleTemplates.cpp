@@ -1,0 +1,77 @@
+// BattleTemplates: the objects the battle copies at run time, registered by path: the
+// cannonball ("Prefabs/CannonBall", copied by every shot) and the boost gate
+// ("Prefabs/Boost", set up and copied by each spawn).
+#include "game/scene/BattleLayout.h"
+#include "game/scene/MainScene.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
+#include "game/battle/BoostsController.h"
+#include "game/battle/DestroyObject.h"
+
+#include <memory>
+
+namespace {
+
+engine::Material LoadOr(const char* path, engine::Color32 fallback) {
+    if (auto material = engine::Resources::LoadMaterial(path)) return *material;
+    engine::Material plain;
+    plain.Path = path;
+    plain.Color = fallback;
+    return plain;
+}
+
+std::unique_ptr<engine::SceneObject> BuildCannonBall() {
+    const BattleLayout layout;
+    auto ball = std::make_unique<engine::SceneObject>("CannonBall");
+    ball->Tag = "CannonBall";
+    ball->Layer = BattleLayout::BallsLayer;
+    ball->transform.LocalScale = engine::Vec3(layout.BallScale);
+    auto& mesh = ball->AddComponent<engine::MeshRenderer>();
+    mesh.Mesh = engine::PrimitiveMesh::Sphere;
+    mesh.SetMaterial(LoadOr("Materials/Canon", {231, 45, 45, 255}));
+    ball->AddComponent<engine::RigidBody>();
+    ball->AddComponent<engine::SphereCollider>().Radius = 0.5f;
+    auto& trail = ball->AddComponent<engine::TrailRenderer>();
+    trail.Time = 0.3f;
+    trail.Width = layout.BallScale * 0.8f;
+    ball->AddComponent<DestroyObject>().duration = layout.BallLifetime;
+    return ball;
+}
+
+// The gate's own axes under its spawn rotation: x is world y (height), y is world -z
+// (across the lane), z is world -x (through the gate).
+std::unique_ptr<engine::SceneObject> BuildBoost() {
+    auto gate = std::make_unique<engine::SceneObject>("Boost");
+    gate->Layer = BattleLayout::GatesLayer;
+    gate->AddComponent<BoostsController>();
+    auto& volume = gate->AddComponent<engine::BoxCollider>();
+    volume.IsTrigger = true;
+    volume.Size = {1.3f, 1.3f, 0.3f};
+
+    engine::SceneObject& frame = gate->AddChild("Frame");
+    frame.transform.LocalScale = {1.3f, 1.3f, 0.06f};
+    auto& mesh = frame.AddComponent<engine::MeshRenderer>();
+    mesh.Mesh = engine::PrimitiveMesh::Box;
+    mesh.SetMaterial(LoadOr("Materials/Gate", {0, 224, 255, 140}));
+
+    engine::SceneObject& label = gate->AddChild("Text");
+    label.transform.LocalPosition = {0.9f, 0.0f, 0.0f};
+    auto& text = label.AddComponent<engine::WorldText>();
+    text.Size = 0.5f;
+    text.Color = {255, 255, 255, 255};
+    return gate;
+}
+
+} // namespace
+
+void RegisterBattleTemplates() {
+    engine::Resources::RegisterTemplate("Prefabs/CannonBall", BuildCannonBall);
+    engine::Resources::RegisterTemplate("Prefabs/Boost", BuildBoost);
+}
