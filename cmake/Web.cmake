@@ -16,6 +16,9 @@
 #   --preload-file      the assets as one sinkshot.data fetched beside the wasm (smaller
 #                       than --embed-file, which writes the bytes as JavaScript numbers)
 
+# Both the root CMakeLists and Backends.cmake may include this file.
+include_guard(GLOBAL)
+
 if(NOT EMSCRIPTEN)
   add_library(sinkshot_web STATIC ${PROJECT_SOURCE_DIR}/engine/backend/web/WebPlatformStub.cpp)
   sinkshot_target_defaults(sinkshot_web)

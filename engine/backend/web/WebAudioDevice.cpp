@@ -3,6 +3,8 @@
 
 #include <emscripten/html5.h>
 
+extern "C" void sinkshot_web_suspend_audio(int suspend);
+
 namespace engine::backend {
 
 namespace {
@@ -25,11 +27,14 @@ void WebAudioDevice::Pause() {
     if (paused) return;
     paused = true;
     if (sound) sound->Pause();
+    // A hidden tab's audio context keeps the audio hardware awake; let it sleep.
+    sinkshot_web_suspend_audio(1);
 }
 
 void WebAudioDevice::Resume() {
     if (!paused) return;
     paused = false;
+    sinkshot_web_suspend_audio(0);
     if (sound) sound->Resume();
 }
 

@@ -2,14 +2,18 @@
 #include "engine/backend/web/WebGraphics.h"
 
 #include "engine/Engine.h"
-#include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/GlRenderer.h"
+#include "engine/core/Log.h"
 
 #include <emscripten/html5.h>
+
+#include <memory>
 
 namespace engine::backend {
 
 namespace {
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
+std::unique_ptr<GlRenderer> renderer;
 int width = 1, height = 1;
 } // namespace
 
@@ -24,18 +28,17 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     attributes.antialias = EM_TRUE;
     attributes.premultipliedAlpha = EM_TRUE;
     attributes.preserveDrawingBuffer = EM_FALSE;
-    attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;
     context = emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) return false;
     emscripten_webgl_make_context_current(context);
     width = pixelWidth;
     height = pixelHeight;
-    Engine::SetRenderStep([](float) {
-        glViewport(0, 0, width, height);
-        glClearColor(0.18f, 0.72f, 1.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    });
+
+    renderer = std::make_unique<GlRenderer>();
+    // A renderer that cannot build its programs still clears the screen each frame.
+    if (!renderer->Init()) Log::Warning("web: the renderer's shaders did not build");
+    Engine::SetRenderStep([](float) { renderer->Render(width, height); });
     return true;
 }
 

@@ -200,11 +200,30 @@ mergeInto(LibraryManager.library, {
   // a gesture that may start audio; touchend and click do count.
   sinkshot_web_resume_audio__deps: ['$AL'],
   sinkshot_web_resume_audio: function() {
-    if (typeof AL === 'undefined' || AL.paused) return;
+    if (typeof AL === 'undefined' || AL.paused || document.hidden) return;
     for (var id in AL.contexts) {
       var context = AL.contexts[id];
       if (context && context.audioCtx && context.audioCtx.state === 'suspended') {
         context.audioCtx.resume().catch(function() {});
+      }
+    }
+  },
+
+  // Suspends (1) or resumes (0) the audio contexts while the page is hidden. A context
+  // that never ran (no gesture yet) stays as it is: it starts on the first gesture.
+  sinkshot_web_suspend_audio__deps: ['$AL'],
+  sinkshot_web_suspend_audio: function(suspend) {
+    if (typeof AL === 'undefined') return;
+    for (var id in AL.contexts) {
+      var context = AL.contexts[id];
+      if (!context || !context.audioCtx) continue;
+      var audio = context.audioCtx;
+      if (suspend && audio.state === 'running') {
+        audio.sinkshotHidden = true;
+        audio.suspend().catch(function() {});
+      } else if (!suspend && audio.sinkshotHidden) {
+        audio.sinkshotHidden = false;
+        audio.resume().catch(function() {});
       }
     }
   },
@@ -219,9 +238,16 @@ mergeInto(LibraryManager.library, {
     return value === null ? 0 : sinkshotWeb.toHeap(value);
   },
 
+  sinkshot_web_install_hooks__deps: ['$sinkshotWeb', 'free'],
   sinkshot_web_install_hooks: function() {
     Module['sinkshotDump'] = function() {
       return UTF8ToString(Module['_sinkshot_web_dump']());
+    };
+    Module['sinkshotWidgetRect'] = function(name) {
+      var ptr = sinkshotWeb.toHeap(String(name));
+      var text = UTF8ToString(Module['_sinkshot_web_widget_rect'](ptr));
+      _free(ptr);
+      return JSON.parse(text);
     };
   },
 

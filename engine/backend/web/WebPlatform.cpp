@@ -9,26 +9,19 @@
 #include "engine/backend/web/WebAudioDevice.h"
 #include "engine/backend/web/WebCanvas.h"
 #include "engine/backend/web/WebGraphics.h"
+#include "engine/backend/web/WebPageHooks.h"
 #include "engine/backend/web/WebPointer.h"
 #include "engine/backend/web/WebTextInput.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/platform/SettingsStore.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <variant>
 
-extern "C" {
-char* sinkshot_web_query(const char* name);
-void sinkshot_web_install_hooks();
-void sinkshot_web_mark_first_frame();
-}
+extern "C" char* sinkshot_web_query(const char* name);
 
 namespace engine::backend {
 
@@ -36,10 +29,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 std::function<void(float)> gameFrame;
-std::function<std::string()> dumpState;
 std::unique_ptr<WebAudioDevice> audioDevice;
 Clock::time_point lastFrame;
-bool firstFrameDone = false;
+bool started = false;
 bool resizePending = false;
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
@@ -49,7 +41,8 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
 
 void Tick() {
     const Clock::time_point now = Clock::now();
-    float dt = firstFrameDone ? std::chrono::duration<float>(now - lastFrame).count() : 1.0f / 60.0f;
+    float dt = started ? std::chrono::duration<float>(now - lastFrame).count() : 1.0f / 60.0f;
+    started = true;
     lastFrame = now;
     if (dt < 0.0f) dt = 0.0f;
 
@@ -61,20 +54,9 @@ void Tick() {
     }
     if (gameFrame) gameFrame(dt);
     WebTextInput::Sync();
-    if (!firstFrameDone) {
-        firstFrameDone = true;
-        sinkshot_web_mark_first_frame();
-    }
+    WebPageHooks::FrameDone();
 }
 
-// The page's answer until the entry point sets the game's dump.
-std::string SmallDump() {
-    nlohmann::json prefs = nlohmann::json::object();
-    for (const auto& entry : Settings::Store().Values())
-        std::visit([&](const auto& v) { prefs[entry.first] = v; }, entry.second);
-    nlohmann::json dump = {{"frame", Time::FrameCount()}, {"time", Time::GameTime()}, {"prefs", prefs}};
-    return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 } // namespace
 
 bool WebAvailable() { return true; }
@@ -91,7 +73,7 @@ int RunWeb(const std::function<void(float)>& frame) {
     AudioDevice::Use(audioDevice.get());
     WebPointer::Install();
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, OnResize);
-    sinkshot_web_install_hooks();
+    WebPageHooks::Install();
 
     lastFrame = Clock::now();
     // 0 fps: the browser's animation frames. Simulating an infinite loop leaves the
@@ -102,7 +84,7 @@ int RunWeb(const std::function<void(float)>& frame) {
 
 std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<LocalStorageSettingsStore>(); }
 
-void SetWebDump(std::function<std::string()> dump) { dumpState = std::move(dump); }
+void SetWebDump(std::function<std::string()> dump) { WebPageHooks::SetDump(std::move(dump)); }
 
 std::optional<std::string> WebQueryParameter(const std::string& name) {
     char* raw = sinkshot_web_query(name.c_str());
@@ -114,9 +96,3 @@ std::optional<std::string> WebQueryParameter(const std::string& name) {
 
 } // namespace engine::backend
 
-// Module.sinkshotDump() (WebLibrary.js) reads this; the text lives until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* sinkshot_web_dump() {
-    static std::string text;
-    text = engine::backend::dumpState ? engine::backend::dumpState() : engine::backend::SmallDump();
-    return text.c_str();
-}

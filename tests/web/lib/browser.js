@@ -157,6 +157,48 @@ async function waitForDump(page, predicate, what, timeout = 30000) {
   throw new Error(`timed out waiting for ${what}; last dump: ${JSON.stringify(last).slice(0, 2000)}`);
 }
 
+// One finger through Chromium's own touch pipeline (CDP Input.dispatchTouchEvent), as a
+// phone would send it: press, `steps` moves a frame apart, release. CSS pixels.
+// A touch that is not released here is ended later by touchEnd(page).
+async function touchDrag(page, from, to, { steps = 10, hold = 2, release = true } = {}) {
+  const cdp = await cdpOf(page);
+  const point = (x, y) => [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from.x, from.y) });
+  await frames(page, hold);
+  for (let i = 1; i <= steps; i++) {
+    const x = from.x + ((to.x - from.x) * i) / steps;
+    const y = from.y + ((to.y - from.y) * i) / steps;
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: point(x, y) });
+    await frames(page, 1);
+  }
+  if (release) {
+    await frames(page, hold);
+    await touchEnd(page);
+  }
+}
+
+async function touchEnd(page) {
+  const cdp = await cdpOf(page);
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+}
+
+// Chromium keeps the state of a touch per protocol session: one session a page.
+async function cdpOf(page) {
+  if (!page.cdp) page.cdp = await page.context().newCDPSession(page);
+  return page.cdp;
+}
+
+async function tap(page, at) {
+  await touchDrag(page, at, at, { steps: 0 });
+}
+
+// The centre of the active widget of that object name, in CSS pixels of the page.
+async function widgetCentre(page, name) {
+  const rect = await page.evaluate((n) => window.Module.sinkshotWidgetRect(n), name);
+  if (!rect) throw new Error(`no active widget named ${name}`);
+  return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2, rect };
+}
+
 function outputPath(name) {
   fs.mkdirSync(OUTPUT, { recursive: true });
   return path.join(OUTPUT, name);
@@ -194,5 +236,5 @@ function run(name, body) {
 
 module.exports = {
   ROOT, SITE, PHONE, DESKTOP, serve, launch, newPage, waitForFirstFrame, frames, dump, waitForDump,
-  outputPath, check, run,
+  touchDrag, touchEnd, tap, widgetCentre, outputPath, check, run,
 };

@@ -1,0 +1,22 @@
+// WebPageHooks: what the page offers tests and people at the browser console:
+//   Module.sinkshotDump()           the game's state, the same JSON text as the headless dump
+//   Module.sinkshotWidgetRect(name) where the active widget of that object name lies, in
+//                                   CSS pixels of the window ({left, top, width, height}),
+//                                   or null: so a test taps a button with a real touch
+//   window.sinkshotFirstFrameMs     milliseconds from navigation to the first frame drawn
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace engine::backend {
+
+class WebPageHooks {
+public:
+    static void Install();
+    static void SetDump(std::function<std::string()> dump);
+    // Called after every frame; marks the first one.
+    static void FrameDone();
+};
+
+} // namespace engine::backend
