@@ -1,0 +1,19 @@
+// BoxCollider: the box's world pose from its object's transform.
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Vec3 BoxCollider::WorldHalfExtents() const { return 0.5f * glm::abs(Size * Object().transform.LossyScale()); }
+
+WorldShape BoxCollider::ComputeWorldShape() const {
+    WorldShape shape;
+    shape.Type = WorldShape::Kind::Box;
+    shape.Center = WorldCenter();
+    shape.Axes = glm::mat3_cast(Object().transform.WorldRotation());
+    shape.HalfExtents = WorldHalfExtents();
+    return shape;
+}
+
+} // namespace engine

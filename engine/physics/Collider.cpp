@@ -1,0 +1,28 @@
+// Collider: registration with the scene's physics world, and world-space helpers.
+#include "engine/physics/Collider.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider::~Collider() {
+    // Normally gone at Detached; this only keeps the world from a dangling pointer.
+    if (link.World) PhysicsWorld::Unregister(*this);
+}
+
+Vec3 Collider::WorldCenter() const {
+    // Most colliders sit on their object's origin: skip the world matrix for them.
+    const Transform& transform = Object().transform;
+    return Center == Vec3(0.0f) ? transform.WorldPosition() : transform.TransformPoint(Center);
+}
+
+RigidBody* Collider::AttachedBody() const { return link.World ? link.World->BodyOf(*this) : nullptr; }
+
+void Collider::Attached() { PhysicsWorld::Register(*this); }
+
+void Collider::Detached() {
+    if (link.World) PhysicsWorld::Unregister(*this);
+}
+
+} // namespace engine

@@ -1,0 +1,52 @@
+// Collider: the shape of an object for physics, a sphere or a box (SphereCollider,
+// BoxCollider), centred at `Center` in the object's local space and on the object's
+// Layer. A collider on an object with a RigidBody moves with that body; every other
+// collider is static: it stays where its transform puts it, which game code may change
+// at any time (the world reads the new pose before each step and each query).
+// A trigger (IsTrigger) blocks nothing; it reports bodies entering and leaving it to the
+// components of its own object (TriggerEnter/TriggerLeave, see PhysicsWorld.h).
+// A collider registers with its scene's physics world when it enters a live scene
+// (Attached) and leaves it when removed (Detached); templates never register.
+// A disabled collider (Enabled false) is ignored, like one on an inactive object.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/physics/PhysicsLink.h"
+#include "engine/physics/WorldShape.h"
+
+namespace engine {
+
+class RigidBody;
+
+class Collider : public Component {
+public:
+    Collider() = default;
+    Collider(const Collider&) = default;
+    ~Collider() override;
+
+    bool IsTrigger = false;
+    Vec3 Center{0.0f};
+
+    // The centre in world space.
+    Vec3 WorldCenter() const;
+    // The shape in world space, as the narrow phase tests it.
+    virtual WorldShape ComputeWorldShape() const = 0;
+    Aabb WorldBounds() const { return ComputeWorldShape().Bounds(); }
+    // The body this collider moves with, or null for a static collider (or one not in a
+    // live scene).
+    RigidBody* AttachedBody() const;
+
+    void Attached() override;
+    void Detached() override;
+
+protected:
+    // The shape's own size values (a box's Size, a sphere's Radius), so that the world
+    // sees an edit of them as a change of pose.
+    virtual Vec3 ShapeSize() const = 0;
+
+private:
+    friend class PhysicsWorld;
+    PhysicsLink link;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+// Physics: the fixed-step accumulator and the door to the current scene's world.
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Frames of 1/60 s summed in floating point land a hair short of a fixed step of 1/60 s;
+// without this slack some frames would run no step and the next one two.
+constexpr double StepSlack = 1e-6;
+} // namespace
+
+bool Physics::CheckSphere(const Vec3& centre, float radius, uint32_t layerMask) {
+    PhysicsWorld* world = PhysicsWorld::Find(Scene::Current());
+    return world && world->CheckSphere(centre, std::max(radius, 0.0f), layerMask);
+}
+
+void Physics::Step(float frameDelta) {
+    const double fixed = FixedDeltaTime;
+    if (!(fixed > 0.0) || !(frameDelta > 0.0f)) return;
+    accumulator += frameDelta;
+    int steps = 0;
+    while (accumulator + StepSlack >= fixed && steps < MaxStepsPerFrame) {
+        // Looked up each time: a callback may have loaded another scene.
+        if (PhysicsWorld* world = PhysicsWorld::Find(Scene::Current())) {
+            world->Step(FixedDeltaTime, Gravity);
+            PhysicsWorld::ReleaseIfEmpty(world);
+        }
+        accumulator -= fixed;
+        ++steps;
+    }
+    if (accumulator + StepSlack >= fixed) accumulator = 0.0;
+}
+
+void Physics::Reset() { accumulator = 0.0; }
+
+} // namespace engine

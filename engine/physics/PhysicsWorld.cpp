@@ -1,0 +1,533 @@
+// PhysicsWorld: one scene's physics (see the header for the rules). Sections:
+//   [REGISTRY]      worlds by scene, Register/Unregister
+//   [MEMBERSHIP]    colliders and bodies joining and leaving, body/static roles
+//   [STATIC POSES]  the pose scan and the grid refresh
+//   [STEP]          moving the balls, trigger bookkeeping, event delivery
+//   [QUERIES]       CheckSphere, the body index, liveness
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/ShapeTests.h"
+#include "engine/physics/SphereCollider.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+// Cells of twice the preview's probe radius keep a probe to a few cells, and a ball's
+// reach for a step to one or two.
+constexpr float StaticCellSize = 2.0f;
+constexpr uint32_t StaticBuckets = 1024;
+constexpr float BodyCellSize = 2.0f;
+constexpr uint32_t BodyBuckets = 4096;
+
+uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+// Never destroyed: scenes held in other statics may detach their colliders during exit,
+// after a registry with a destructor would be gone.
+std::vector<std::unique_ptr<PhysicsWorld>>& Worlds() {
+    static auto* worlds = new std::vector<std::unique_ptr<PhysicsWorld>>();
+    return *worlds;
+}
+
+struct WorldScene {
+    const Scene* Owner;
+    PhysicsWorld* World;
+};
+std::vector<WorldScene>& Owners() {
+    static auto* owners = new std::vector<WorldScene>();
+    return *owners;
+}
+
+} // namespace
+
+// [REGISTRY] -------------------------------------------------------------------------
+
+PhysicsWorld* PhysicsWorld::Find(const Scene* scene) {
+    if (!scene) return nullptr;
+    for (const WorldScene& o : Owners())
+        if (o.Owner == scene) return o.World;
+    return nullptr;
+}
+
+namespace {
+PhysicsWorld& Obtain(const Scene* scene) {
+    if (PhysicsWorld* world = PhysicsWorld::Find(scene)) return *world;
+    Worlds().push_back(std::make_unique<PhysicsWorld>(scene));
+    Owners().push_back({scene, Worlds().back().get()});
+    return *Worlds().back();
+}
+} // namespace
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider.link.World) return;
+    if (const Scene* owner = collider.Object().OwnerScene()) Obtain(owner).AddCollider(collider);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    PhysicsWorld* world = collider.link.World;
+    if (!world) return;
+    world->RemoveCollider(collider);
+    ReleaseIfEmpty(world);
+}
+
+void PhysicsWorld::Register(RigidBody& body) {
+    if (body.link.World) return;
+    if (const Scene* owner = body.Object().OwnerScene()) Obtain(owner).AddBody(body);
+}
+
+void PhysicsWorld::Unregister(RigidBody& body) {
+    PhysicsWorld* world = body.link.World;
+    if (!world) return;
+    // A body leaving an object that stays (a scene going down keeps its objects whole
+    // until the end) turns the object's colliders static again.
+    world->RemoveBody(body, !body.Object().IsRemoved());
+    ReleaseIfEmpty(world);
+}
+
+void PhysicsWorld::Forget(RigidBody& body) {
+    PhysicsWorld* world = body.link.World;
+    if (!world) return;
+    // From a destructor: the object's components are going, so do not look at them.
+    world->RemoveBody(body, false);
+    ReleaseIfEmpty(world);
+}
+
+void PhysicsWorld::ReleaseIfEmpty(PhysicsWorld* world) {
+    if (!world || !world->Empty() || world->busy) return;
+    std::erase_if(Owners(), [&](const WorldScene& o) { return o.World == world; });
+    std::erase_if(Worlds(), [&](const std::unique_ptr<PhysicsWorld>& w) { return w.get() == world; });
+}
+
+PhysicsWorld::PhysicsWorld(const Scene* scene)
+    : scene(scene), staticGrid(StaticCellSize, StaticBuckets), bodyGrid(BodyCellSize, BodyBuckets) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Only an empty world is dropped; unlink anything left all the same.
+    for (StaticEntry& s : statics)
+        if (s.Shape) s.Shape->link = PhysicsLink();
+    for (BodyEntry& b : bodies) {
+        if (b.Body) b.Body->link = PhysicsLink();
+        if (b.Sphere) b.Sphere->link = PhysicsLink();
+    }
+}
+
+// [MEMBERSHIP] -----------------------------------------------------------------------
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    ++registered;
+    collider.link.World = this;
+    if (RigidBody* body = RegisteredBodyOn(collider.Object()))
+        AdoptBodyCollider(body->link.Slot, collider);
+    else
+        AddStatic(collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    switch (collider.link.Kind) {
+    case PhysicsLink::Role::Static:
+        RemoveStatic(collider);
+        break;
+    case PhysicsLink::Role::Body: {
+        BodyEntry& entry = bodies[collider.link.Slot];
+        if (entry.Sphere == &collider) {
+            entry.Sphere = nullptr;
+            entry.Overlaps.clear();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    collider.link = PhysicsLink();
+    --registered;
+    bodyIndexDirty = true;
+}
+
+void PhysicsWorld::AddBody(RigidBody& body) {
+    ++registered;
+    uint32_t slot;
+    if (!freeBodies.empty()) {
+        slot = freeBodies.back();
+        freeBodies.pop_back();
+    } else {
+        slot = uint32_t(bodies.size());
+        bodies.emplace_back();
+    }
+    bodies[slot].Body = &body;
+    body.link.World = this;
+    body.link.Slot = slot;
+    body.link.Kind = PhysicsLink::Role::Body;
+    // Its colliders may have joined first (as statics) or may join later (AddCollider).
+    for (const auto& component : body.Object().Components())
+        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->link.World == this)
+            AdoptBodyCollider(slot, *collider);
+    bodyIndexDirty = true;
+    bodyLayersDirty = true;
+}
+
+void PhysicsWorld::RemoveBody(RigidBody& body, bool revertColliders) {
+    const uint32_t slot = body.link.Slot;
+    BodyEntry& entry = bodies[slot];
+    entry.Body = nullptr;
+    entry.Sphere = nullptr;
+    entry.Overlaps.clear();
+    ++entry.Generation;
+    freeBodies.push_back(slot);
+    body.link = PhysicsLink();
+    --registered;
+    bodyIndexDirty = true;
+    if (!revertColliders) return;
+    for (const auto& component : body.Object().Components()) {
+        auto* collider = dynamic_cast<Collider*>(component.get());
+        if (!collider || collider->link.World != this) continue;
+        if (collider->link.Kind != PhysicsLink::Role::Body && collider->link.Kind != PhysicsLink::Role::Ignored) continue;
+        if (RigidBody* other = RegisteredBodyOn(body.Object()))
+            AdoptBodyCollider(other->link.Slot, *collider);
+        else
+            AddStatic(*collider);
+    }
+}
+
+void PhysicsWorld::AdoptBodyCollider(uint32_t bodySlot, Collider& collider) {
+    if (collider.link.Kind == PhysicsLink::Role::Static) RemoveStatic(collider);
+    BodyEntry& entry = bodies[bodySlot];
+    auto* sphere = dynamic_cast<SphereCollider*>(&collider);
+    if (!entry.Sphere && sphere) {
+        entry.Sphere = sphere;
+        collider.link.Slot = bodySlot;
+        collider.link.Kind = PhysicsLink::Role::Body;
+    } else {
+        // A second collider on a ball's object: neither moved nor static.
+        collider.link.Slot = 0;
+        collider.link.Kind = PhysicsLink::Role::Ignored;
+    }
+    bodyIndexDirty = true;
+}
+
+RigidBody* PhysicsWorld::RegisteredBodyOn(const SceneObject& object) const {
+    for (const auto& component : object.Components())
+        if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->link.World == this)
+            return body;
+    return nullptr;
+}
+
+void PhysicsWorld::AddStatic(Collider& collider) {
+    uint32_t slot;
+    if (!freeStatics.empty()) {
+        slot = freeStatics.back();
+        freeStatics.pop_back();
+    } else {
+        slot = uint32_t(statics.size());
+        statics.emplace_back();
+    }
+    StaticEntry& entry = statics[slot];
+    entry.Shape = &collider;
+    entry.Cached = collider.ComputeWorldShape();
+    entry.Bounds = entry.Cached.Bounds();
+    RecordPose(entry);
+    staticGrid.Insert(slot, entry.Bounds);
+    collider.link.World = this;
+    collider.link.Slot = slot;
+    collider.link.Kind = PhysicsLink::Role::Static;
+}
+
+void PhysicsWorld::RemoveStatic(Collider& collider) {
+    const uint32_t slot = collider.link.Slot;
+    StaticEntry& entry = statics[slot];
+    staticGrid.Remove(slot, entry.Bounds);
+    entry.Shape = nullptr;
+    entry.Chain.clear();
+    ++entry.Generation;
+    freeStatics.push_back(slot);
+    collider.link.Kind = PhysicsLink::Role::None;
+}
+
+RigidBody* PhysicsWorld::BodyOf(const Collider& collider) const {
+    if (collider.link.World != this) return nullptr;
+    if (collider.link.Kind == PhysicsLink::Role::Body) return bodies[collider.link.Slot].Body;
+    if (collider.link.Kind == PhysicsLink::Role::Ignored) return RegisteredBodyOn(collider.Object());
+    return nullptr;
+}
+
+SphereCollider* PhysicsWorld::ColliderOf(const RigidBody& body) const {
+    return body.link.World == this ? bodies[body.link.Slot].Sphere : nullptr;
+}
+
+// [STATIC POSES] ---------------------------------------------------------------------
+
+void PhysicsWorld::SyncStatics() {
+    for (uint32_t slot = 0; slot < statics.size(); ++slot)
+        if (statics[slot].Shape && PoseChanged(statics[slot])) RefreshStatic(slot);
+}
+
+namespace {
+// Bitwise, so that a NaN pose compares equal to itself instead of reading as moved in
+// every scan; and cheap, which matters as it runs for every static on every query.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
+bool PhysicsWorld::PoseChanged(const StaticEntry& entry) const {
+    const Collider& collider = *entry.Shape;
+    if (!Same(collider.Center, entry.LocalCenter) || !Same(collider.ShapeSize(), entry.LocalSize)) return true;
+    size_t level = 0;
+    for (const SceneObject* o = &collider.Object(); o; o = o->Parent(), ++level) {
+        if (level == entry.Chain.size()) return true;
+        const PoseLink& link = entry.Chain[level];
+        const Transform& t = o->transform;
+        if (link.Node != &t || !Same(link.Position, t.LocalPosition) || !Same(link.Rotation, t.LocalRotation) ||
+            !Same(link.Scale, t.LocalScale) || !Same(link.Anchor, t.AnchorShift))
+            return true;
+    }
+    return level != entry.Chain.size();
+}
+
+void PhysicsWorld::RecordPose(StaticEntry& entry) {
+    const Collider& collider = *entry.Shape;
+    entry.LocalCenter = collider.Center;
+    entry.LocalSize = collider.ShapeSize();
+    entry.Chain.clear();
+    for (const SceneObject* o = &collider.Object(); o; o = o->Parent()) {
+        const Transform& t = o->transform;
+        entry.Chain.push_back({&t, t.LocalPosition, t.LocalRotation, t.LocalScale, t.AnchorShift});
+    }
+}
+
+void PhysicsWorld::RefreshStatic(uint32_t slot) {
+    StaticEntry& entry = statics[slot];
+    const WorldShape shape = entry.Shape->ComputeWorldShape();
+    const Aabb bounds = shape.Bounds();
+    if (!staticGrid.SameCells(entry.Bounds, bounds)) {
+        staticGrid.Remove(slot, entry.Bounds);
+        staticGrid.Insert(slot, bounds);
+    }
+    entry.Cached = shape;
+    entry.Bounds = bounds;
+    RecordPose(entry);
+}
+
+// [STEP] -----------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt, const Vec3& gravity) {
+    if (busy) return; // a callback stepping physics again would reenter the event queue
+    busy = true;
+    SyncStatics();
+    events.clear();
+    // Bodies spawned by this step's callbacks join from the next step.
+    const size_t count = bodies.size();
+    for (uint32_t slot = 0; slot < count; ++slot)
+        if (bodies[slot].Body) StepBody(slot, dt, gravity);
+    bodyIndexDirty = true;
+    bodyLayersDirty = true;
+    DispatchEvents();
+    busy = false;
+}
+
+void PhysicsWorld::StepBody(uint32_t slot, float dt, const Vec3& gravity) {
+    BodyEntry& entry = bodies[slot];
+    if (!entry.Sphere) return;
+    RigidBody& body = *entry.Body;
+    SceneObject& object = body.Object();
+    if (!BodyMoves(entry)) {
+        entry.Overlaps.clear();
+        return;
+    }
+    // A disabled collider lets its ball fly on, touching nothing.
+    const bool touches = entry.Sphere->Enabled;
+    if (!touches) entry.Overlaps.clear();
+    Transform& transform = object.transform;
+    const WorldShape sphere = entry.Sphere->ComputeWorldShape();
+    // The collider's centre may sit off the object's origin; the ball turns never, so
+    // the offset holds through the step.
+    const Vec3 offset = sphere.Center - transform.WorldPosition();
+    const Vec3 g = body.UseGravity ? gravity : Vec3(0.0f);
+    BallMotion::Ball ball{sphere.Center, body.Velocity, sphere.Radius, body.Restitution, body.Friction};
+
+    // Contacts push a ball out by up to about its radius and the step's travel: reach far
+    // enough to hold every shape the moved ball can touch.
+    const float reach = 2.0f * (BallMotion::TravelBound(ball.Velocity, g, dt) + ball.Radius) + 0.05f;
+    nearbySolids.clear();
+    nearbyTriggers.clear();
+    nearby.clear();
+    if (touches) GatherStatics(Aabb::AroundPoint(ball.Center, reach));
+    for (uint32_t id : nearby) {
+        const StaticEntry& s = statics[id];
+        if (s.Shape->IsTrigger)
+            nearbyTriggers.push_back(id);
+        else if (!entry.Sphere->IsTrigger)
+            nearbySolids.push_back(&s.Cached);
+    }
+    BallMotion::Advance(ball, g, dt, nearbySolids, path);
+    transform.SetWorldPosition(ball.Center - offset);
+    body.Velocity = ball.Velocity;
+    if (touches) UpdateTriggers(slot, ball.Radius);
+}
+
+void PhysicsWorld::UpdateTriggers(uint32_t slot, float radius) {
+    BodyEntry& entry = bodies[slot];
+    const Vec3 end = path.Points[size_t(path.Count - 1)];
+    for (Overlap& o : entry.Overlaps) o.State = OverlapState::Unvisited;
+    for (uint32_t id : nearbyTriggers) {
+        const StaticEntry& s = statics[id];
+        auto it = std::find_if(entry.Overlaps.begin(), entry.Overlaps.end(),
+                               [&](const Overlap& o) { return o.Slot == id && o.Generation == s.Generation; });
+        const bool was = it != entry.Overlaps.end();
+        const bool now = ShapeTests::SphereOverlaps(s.Cached, end, radius);
+        if (was) {
+            it->State = now ? OverlapState::Staying : OverlapState::Left;
+            if (!now) events.push_back({slot, entry.Generation, id, s.Generation, false});
+        } else if (now) {
+            events.push_back({slot, entry.Generation, id, s.Generation, true});
+            entry.Overlaps.push_back({id, s.Generation, OverlapState::Staying});
+        } else {
+            bool passed = false;
+            for (int k = 1; k < path.Count && !passed; ++k)
+                passed = ShapeTests::SweptSphereTouches(s.Cached, path.Points[size_t(k - 1)], path.Points[size_t(k)], radius);
+            if (passed) {
+                events.push_back({slot, entry.Generation, id, s.Generation, true});
+                events.push_back({slot, entry.Generation, id, s.Generation, false});
+            }
+        }
+    }
+    // Pairs not met above: the trigger is out of reach (it moved away, or the ball did)
+    // or no longer live. Only a live trigger says goodbye.
+    for (const Overlap& o : entry.Overlaps) {
+        if (o.State != OverlapState::Unvisited) continue;
+        const StaticEntry& s = statics[o.Slot];
+        if (s.Shape && s.Generation == o.Generation && StaticLive(s) && s.Shape->IsTrigger)
+            events.push_back({slot, entry.Generation, o.Slot, o.Generation, false});
+    }
+    std::erase_if(entry.Overlaps, [](const Overlap& o) { return o.State != OverlapState::Staying; });
+}
+
+bool PhysicsWorld::EventLive(const TriggerEvent& event, SphereCollider*& ball, Collider*& trigger) const {
+    if (event.BodySlot >= bodies.size() || event.StaticSlot >= statics.size()) return false;
+    const BodyEntry& b = bodies[event.BodySlot];
+    const StaticEntry& s = statics[event.StaticSlot];
+    if (!b.Body || !b.Sphere || b.Generation != event.BodyGeneration || !BodyLive(b)) return false;
+    if (!s.Shape || s.Generation != event.StaticGeneration || !StaticLive(s) || !s.Shape->IsTrigger) return false;
+    ball = b.Sphere;
+    trigger = s.Shape;
+    return true;
+}
+
+void PhysicsWorld::DispatchEvents() {
+    // Callbacks may spawn, remove or move anything (even load a scene), so every entry
+    // is looked up again by slot and generation before each call.
+    for (size_t e = 0; e < events.size(); ++e) {
+        const TriggerEvent event = events[e];
+        SphereCollider* ball = nullptr;
+        Collider* trigger = nullptr;
+        if (!EventLive(event, ball, trigger)) continue;
+        // Only the components present when the event starts hear of it.
+        const size_t count = trigger->Object().Components().size();
+        for (size_t k = 0; k < count; ++k) {
+            if (!EventLive(event, ball, trigger)) break;
+            const auto& components = trigger->Object().Components();
+            if (k >= components.size()) break;
+            Component& component = *components[k];
+            if (!component.Enabled) continue;
+            if (event.Enter)
+                component.TriggerEnter(*ball);
+            else
+                component.TriggerLeave(*ball);
+        }
+    }
+    events.clear();
+}
+
+// [QUERIES] --------------------------------------------------------------------------
+
+uint32_t PhysicsWorld::NextStamp() {
+    if (++stamp == 0) {
+        // Wrapped: old marks could match again.
+        for (StaticEntry& s : statics) s.Stamp = 0;
+        for (BodyEntry& b : bodies) b.Stamp = 0;
+        stamp = 1;
+    }
+    return stamp;
+}
+
+bool PhysicsWorld::StaticLive(const StaticEntry& entry) const {
+    const Collider& c = *entry.Shape;
+    const SceneObject& o = c.Object();
+    return c.Enabled && !o.IsRemoved() && o.ActiveInHierarchy();
+}
+
+bool PhysicsWorld::BodyMoves(const BodyEntry& entry) const {
+    const SceneObject& o = entry.Body->Object();
+    return entry.Body->Enabled && !o.IsRemoved() && o.ActiveInHierarchy();
+}
+
+bool PhysicsWorld::BodyLive(const BodyEntry& entry) const { return BodyMoves(entry) && entry.Sphere->Enabled; }
+
+void PhysicsWorld::GatherStatics(const Aabb& box) {
+    const uint32_t mark = NextStamp();
+    nearby.clear();
+    staticGrid.Query(box, [&](uint32_t id) {
+        StaticEntry& s = statics[id];
+        if (s.Stamp == mark) return false;
+        s.Stamp = mark;
+        if (StaticLive(s) && s.Bounds.Overlaps(box)) nearby.push_back(id);
+        return false;
+    });
+    // Slot order, so that contacts resolve and events come in the same order whatever
+    // the grid's bucket layout.
+    std::sort(nearby.begin(), nearby.end());
+}
+
+void PhysicsWorld::RefreshBodyLayers() {
+    bodyLayers = 0;
+    for (const BodyEntry& b : bodies)
+        if (b.Body && b.Sphere) bodyLayers |= LayerBit(b.Body->Object().Layer);
+    bodyLayersDirty = false;
+}
+
+void PhysicsWorld::RebuildBodyIndex() {
+    bodyGrid.Clear();
+    for (uint32_t slot = 0; slot < bodies.size(); ++slot) {
+        const BodyEntry& b = bodies[slot];
+        if (b.Body && b.Sphere) bodyGrid.Insert(slot, b.Sphere->ComputeWorldShape().Bounds());
+    }
+    bodyIndexDirty = false;
+}
+
+bool PhysicsWorld::CheckSphere(const Vec3& centre, float radius, uint32_t layerMask) {
+    if (layerMask == 0) return false;
+    SyncStatics();
+    const Aabb box = Aabb::AroundPoint(centre, radius);
+    const uint32_t mark = NextStamp();
+    const bool hitStatic = staticGrid.Query(box, [&](uint32_t id) {
+        StaticEntry& s = statics[id];
+        if (s.Stamp == mark) return false;
+        s.Stamp = mark;
+        if (!(layerMask & LayerBit(s.Shape->Object().Layer)) || !StaticLive(s) || !s.Bounds.Overlaps(box)) return false;
+        return ShapeTests::SphereOverlaps(s.Cached, centre, radius);
+    });
+    if (hitStatic) return true;
+    // The previews ask about ground and towers only: once the layers are known, no body
+    // work for them.
+    if (bodyLayersDirty) RefreshBodyLayers();
+    if (!(layerMask & bodyLayers)) return false;
+    if (bodyIndexDirty) RebuildBodyIndex();
+    return bodyGrid.Query(box, [&](uint32_t id) {
+        BodyEntry& b = bodies[id];
+        if (b.Stamp == mark || !b.Body || !b.Sphere) return false;
+        b.Stamp = mark;
+        const SceneObject& o = b.Body->Object();
+        if (!(layerMask & LayerBit(o.Layer)) || !b.Sphere->Enabled || o.IsRemoved() || !o.ActiveInHierarchy())
+            return false;
+        return ShapeTests::SphereOverlaps(b.Sphere->ComputeWorldShape(), centre, radius);
+    });
+}
+
+} // namespace engine
