@@ -79,6 +79,8 @@ function serve(site = SITE) {
         return;
       }
       server.bytesSent += data.length;
+      // The worker's install fetches with cache mode "reload", which sends no-cache.
+      if (/no-cache/.test(request.headers["cache-control"] || "")) server.workerBytesSent += data.length;
       server.requests.push(url.pathname);
       response.writeHead(200, {
         "Content-Type": MIME[path.extname(file)] || "application/octet-stream",
@@ -89,6 +91,7 @@ function serve(site = SITE) {
     });
   });
   server.bytesSent = 0;
+  server.workerBytesSent = 0;
   server.requests = [];
   return new Promise((resolve, reject) => {
     server.once("error", reject);
@@ -159,12 +162,15 @@ async function waitForDump(page, predicate, what, timeout = 30000) {
 
 // One finger through Chromium's own touch pipeline (CDP Input.dispatchTouchEvent), as a
 // phone would send it: press, `steps` moves a frame apart, release. CSS pixels.
-// A touch that is not released here is ended later by touchEnd(page).
-async function touchDrag(page, from, to, { steps = 10, hold = 2, release = true } = {}) {
+// A touch that is not released here is ended later by touchEnd(page), or carried on by
+// another drag with press: false.
+async function touchDrag(page, from, to, { steps = 10, hold = 2, press = true, release = true } = {}) {
   const cdp = await cdpOf(page);
   const point = (x, y) => [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
-  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from.x, from.y) });
-  await frames(page, hold);
+  if (press) {
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: point(from.x, from.y) });
+    await frames(page, hold);
+  }
   for (let i = 1; i <= steps; i++) {
     const x = from.x + ((to.x - from.x) * i) / steps;
     const y = from.y + ((to.y - from.y) * i) / steps;

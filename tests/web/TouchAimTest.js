@@ -1,0 +1,69 @@
+// TouchAimTest: one finger aims and fires, through Chromium's real touch events on a
+// phone page (?battle=1 starts straight in a battle). A drag to the right turns the
+// player's cannon one way, back to the left the other way, a drag up raises the barrel,
+// and lifting the finger fires one ball. The same swipe, measured as a share of the
+// screen's width, turns the cannon by the same angle on phones of other sizes and pixel
+// ratios (touch positions are CSS pixels and must be scaled to the screen space).
+"use strict";
+const b = require("./lib/browser");
+
+const PHONES = [
+  { name: "360x780 @3", profile: b.PHONE },
+  { name: "412x892 @2.625", profile: { ...b.PHONE, viewport: { width: 412, height: 892 }, deviceScaleFactor: 2.625 } },
+];
+const SWIPE = 1 / 6; // of the screen's width
+
+async function aimAndFire(browser, server, phone) {
+  const context = await browser.newContext(phone.profile);
+  const page = await b.newPage(context);
+  await page.goto(server.url + "?battle=1&nosw");
+  await b.waitForFirstFrame(page);
+  const start = await b.waitForDump(page, (d) => d.phase === "IN_GAME" && d.cannons && d.cannons.player && d.cannons.player.IsReload,
+    "the player's cannon loaded in a battle", 60000);
+  const { width, height } = phone.profile.viewport;
+  const from = { x: width * 0.5, y: height * 0.6 };
+  const swipe = width * SWIPE;
+  const player = async () => (await b.dump(page)).cannons.player;
+
+  const before = start.cannons.player;
+  await b.touchDrag(page, from, { x: from.x + swipe, y: from.y }, { release: false });
+  const right = await player();
+  await b.touchEnd(page);
+  await b.frames(page, 3);
+  const fired = await b.dump(page);
+
+  // The shot reloads; then aim back to the left and up without firing.
+  await b.waitForDump(page, (d) => d.cannons.player.IsReload, "the cannon reloaded", 30000);
+  const reloaded = await player();
+  await b.touchDrag(page, from, { x: from.x - swipe, y: from.y }, { release: false });
+  const left = await player();
+  await b.touchDrag(page, { x: from.x - swipe, y: from.y }, { x: from.x - swipe, y: from.y - swipe }, { press: false, release: false });
+  const up = await player();
+  await page.screenshot({ path: b.outputPath(`aim-${phone.profile.viewport.width}.png`) });
+  b.check(page.problems.length === 0, `${phone.name}: page problems: ${page.problems.join("; ")}`);
+  await context.close();
+  return { before, right, fired, reloaded, left, up };
+}
+
+b.run("web.TouchAim", async ({ browser, server }) => {
+  const turns = [];
+  for (const phone of PHONES) {
+    const r = await aimAndFire(browser, server, phone);
+    const turnRight = r.right.Yaw - r.before.Yaw;
+    const turnLeft = r.left.Yaw - r.reloaded.Yaw;
+    console.log(`${phone.name}: yaw ${r.before.Yaw.toFixed(2)} -> ${r.right.Yaw.toFixed(2)} (right swipe), ` +
+      `${r.reloaded.Yaw.toFixed(2)} -> ${r.left.Yaw.toFixed(2)} (left), barrel ${r.left.Barrel.toFixed(2)} -> ${r.up.Barrel.toFixed(2)} (up)`);
+    b.check(turnRight > 1, `${phone.name}: a right swipe did not turn the cannon (yaw ${r.before.Yaw} -> ${r.right.Yaw})`);
+    b.check(turnLeft < -1, `${phone.name}: a left swipe did not turn the cannon back (yaw ${r.reloaded.Yaw} -> ${r.left.Yaw})`);
+    b.check(Math.abs(turnRight + turnLeft) < 0.05 * turnRight, `${phone.name}: left and right swipes of one length differ: ${turnRight} vs ${turnLeft}`);
+    b.check(r.up.Barrel > r.left.Barrel + 1, `${phone.name}: an upward swipe did not raise the barrel (${r.left.Barrel} -> ${r.up.Barrel})`);
+    b.check(Math.abs(r.up.Yaw - r.left.Yaw) < 0.05 * turnRight, `${phone.name}: an upward swipe turned the cannon sideways`);
+    b.check(r.right.CountShot === r.before.CountShot, `${phone.name}: the cannon fired before the finger lifted`);
+    b.check(r.fired.cannons.player.CountShot === r.before.CountShot + 1, `${phone.name}: lifting the finger did not fire one shot ` +
+      `(${r.before.CountShot} -> ${r.fired.cannons.player.CountShot})`);
+    b.check((r.fired.tags.CannonBall || 0) >= 1, `${phone.name}: no CannonBall after the shot: tags ${JSON.stringify(r.fired.tags)}`);
+    turns.push(turnRight);
+  }
+  b.check(Math.abs(turns[0] - turns[1]) < 0.05 * turns[0],
+    `the same swipe turns the cannon differently on ${PHONES[0].name} (${turns[0]}) and ${PHONES[1].name} (${turns[1]})`);
+});
