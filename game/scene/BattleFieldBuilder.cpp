@@ -26,6 +26,8 @@
 #include "game/battle/TowerTopController.h"
 #include "game/scene/UiFactory.h"
 
+#include <cmath>
+
 namespace {
 
 // ---- materials and meshes ---------------------------------------------------------
@@ -61,7 +63,7 @@ struct TowerParts {
 };
 
 TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isBot) {
-    const engine::Vec3 base = isBot ? layout.BotTowerBase : layout.PlayerTowerBase;
+    const engine::Vec3 base = isBot ? layout.BotTowerBase() : layout.PlayerTowerBase();
     const int layer = isBot ? BattleLayout::BotTowerLayer : BattleLayout::PlayerTowerLayer;
     const char* material = isBot ? "Materials/TowerBot" : "Materials/TowerPlayer";
     const engine::Color32 fallback = isBot ? engine::Color32{238, 231, 28, 255} : engine::Color32{231, 45, 45, 255};
@@ -176,6 +178,7 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     carriage.transform.LocalScale = {0.55f, 0.6f, 0.5f};
     Mesh(carriage, engine::PrimitiveMesh::Box, "Materials/CannonBarrel", {60, 60, 70, 255});
 
+    // The cannon stands on the cap, so the pivot is that much lower in its own frame.
     const float pivot = layout.PivotHeight - layout.CapHeight;
     engine::SceneObject& barrel = cannon.AddChild("Cannon");
     barrel.transform.LocalPosition = {0.0f, pivot, 0.0f};
@@ -190,10 +193,11 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     smoke.transform.LocalPosition = {-layout.BarrelLength, pivot + 0.2f, 0.0f};
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::MuzzleSmoke;
 
+    const engine::Vec3 anchor = isBot ? layout.BotBarsAnchor : layout.PlayerBarsAnchor;
     engine::SceneObject& reloadAnchor = top.AddChild("ReloadBarPosition");
-    reloadAnchor.transform.LocalPosition = {0.0f, layout.PivotHeight + 0.85f, 0.0f};
+    reloadAnchor.transform.LocalPosition = anchor;
     engine::SceneObject& feverAnchor = top.AddChild("FeverBarPosition");
-    feverAnchor.transform.LocalPosition = {0.0f, layout.PivotHeight + 0.62f, 0.0f};
+    feverAnchor.transform.LocalPosition = anchor - engine::Vec3(0.0f, isBot ? 0.22f : 0.1f, 0.0f);
 
     auto& line = cannon.AddComponent<engine::LineRenderer>();
     line.Width = 0.1f;
@@ -218,12 +222,34 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 
 } // namespace
 
+engine::Vec3 BattleLayout::BotTowerBase() const {
+    const float yaw = glm::radians(StartYaw);
+    const float x = -0.5f * LaneLength * std::cos(yaw);
+    return {x, BaseHeight, LaneCrossingZ + (-1.5f - x) * std::tan(yaw)};
+}
+
+engine::Vec3 BattleLayout::PlayerTowerBase() const {
+    const float yaw = glm::radians(StartYaw);
+    const engine::Vec3 bot = BotTowerBase();
+    return {bot.x + LaneLength * std::cos(yaw), BaseHeight, bot.z - LaneLength * std::sin(yaw)};
+}
+
+engine::Vec3 BattleLayout::CameraPosition() const {
+    const float yaw = glm::radians(StartYaw);
+    const engine::Vec3 base = PlayerTowerBase();
+    return {base.x + CameraBack * std::cos(yaw) + CameraSide * std::sin(yaw), base.y + 2.0f + CapHeight + CameraHeight,
+            base.z - CameraBack * std::sin(yaw) + CameraSide * std::cos(yaw)};
+}
+
+// Looking along the lane toward the bot (local +z turned to the lane's direction).
+engine::Vec3 BattleLayout::CameraEuler() const { return {CameraPitch, StartYaw - 90.0f, 0.0f}; }
+
 // ---- the field --------------------------------------------------------------------
 
 void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, const BattleLayout& layout) {
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.transform.LocalPosition = layout.CameraPosition;
-    cameraObject.transform.SetLocalEulerAngles(layout.CameraEuler);
+    cameraObject.transform.LocalPosition = layout.CameraPosition();
+    cameraObject.transform.SetLocalEulerAngles(layout.CameraEuler());
     cameraObject.AddComponent<engine::Camera>().FieldOfView = layout.CameraFieldOfView;
 
     scene.CreateObject("Directional Light").AddComponent<engine::Light>();

@@ -27,21 +27,25 @@ struct BattleLayout {
     static constexpr int BallsLayer = 11;
     static constexpr int GatesLayer = 12;
 
-    // Tower centres at the foot of the middle block (the plinth's top).
-    engine::Vec3 BotTowerBase{-5.31f, -0.74f, -0.66f};
-    engine::Vec3 PlayerTowerBase{5.31f, -0.74f, -2.305f};
-    float MiddleWidth = 1.3f;   // the middle block's x and z size
+    // The two tower centres lie on one lane, LaneLength apart along the bot's first turn
+    // (StartYaw off the x axis), symmetric about x = 0, and the lane crosses the gates'
+    // plane x = -1.5 at z = LaneCrossingZ. BaseHeight is the foot of the middle block.
+    float LaneLength = 10.56f;
+    float LaneCrossingZ = -1.25f;
+    float BaseHeight = -0.44f;
+    float MiddleWidth = 1.0f;   // the middle block's x and z size
     float CapHeight = 0.3f;     // the solid slab of the top piece
-    float CapWidth = 1.6f;
+    float CapWidth = 1.2f;
     // The top's trigger volume, sitting on the cap: x along the lane, z across it.
-    engine::Vec3 TopTriggerSize{1.0f, 0.5f, 1.4f};
-    // The barrel's pivot above the cap, and the muzzle's distance from the pivot.
+    engine::Vec3 TopTriggerSize{0.7f, 0.5f, 1.0f};
+    // The barrel's pivot above the top piece's origin (the cap's underside), and the
+    // muzzle's distance from the pivot.
     float PivotHeight = 1.25f;
     float BarrelLength = 0.45f;
     float StartYaw = 8.8f;      // the player's cannon; the bot's starts at 0
     float StartBarrel = 65.0f;
 
-    float BlastPower = 10.42f;
+    float BlastPower = 10.55f;
     // Degrees of turn per reference pixel of drag.
     float RotationSpeed = 0.08f;
 
@@ -50,9 +54,25 @@ struct BattleLayout {
 
     float WaterLevel = -3.5f;   // top of the water, far below the lowest muzzle
 
-    engine::Vec3 CameraPosition{8.9f, 4.6f, -2.05f};
-    engine::Vec3 CameraEuler{17.0f, -81.2f, 0.0f};
-    float CameraFieldOfView = 52.0f;
+    // The camera stands behind the player's tower on the lane (CameraBack), a little to
+    // its side so that the player's cannon does not hide the bot's tower, above the
+    // player's cap, and looks along the lane pitched down: on a portrait screen the lane
+    // runs up the screen, the player's cannon at the bottom, the bot's tower above it.
+    float CameraBack = 6.0f;
+    float CameraSide = 0.3f;
+    float CameraHeight = 3.0f;
+    float CameraPitch = 14.0f;
+    float CameraFieldOfView = 38.0f;
+
+    // The bars' anchors, from the top piece's origin: the bot's above its cannon, the
+    // player's beside its cannon on the screen's right.
+    engine::Vec3 BotBarsAnchor{0.0f, 2.1f, 0.0f};
+    engine::Vec3 PlayerBarsAnchor{0.0f, 1.2f, 0.55f};
+
+    engine::Vec3 BotTowerBase() const;
+    engine::Vec3 PlayerTowerBase() const;
+    engine::Vec3 CameraPosition() const;
+    engine::Vec3 CameraEuler() const;
 
     uint32_t PlayerMask() const { return (1u << GroundLayer) | (1u << BotTowerLayer); }
     uint32_t BotMask() const { return (1u << GroundLayer) | (1u << PlayerTowerLayer); }
