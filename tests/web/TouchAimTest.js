@@ -3,17 +3,43 @@
 // player's cannon one way, back to the left the other way, a drag up raises the barrel,
 // and lifting the finger fires one ball. The same swipe, measured as a share of the
 // screen's width, turns the cannon by the same angle on phones of other sizes and pixel
-// ratios (touch positions are CSS pixels and must be scaled to the screen space).
+// ratios (touch positions are CSS pixels and must be scaled to the screen space), and
+// with a mouse on a desktop window, where the game is a portrait column in the middle.
 "use strict";
 const b = require("./lib/browser");
 
-const PHONES = [
-  { name: "360x780 @3", profile: b.PHONE },
-  { name: "412x892 @2.625", profile: { ...b.PHONE, viewport: { width: 412, height: 892 }, deviceScaleFactor: 2.625 } },
+// The width of the game on each page, in CSS pixels, and how the finger (or mouse) moves.
+const DEVICES = [
+  { name: "phone 360x780 @3", profile: b.PHONE, width: 360, pointer: "touch" },
+  { name: "phone 412x892 @2.625", profile: { ...b.PHONE, viewport: { width: 412, height: 892 }, deviceScaleFactor: 2.625 },
+    width: 412, pointer: "touch" },
+  { name: "desktop 1280x800, mouse", profile: b.DESKTOP, width: 450, pointer: "mouse" },
 ];
+
+// The same gestures with a mouse: press, moves a frame apart, release.
+const mouse = {
+  async drag(page, from, to, { steps = 10, press = true, release = true } = {}) {
+    if (press) {
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await b.frames(page, 2);
+    }
+    for (let i = 1; i <= steps; i++) {
+      await page.mouse.move(from.x + ((to.x - from.x) * i) / steps, from.y + ((to.y - from.y) * i) / steps);
+      await b.frames(page, 1);
+    }
+    if (release) await mouse.end(page);
+  },
+  async end(page) {
+    await b.frames(page, 2);
+    await page.mouse.up();
+  },
+};
+const touch = { drag: b.touchDrag, end: b.touchEnd };
 const SWIPE = 1 / 6; // of the screen's width
 
 async function aimAndFire(browser, server, phone) {
+  const pointer = phone.pointer === "mouse" ? mouse : touch;
   const context = await browser.newContext(phone.profile);
   const page = await b.newPage(context);
   await page.goto(server.url + "?battle=1&nosw");
@@ -21,25 +47,26 @@ async function aimAndFire(browser, server, phone) {
   const start = await b.waitForDump(page, (d) => d.phase === "IN_GAME" && d.cannons && d.cannons.player && d.cannons.player.IsReload,
     "the player's cannon loaded in a battle", 60000);
   const { width, height } = phone.profile.viewport;
-  const from = { x: width * 0.5, y: height * 0.6 };
-  const swipe = width * SWIPE;
+  const swipe = phone.width * SWIPE;
+  const from = { x: width * 0.5 - swipe / 2, y: height * 0.6 };
   const player = async () => (await b.dump(page)).cannons.player;
 
   const before = start.cannons.player;
-  await b.touchDrag(page, from, { x: from.x + swipe, y: from.y }, { release: false });
+  await pointer.drag(page, from, { x: from.x + swipe, y: from.y }, { release: false });
   const right = await player();
-  await b.touchEnd(page);
+  await pointer.end(page);
   await b.frames(page, 3);
   const fired = await b.dump(page);
 
-  // The shot reloads; then aim back to the left and up without firing.
+  // The shot reloads; then aim back to the left and up without firing. Each gesture
+  // starts where the last one ended: a mouse that moves unpressed turns the cannon too.
   await b.waitForDump(page, (d) => d.cannons.player.IsReload, "the cannon reloaded", 30000);
   const reloaded = await player();
-  await b.touchDrag(page, from, { x: from.x - swipe, y: from.y }, { release: false });
+  await pointer.drag(page, { x: from.x + swipe, y: from.y }, from, { release: false });
   const left = await player();
-  await b.touchDrag(page, { x: from.x - swipe, y: from.y }, { x: from.x - swipe, y: from.y - swipe }, { press: false, release: false });
+  await pointer.drag(page, from, { x: from.x, y: from.y - swipe }, { press: false, release: false });
   const up = await player();
-  await page.screenshot({ path: b.outputPath(`aim-${phone.profile.viewport.width}.png`) });
+  await page.screenshot({ path: b.outputPath(`aim-${phone.pointer}-${phone.profile.viewport.width}.png`) });
   b.check(page.problems.length === 0, `${phone.name}: page problems: ${page.problems.join("; ")}`);
   await context.close();
   return { before, right, fired, reloaded, left, up };
@@ -47,12 +74,13 @@ async function aimAndFire(browser, server, phone) {
 
 b.run("web.TouchAim", async ({ browser, server }) => {
   const turns = [];
-  for (const phone of PHONES) {
+  for (const phone of DEVICES) {
     const r = await aimAndFire(browser, server, phone);
     const turnRight = r.right.Yaw - r.before.Yaw;
     const turnLeft = r.left.Yaw - r.reloaded.Yaw;
     console.log(`${phone.name}: yaw ${r.before.Yaw.toFixed(2)} -> ${r.right.Yaw.toFixed(2)} (right swipe), ` +
-      `${r.reloaded.Yaw.toFixed(2)} -> ${r.left.Yaw.toFixed(2)} (left), barrel ${r.left.Barrel.toFixed(2)} -> ${r.up.Barrel.toFixed(2)} (up)`);
+      `${r.reloaded.Yaw.toFixed(2)} -> ${r.left.Yaw.toFixed(2)} (left), barrel ${r.before.Barrel.toFixed(2)}, ${r.right.Barrel.toFixed(2)}, ` +
+      `${r.reloaded.Barrel.toFixed(2)}, ${r.left.Barrel.toFixed(2)} -> ${r.up.Barrel.toFixed(2)} (up)`);
     b.check(turnRight > 1, `${phone.name}: a right swipe did not turn the cannon (yaw ${r.before.Yaw} -> ${r.right.Yaw})`);
     b.check(turnLeft < -1, `${phone.name}: a left swipe did not turn the cannon back (yaw ${r.reloaded.Yaw} -> ${r.left.Yaw})`);
     b.check(Math.abs(turnRight + turnLeft) < 0.05 * turnRight, `${phone.name}: left and right swipes of one length differ: ${turnRight} vs ${turnLeft}`);
@@ -64,6 +92,8 @@ b.run("web.TouchAim", async ({ browser, server }) => {
     b.check((r.fired.tags.CannonBall || 0) >= 1, `${phone.name}: no CannonBall after the shot: tags ${JSON.stringify(r.fired.tags)}`);
     turns.push(turnRight);
   }
-  b.check(Math.abs(turns[0] - turns[1]) < 0.05 * turns[0],
-    `the same swipe turns the cannon differently on ${PHONES[0].name} (${turns[0]}) and ${PHONES[1].name} (${turns[1]})`);
+  for (let i = 1; i < turns.length; i++) {
+    b.check(Math.abs(turns[i] - turns[0]) < 0.05 * turns[0],
+      `the same swipe turns the cannon differently on ${DEVICES[0].name} (${turns[0]}) and ${DEVICES[i].name} (${turns[i]})`);
+  }
 });

@@ -46,7 +46,10 @@ EM_BOOL OnMouseDown(int, const EmscriptenMouseEvent* event, void*) {
 }
 
 EM_BOOL OnMouseMove(int, const EmscriptenMouseEvent* event, void*) {
-    Input::QueueMouseMove(MouseAt(event));
+    // The mouse stands in for a finger, and a finger has no hover: only a held button's
+    // moves count. Otherwise reaching for a button would turn the cannon, and the first
+    // move into the page would count as a jump from the corner.
+    if (mouseHeld) Input::QueueMouseMove(MouseAt(event));
     return EM_FALSE; // the page's own elements (the text field) keep their hover
 }
 
