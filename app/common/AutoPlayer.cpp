@@ -1,7 +1,247 @@
+// AutoPlayer: aiming by the preview's arc, gate timing, and the finger's moves.
 #include "app/common/AutoPlayer.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/Euler.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "game/battle/BoostsController.h"
+#include "game/battle/CannonController.h"
+#include "game/battle/TowerController.h"
+#include "game/state/DataState.h"
+
+#include <cmath>
 
 namespace sinkshot {
 
-void AutoPlayer::BeforeFrame() {}
+namespace {
+
+constexpr float AimTolerance = 0.02f; // degrees
+// Sideways shifts of the aim point on the top (world units) tried to catch a gate;
+// small enough that the ball still comes down inside the top's volume.
+constexpr float Shifts[] = {0.0f, 0.12f, -0.12f, 0.24f, -0.24f, 0.32f, -0.32f};
+
+struct Aim {
+    float Yaw = 0.0f;
+    float Barrel = 0.0f;
+};
+
+// What the aimer knows of the player's cannon: the barrel's pivot, the muzzle's offset
+// in the barrel's frame, the launch speed.
+struct Rig {
+    engine::Vec3 Pivot{0.0f};
+    engine::Vec3 Tip{0.0f};
+    float BlastPower = 0.0f;
+};
+
+float Wrap180(float degrees) {
+    const float w = engine::Euler::Wrap360(degrees);
+    return w > 180.0f ? w - 360.0f : w;
+}
+
+CannonController* FindCannon(engine::Scene& scene, bool isBot) {
+    for (engine::Component* c : scene.Components())
+        if (auto* cannon = dynamic_cast<CannonController*>(c); cannon && cannon->IsBot == isBot && !c->Object().IsRemoved())
+            return cannon;
+    return nullptr;
+}
+
+TowerController* FindTower(engine::Scene& scene, bool isBot) {
+    for (engine::Component* c : scene.Components())
+        if (auto* tower = dynamic_cast<TowerController*>(c); tower && tower->IsBot == isBot) return tower;
+    return nullptr;
+}
+
+// The muzzle and launch velocity for an aim: the drag turns the cannon's world yaw and
+// the barrel's world z angle, so the barrel's world rotation is Euler (0, yaw, barrel).
+void Pose(const Rig& rig, const Aim& aim, engine::Vec3& muzzle, engine::Vec3& velocity) {
+    const engine::Quat r = engine::Euler::ToQuat({0.0f, aim.Yaw, aim.Barrel});
+    muzzle = rig.Pivot + r * rig.Tip;
+    velocity = r * engine::Vec3(0.0f, 1.0f, 0.0f) * rig.BlastPower;
+}
+
+// The preview's formula: the arc's height after covering `distance` horizontally.
+float ArcHeight(const engine::Vec3& p0, const engine::Vec3& v, float distance) {
+    const float g = engine::Physics::Gravity.y;
+    const float horizontal = std::sqrt(v.x * v.x + v.z * v.z);
+    if (horizontal <= 1e-4f) return -1e9f;
+    const float t = distance / horizontal;
+    return p0.y + t * v.y + t * (t * (g * 0.5f));
+}
+
+float HorizontalDistance(const engine::Vec3& a, const engine::Vec3& b) {
+    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.z - b.z) * (a.z - b.z));
+}
+
+// The low arc through `target`: the yaw that points the muzzle at it, then the barrel
+// angle (bisection: a flatter barrel comes down lower at a given distance).
+Aim Solve(const Rig& rig, const engine::Vec3& target, Aim aim) {
+    engine::Vec3 muzzle, velocity;
+    for (int pass = 0; pass < 3; ++pass) {
+        Pose(rig, aim, muzzle, velocity);
+        aim.Yaw = glm::degrees(std::atan2(target.z - muzzle.z, -(target.x - muzzle.x)));
+        auto miss = [&](float barrel) {
+            Aim a{aim.Yaw, barrel};
+            Pose(rig, a, muzzle, velocity);
+            return ArcHeight(muzzle, velocity, HorizontalDistance(muzzle, target)) - target.y;
+        };
+        float steep = 46.0f, flat = 88.0f;
+        if (miss(steep) < 0.0f) {
+            aim.Barrel = steep; // out of reach: the longest throw
+            continue;
+        }
+        if (miss(flat) > 0.0f) {
+            aim.Barrel = flat;
+            continue;
+        }
+        for (int i = 0; i < 40; ++i) {
+            const float mid = 0.5f * (steep + flat);
+            (miss(mid) > 0.0f ? steep : flat) = mid;
+        }
+        aim.Barrel = 0.5f * (steep + flat);
+    }
+    return aim;
+}
+
+bool WorthGoingThrough(const BoostsController& gate, const TowerController& ownTower) {
+    if (gate.Mode == BoostMode::DUPLICATOR) return gate.Value >= 2;
+    if (gate.Mode == BoostMode::ADDITIONAL) return gate.Tower == &ownTower.Object();
+    return false;
+}
+
+// Where a gate will be after `seconds`, following its own slide and turn-back rule.
+engine::Vec3 PredictGate(const BoostsController& gate, float seconds, float dt) {
+    const engine::Transform& t = gate.GetTransform();
+    engine::Vec3 p = t.WorldPosition();
+    if (gate.Orientation == SlideMode::NONE) return p;
+    const engine::Quat r = t.WorldRotation();
+    engine::Vec3 direction = gate.CurrentDirection();
+    const float low = gate.IsBot ? -1.5f : -3.0f;
+    const float high = gate.IsBot ? 0.0f : -1.0f;
+    for (float elapsed = 0.0f; elapsed < seconds; elapsed += dt) {
+        p += r * (direction * gate.Speed * dt);
+        if (gate.Orientation == SlideMode::VERTICAL) {
+            if (p.y <= 3.0f) direction = {1.0f, 0.0f, 0.0f};
+            else if (p.y >= 5.5f) direction = {-1.0f, 0.0f, 0.0f};
+        } else if (p.z <= low) {
+            direction = {0.0f, -1.0f, 0.0f};
+        } else if (p.z >= high) {
+            direction = {0.0f, 1.0f, 0.0f};
+        }
+    }
+    return p;
+}
+
+// Whether a ball fired a frame from now with this aim passes through the gate.
+bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, float dt) {
+    const auto* box = gate.Object().GetComponent<engine::BoxCollider>();
+    if (!box) return false;
+    engine::Vec3 muzzle, velocity;
+    Pose(rig, aim, muzzle, velocity);
+    const engine::Aabb bounds = box->WorldBounds();
+    const engine::Vec3 centre = box->WorldCenter();
+    if (std::abs(velocity.x) < 1e-4f) return false;
+    const float crossing = (centre.x - muzzle.x) / velocity.x;
+    if (crossing <= 0.0f) return false;
+    const float y = ArcHeight(muzzle, velocity, HorizontalDistance(muzzle, muzzle + velocity * crossing));
+    const float z = muzzle.z + velocity.z * crossing;
+    const engine::Vec3 shift = PredictGate(gate, dt + crossing, dt) - gate.GetTransform().WorldPosition();
+    const float margin = 0.1f;
+    return y > bounds.Min.y + shift.y + margin && y < bounds.Max.y + shift.y - margin &&
+           z > bounds.Min.z + shift.z + margin && z < bounds.Max.z + shift.z - margin;
+}
+
+} // namespace
+
+void AutoPlayer::Release() {
+    engine::Input::QueueTouchUp(0, finger);
+    step = Step::Idle;
+}
+
+void AutoPlayer::BeforeFrame() {
+    engine::Scene* scene = engine::SceneManager::Active();
+    if (!scene) return;
+    engine::SceneObject* object = cannonObject.Get();
+    CannonController* cannon = object ? object->GetComponent<CannonController>() : nullptr;
+    if (!cannon) {
+        cannon = FindCannon(*scene, false);
+        if (!cannon) return;
+        cannonObject = cannon->Object().Handle();
+    }
+    if (!DataState::IsPlaying() || !cannon->IsReload) {
+        if (step != Step::Idle) Release();
+        return;
+    }
+    if (step == Step::Idle) {
+        finger = {540.0f, 700.0f};
+        heldFor = 0.0f;
+        engine::Input::QueueTouchDown(0, finger);
+        step = Step::Pressed;
+        return;
+    }
+
+    TowerController* target = FindTower(*scene, true);
+    TowerController* own = FindTower(*scene, false);
+    if (!target || !target->TowerTop || !cannon->Cannon || !cannon->ShotPoint) return;
+    const auto* top = target->TowerTop->GetComponent<engine::BoxCollider>();
+    if (!top) return;
+
+    Rig rig;
+    rig.Pivot = cannon->Cannon->transform.WorldPosition();
+    rig.Tip = cannon->Cannon->transform.LocalScale * cannon->ShotPoint->transform.LocalPosition;
+    rig.BlastPower = cannon->BlastPower;
+    const Aim current{cannon->GetTransform().WorldEulerAngles().y, cannon->Cannon->transform.WorldEulerAngles().z};
+    const engine::Vec3 centre = top->WorldCenter();
+    const Aim straight = Solve(rig, centre, current);
+
+    const float dt = engine::Time::DeltaTime() > 0.0f ? engine::Time::DeltaTime() : 1.0f / 60.0f;
+    Aim desired = straight;
+    bool anyGate = false;
+    bool caught = false;
+    if (heldFor < MaxGateWait && own) {
+        const float yaw = glm::radians(straight.Yaw);
+        const engine::Vec3 across(std::sin(yaw), 0.0f, std::cos(yaw));
+        for (const char* tag : {"BoostPlayer", "BoostBot"}) {
+            for (engine::SceneObject* gateObject : scene->FindObjectsWithTag(tag)) {
+                const auto* gate = gateObject->GetComponent<BoostsController>();
+                if (!gate || !WorthGoingThrough(*gate, *own)) continue;
+                anyGate = true;
+                for (float shift : Shifts) {
+                    const Aim aim = shift == 0.0f ? straight : Solve(rig, centre + across * shift, straight);
+                    if (PassesGate(rig, aim, *gate, dt)) {
+                        desired = aim;
+                        caught = true;
+                        break;
+                    }
+                }
+                if (caught) break;
+            }
+            if (caught) break;
+        }
+    }
+    const bool ready = !anyGate || caught;
+
+    const float turnYaw = Wrap180(desired.Yaw - current.Yaw);
+    const float turnBarrel = Wrap180(desired.Barrel - current.Barrel);
+    if (step == Step::Aiming && ready && std::abs(turnYaw) < AimTolerance && std::abs(turnBarrel) < AimTolerance) {
+        Release();
+        return;
+    }
+    const float speed = cannon->rotationSpeed;
+    if (speed == 0.0f) {
+        // A cannon that does not turn fires as it stands.
+        if (step == Step::Aiming && ready) Release();
+        step = step == Step::Idle ? Step::Idle : Step::Aiming;
+        heldFor += dt;
+        return;
+    }
+    finger += engine::Vec2(turnYaw / speed, turnBarrel / speed);
+    engine::Input::QueueTouchMove(0, finger);
+    step = Step::Aiming;
+    heldFor += dt;
+}
 
 } // namespace sinkshot

@@ -1,13 +1,36 @@
 // AutoPlayer: the built-in aimer of --autoplay. It plays the player's side of a battle
 // through the input layer (press, drag, release), never by calling the cannon.
+//
+// While the battle is in play and the player's cannon is loaded it presses, then drags
+// the cannon and barrel to the aim whose arc, walked with the preview's own formula,
+// comes down on the centre of the bot's top at the towers' current heights (degrees
+// turned into pixels through the cannon's rotationSpeed), checks the aim a frame later
+// and releases. When a gate that multiplies balls slides near the lane it holds the aim
+// (for at most MaxGateWait seconds) until the ball, fired now, would pass through it,
+// turning a little sideways if that still lands in the top.
 #pragma once
+
+#include "engine/core/ObjectHandle.h"
+#include "engine/math/MathTypes.h"
 
 namespace sinkshot {
 
 class AutoPlayer {
 public:
+    static constexpr float MaxGateWait = 2.0f;
+
     // Called before every engine frame; queues this frame's input.
     void BeforeFrame();
+
+private:
+    enum class Step { Idle, Pressed, Aiming };
+
+    void Release();
+
+    Step step = Step::Idle;
+    engine::Vec2 finger{0.0f};
+    float heldFor = 0.0f;
+    engine::ObjectHandle cannonObject;
 };
 
 } // namespace sinkshot

@@ -79,7 +79,7 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     engine::SceneObject& plinth = root.AddChild("Plinth");
     const float plinthHeight = base.y - layout.WaterLevel + 1.0f;
     plinth.transform.LocalPosition = {0.0f, -plinthHeight * 0.5f, 0.0f};
-    plinth.transform.LocalScale = {layout.CapWidth + 0.4f, plinthHeight, layout.CapWidth + 0.4f};
+    plinth.transform.LocalScale = {layout.CapSize.x + 0.5f, plinthHeight, layout.CapSize.z + 0.4f};
     Mesh(plinth, engine::PrimitiveMesh::Box, "Materials/Plinth", {150, 140, 130, 255});
     SolidBox(plinth, layer);
 
@@ -87,7 +87,7 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     // is offset so that the middle shrinks from the top down.
     engine::SceneObject& middle = root.AddChild("Tower_Middle");
     middle.Layer = layer;
-    middle.transform.LocalScale = {layout.MiddleWidth, 2.0f, layout.MiddleWidth};
+    middle.transform.LocalScale = {layout.MiddleSize.x, 2.0f, layout.MiddleSize.y};
     engine::SceneObject& block = middle.AddChild("Block");
     block.transform.LocalPosition = {0.0f, 0.5f, 0.0f};
     Mesh(block, engine::PrimitiveMesh::Box, material, fallback);
@@ -99,22 +99,22 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     auto& trigger = top.AddComponent<engine::BoxCollider>();
     trigger.IsTrigger = true;
     trigger.Size = layout.TopTriggerSize;
-    trigger.Center = {0.0f, layout.CapHeight + layout.TopTriggerSize.y * 0.5f, 0.0f};
+    trigger.Center = {0.0f, layout.CapSize.y + layout.TopTriggerSize.y * 0.5f, 0.0f};
     top.AddComponent<TowerTopController>();
     parts.Top = &top;
 
     engine::SceneObject& cap = top.AddChild("Cap");
-    cap.transform.LocalPosition = {0.0f, layout.CapHeight * 0.5f, 0.0f};
-    cap.transform.LocalScale = {layout.CapWidth, layout.CapHeight, layout.CapWidth};
+    cap.transform.LocalPosition = {0.0f, layout.CapSize.y * 0.5f, 0.0f};
+    cap.transform.LocalScale = layout.CapSize;
     Mesh(cap, engine::PrimitiveMesh::Box, material, fallback);
     SolidBox(cap, layer);
 
     engine::SceneObject& smoke = top.AddChild("Smoke");
-    smoke.transform.LocalPosition = {0.0f, layout.CapHeight, 0.0f};
+    smoke.transform.LocalPosition = {0.0f, layout.CapSize.y, 0.0f};
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::Smoke;
 
     engine::SceneObject& floating = root.AddChild("FloatingTextScore");
-    floating.transform.LocalPosition = {0.0f, 2.0f + layout.CapHeight + 1.0f, 0.0f};
+    floating.transform.LocalPosition = {0.0f, 2.0f + layout.CapSize.y + 1.0f, 0.0f};
     auto& floatingText = floating.AddComponent<engine::WorldText>();
     floatingText.Size = 0.55f;
     floating.AddComponent<engine::Animator>();
@@ -170,7 +170,7 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
         holder->transform.LocalRotation = engine::Euler::ToQuat({0.0f, 180.0f, 0.0f});
     }
     engine::SceneObject& cannon = holder->AddChild(isBot ? "CannonBot" : "CannonPlayer");
-    cannon.transform.LocalPosition = {0.0f, layout.CapHeight, 0.0f};
+    cannon.transform.LocalPosition = {0.0f, layout.CapSize.y, 0.0f};
     if (!isBot) cannon.transform.SetLocalEulerAngles({0.0f, layout.StartYaw, 0.0f});
 
     engine::SceneObject& carriage = cannon.AddChild("Carriage");
@@ -179,7 +179,7 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     Mesh(carriage, engine::PrimitiveMesh::Box, "Materials/CannonBarrel", {60, 60, 70, 255});
 
     // The cannon stands on the cap, so the pivot is that much lower in its own frame.
-    const float pivot = layout.PivotHeight - layout.CapHeight;
+    const float pivot = layout.PivotHeight - layout.CapSize.y;
     engine::SceneObject& barrel = cannon.AddChild("Cannon");
     barrel.transform.LocalPosition = {0.0f, pivot, 0.0f};
     barrel.transform.SetLocalEulerAngles({0.0f, 0.0f, layout.StartBarrel});
@@ -237,7 +237,7 @@ engine::Vec3 BattleLayout::PlayerTowerBase() const {
 engine::Vec3 BattleLayout::CameraPosition() const {
     const float yaw = glm::radians(StartYaw);
     const engine::Vec3 base = PlayerTowerBase();
-    return {base.x + CameraBack * std::cos(yaw) + CameraSide * std::sin(yaw), base.y + 2.0f + CapHeight + CameraHeight,
+    return {base.x + CameraBack * std::cos(yaw) + CameraSide * std::sin(yaw), base.y + 2.0f + CapSize.y + CameraHeight,
             base.z - CameraBack * std::sin(yaw) + CameraSide * std::cos(yaw)};
 }
 

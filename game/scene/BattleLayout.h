@@ -30,17 +30,20 @@ struct BattleLayout {
     // The two tower centres lie on one lane, LaneLength apart along the bot's first turn
     // (StartYaw off the x axis), symmetric about x = 0, and the lane crosses the gates'
     // plane x = -1.5 at z = LaneCrossingZ. BaseHeight is the foot of the middle block.
-    float LaneLength = 10.56f;
+    float LaneLength = 10.535f;
     float LaneCrossingZ = -1.25f;
     float BaseHeight = -0.44f;
-    float MiddleWidth = 1.0f;   // the middle block's x and z size
-    float CapHeight = 0.3f;     // the solid slab of the top piece
-    float CapWidth = 1.2f;
-    // The top's trigger volume, sitting on the cap: x along the lane, z across it.
-    engine::Vec3 TopTriggerSize{0.7f, 0.5f, 1.0f};
+    // A tower is a slab: thin along the lane (x), wide across it (z), so that only a ball
+    // that comes down on the cap counts. The trigger lies flat on the cap, and the cap is
+    // no deeper than the trigger plus a ball's radius on each side: whatever lands on the
+    // cap touches the trigger, and a shot that comes down short falls past the cap's edge
+    // instead of sliding in. That keeps most of the bot's failed rolls out.
+    engine::Vec2 MiddleSize{0.5f, 1.0f}; // the middle block's x and z size
+    engine::Vec3 CapSize{0.6f, 0.3f, 1.2f};
+    engine::Vec3 TopTriggerSize{0.4f, 0.1f, 1.0f};
     // The barrel's pivot above the top piece's origin (the cap's underside), and the
     // muzzle's distance from the pivot.
-    float PivotHeight = 1.25f;
+    float PivotHeight = 1.05f;
     float BarrelLength = 0.45f;
     float StartYaw = 8.8f;      // the player's cannon; the bot's starts at 0
     float StartBarrel = 65.0f;
