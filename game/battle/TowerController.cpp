@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BallController.h"
 #include "game/battle/PerfectHelper.h"
+#include "game/menus/LoseMenuManager.h"
+#include "game/menus/WinMenuManager.h"
 #include "game/services/sound/SoundsHelper.h"
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
@@ -112,8 +114,9 @@ engine::Routine TowerController::DisplayEndLevel() {
     OpenEndScreen(IsBot);
 }
 
-void TowerController::OpenEndScreen(bool /*won*/) {
-    // The victory and defeat screens take over from here: a won battle goes on with
-    // WinMenuManager::Instance->Win(), a lost one with LoseMenuManager::Instance->Lose().
-    // Until those screens exist the battle rests at IS_ENDING after the report.
+void TowerController::OpenEndScreen(bool won) {
+    // The victory and defeat screens take over from here; a field built without them
+    // (battle-only tests) rests at IS_ENDING after the report.
+    if (won && WinMenuManager::Instance) WinMenuManager::Instance->Win();
+    if (!won && LoseMenuManager::Instance) LoseMenuManager::Instance->Lose();
 }

@@ -1,0 +1,53 @@
+#include "game/menus/FindingOpponentManager.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menus/CountryHelper.h"
+#include "game/menus/PseudoGenerator.h"
+#include "game/progression/TrophiesHandler.h"
+#include "game/services/storage/PreferenceService.h"
+#include "game/state/Constants.h"
+#include "game/state/DataState.h"
+
+#include <string>
+
+using Quorvale::Storage::PreferenceService;
+
+FindingOpponentManager::~FindingOpponentManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void FindingOpponentManager::Create() { Instance = this; }
+
+void FindingOpponentManager::GoToFindingOpponent() {
+    DataState::GameState = GameState::FINDING_OPPONENT;
+    FindOpponentValueSearch = 0;
+    RefreshInformationsPlayer();
+    StartRoutine(FindOpponent());
+}
+
+void FindingOpponentManager::RefreshInformationsPlayer() {
+    PlayerPseudo->text = PreferenceService::Get<std::string>(Constants::PLAYER_PSEUDO_KEY, "Player1");
+    PlayerTrophies->text = std::to_string(PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0));
+}
+
+void FindingOpponentManager::LoadBotInformations() {
+    BotPlayerPseudo->text = PseudoGenerator::GetPseudo();
+    const int trophies = PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0);
+    BotPlayerTrophies->text = std::to_string(TrophiesHandler::GetTrophyCount(trophies));
+    BotPlayerCountry->SpritePath = engine::Resources::LoadSprite(CountryHelper::GetRandomCountry());
+}
+
+engine::Routine FindingOpponentManager::FindOpponent() {
+    co_await engine::Wait(DrawInterval);
+    LoadBotInformations();
+    ++FindOpponentValueSearch;
+    if (FindOpponentValueSearch < Draws) {
+        // Each draw is a fresh run, so the draws stay 0.15 s apart at any frame rate.
+        StartRoutine(FindOpponent());
+        co_return;
+    }
+    co_await engine::Wait(HoldTime);
+    DataState::GameState = GameState::TUTORIAL;
+}

@@ -1,0 +1,136 @@
+#include "game/menus/MainMenuManager.h"
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "game/menus/FindingOpponentManager.h"
+#include "game/menus/SettingsMenu.h"
+#include "game/progression/RankContent.h"
+#include "game/progression/UpgradeItemHelper.h"
+#include "game/services/storage/PreferenceService.h"
+#include "game/state/Constants.h"
+#include "game/state/DataState.h"
+
+#include <charconv>
+#include <string>
+
+using Quorvale::Storage::PreferenceService;
+
+namespace {
+// A price as a plain number in general format: 40 shows as 40.
+std::string FormatPrice(float price) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, price, std::chars_format::general);
+    return error == std::errc() ? std::string(buffer, end) : std::to_string(price);
+}
+
+void OnPress(engine::SceneObject* object, std::function<void()> action) {
+    object->GetComponent<engine::Button>()->AddListener(std::move(action));
+}
+
+int StoredLevel(const char* key) { return PreferenceService::Get<int32_t>(key, 1); }
+int StoredCoins() { return PreferenceService::Get<int32_t>(Constants::PLAYER_COIN_KEY, 0); }
+} // namespace
+
+MainMenuManager::~MainMenuManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void MainMenuManager::Create() {
+    Instance = this;
+    // The rest belongs before the screen's first frame. It is done here, at creation,
+    // so that a tap in the very first frame (the UI routes it before any Start) already
+    // finds the buttons wired.
+
+    // The field is filled before its listener exists, so filling it stores nothing.
+    PseudoField->SetText(PreferenceService::Get<std::string>(Constants::PLAYER_PSEUDO_KEY, "Player1"));
+    PseudoField->AddTextChangedListener(
+        [](const std::string& text) { PreferenceService::Set<std::string>(Constants::PLAYER_PSEUDO_KEY, text); });
+
+    ShowCounts();
+
+    OnPress(SettingsButton, [this] { SettingsClicked(); });
+    OnPress(PlayButton, [this] { PlayClicked(); });
+    OnPress(ReloadItem, [this] { UpgradeItem(1); });
+    OnPress(ResistanceItem, [this] { UpgradeItem(2); });
+    OnPress(BallWeightItem, [this] { UpgradeItem(3); });
+
+    UpgradeReloadItem = ReloadItem->Find("Upgrade");
+    UpgradeResistaneTower = ResistanceItem->Find("Upgrade");
+    UpgradeBallWeight = BallWeightItem->Find("Upgrade");
+
+    ManageDisplayUpgrade();
+}
+
+void MainMenuManager::ShowCounts() {
+    CoinCount->text = std::to_string(StoredCoins());
+    TrophyCount->text = std::to_string(PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0));
+}
+
+void MainMenuManager::GoToMainMenu() {
+    DataState::GameState = GameState::MAIN_MENU;
+    engine::SceneManager::RequestLoad(engine::SceneManager::ActiveName());
+}
+
+void MainMenuManager::PlayClicked() { FindingOpponentManager::Instance->GoToFindingOpponent(); }
+
+void MainMenuManager::SettingsClicked() { SettingsMenu::Instance->ToggleMenu(); }
+
+void MainMenuManager::UpgradeItem(int index) {
+    bool known = true;
+    UpgradeItemType type = UpgradeItemType::RELOAD_TIME;
+    switch (index) {
+    case 1: type = UpgradeItemType::RELOAD_TIME; break;
+    case 2: type = UpgradeItemType::RESISTANCE_TOWER; break;
+    case 3: type = UpgradeItemType::BALL_WEIGHT; break;
+    default: known = false; break;
+    }
+    if (known) UpgradeItemHelper::Upgrade(type);
+    ManageDisplayUpgrade();
+    ResfreshDataPlayer();
+}
+
+void MainMenuManager::ManageDisplayUpgrade() {
+    const int reloadLevel = StoredLevel(Constants::PLAYER_UPGRADE_ITEM_1_KEY);
+    const int resistanceLevel = StoredLevel(Constants::PLAYER_UPGRADE_ITEM_2_KEY);
+    const int weightLevel = StoredLevel(Constants::PLAYER_UPGRADE_ITEM_3_KEY);
+
+    const float reloadPrice = UpgradeItemHelper::GetPrice(UpgradeItemType::RELOAD_TIME, reloadLevel);
+    const float resistancePrice = UpgradeItemHelper::GetPrice(UpgradeItemType::RESISTANCE_TOWER, resistanceLevel);
+    const float weightPrice = UpgradeItemHelper::GetPrice(UpgradeItemType::BALL_WEIGHT, weightLevel);
+
+    const int coins = StoredCoins();
+    UpgradeReloadItem->SetActive(UpgradeItemHelper::CanUpgrade(UpgradeItemType::RELOAD_TIME, reloadLevel, coins));
+    UpgradeResistaneTower->SetActive(
+        UpgradeItemHelper::CanUpgrade(UpgradeItemType::RESISTANCE_TOWER, resistanceLevel, coins));
+    UpgradeBallWeight->SetActive(UpgradeItemHelper::CanUpgrade(UpgradeItemType::BALL_WEIGHT, weightLevel, coins));
+
+    ManageLevelMaxItemUpgrade(ReloadItem, reloadLevel, reloadPrice);
+    ManageLevelMaxItemUpgrade(ResistanceItem, resistanceLevel, resistancePrice);
+    ManageLevelMaxItemUpgrade(BallWeightItem, weightLevel, weightPrice);
+}
+
+void MainMenuManager::ManageLevelMaxItemUpgrade(engine::SceneObject* item, int level, float price) {
+    engine::Text* levelText = item->Find("LevelText")->GetComponent<engine::Text>();
+    engine::SceneObject* priceObject = item->Find("Price");
+    engine::SceneObject* coin = item->Find("Coin");
+    if (level == MaxLevel) {
+        levelText->text = "LVL MAX";
+        priceObject->SetActive(false);
+        coin->SetActive(false);
+        return;
+    }
+    levelText->text = "LVL " + std::to_string(level);
+    priceObject->SetActive(true);
+    coin->SetActive(true);
+    priceObject->GetComponent<engine::Text>()->text = FormatPrice(price);
+}
+
+void MainMenuManager::ResfreshDataPlayer() {
+    ShowCounts();
+    RankContent->GetComponent<::RankContent>()->LoadDataRankPanel();
+    DataState::Player = UpgradeItemHelper::GetCharacteristics();
+    DataState::BotPlayer = UpgradeItemHelper::GetBotCharacteristics();
+}

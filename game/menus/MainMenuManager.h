@@ -1,0 +1,56 @@
+// MainMenuManager: the main menu. Shows the stored coins, trophies and rank, edits the
+// stored nickname, buys upgrade levels with coins, opens the settings pop-out and starts
+// the opponent search. It also owns the way back to the menu from the end screens,
+// which reloads the whole scene.
+//
+// Everything shown is read from the store when the screen is created; nothing is kept
+// between scenes.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace engine {
+class InputField;
+class SceneObject;
+class Text;
+} // namespace engine
+
+class MainMenuManager : public engine::ComponentBase<MainMenuManager> {
+public:
+    static inline MainMenuManager* Instance = nullptr;
+
+    // The level this screen treats as the last one.
+    static constexpr int MaxLevel = 10;
+
+    engine::SceneObject* SettingsButton = nullptr;
+    engine::SceneObject* PlayButton = nullptr;
+    // Upgrade items: pressable objects with the children "LevelText", "Price", "Coin"
+    // and "Upgrade" (the marker shown while the next level can be bought).
+    engine::SceneObject* ReloadItem = nullptr;
+    engine::SceneObject* ResistanceItem = nullptr;
+    engine::SceneObject* BallWeightItem = nullptr;
+    engine::InputField* PseudoField = nullptr;
+    engine::Text* CoinCount = nullptr;
+    engine::Text* TrophyCount = nullptr;
+    // The object carrying the rank panel.
+    engine::SceneObject* RankContent = nullptr;
+
+    // The items' "Upgrade" markers, found when the screen starts.
+    engine::SceneObject* UpgradeReloadItem = nullptr;
+    engine::SceneObject* UpgradeResistaneTower = nullptr;
+    engine::SceneObject* UpgradeBallWeight = nullptr;
+
+    ~MainMenuManager() override;
+    void Create() override;
+
+    void GoToMainMenu();
+    void PlayClicked();
+    void SettingsClicked();
+    void UpgradeItem(int index);
+    void ManageDisplayUpgrade();
+    void ManageLevelMaxItemUpgrade(engine::SceneObject* item, int level, float price);
+    void ResfreshDataPlayer();
+
+private:
+    void ShowCounts();
+};

@@ -1,0 +1,38 @@
+// MenuLose: the defeat screen's layout: the counters, the title, the trophies lost, the
+// rank panel and the prompt, disabled until a tap may leave.
+#include "engine/core/SceneObject.h"
+#include "game/menus/LoseMenuManager.h"
+#include "game/scene/MenuScreens.h"
+#include "game/scene/MenuWidgets.h"
+#include "game/scene/UiFactory.h"
+
+using namespace MenuWidgets;
+
+namespace MenuScreens {
+
+void BuildLoseMenu(engine::SceneObject& screen) {
+    Backdrop(screen, Colors::Dusk);
+    auto& lose = screen.AddComponent<LoseMenuManager>();
+    const engine::Vec2 topLeft{0.0f, 1.0f};
+    const engine::Vec2 centre{0.5f, 0.5f};
+
+    lose.CoinCount = CounterAt(screen, "Coin", "CoinIcon", CoinIcon, "CoinCount", topLeft, {190.0f, -90.0f}).Number;
+    lose.TrophyCount =
+        CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", topLeft, {530.0f, -90.0f}).Number;
+
+    TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 190.0f}, "DEFEAT", 170.0f, {255, 110, 125, 255});
+    TextAt(screen, "Comfort", {0.5f, 1.0f}, {0.0f, -440.0f}, {1000.0f, 70.0f}, "So close! Upgrade and try again", 52.0f);
+
+    engine::SceneObject& loss = PanelAt(screen, "Losses", centre, {0.0f, 330.0f}, {560.0f, 260.0f}, Colors::Card, 48.0f);
+    PictureAt(loss, "TrophyIcon", centre, {-110.0f, 0.0f}, {130.0f, 130.0f}, TrophyIcon);
+    lose.TrophiesLose =
+        &TextAt(loss, "TrophiesLose", centre, {70.0f, 0.0f}, {220.0f, 120.0f}, "-0", 100.0f, Colors::Red);
+
+    lose.RankContent = &RankPanel(screen, centre, {0.0f, -40.0f});
+
+    lose.TapToRetry = &TextAt(screen, "TapToRetry", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f}, "TAP TO RETRY",
+                              100.0f, Colors::White);
+    lose.TapToRetry->Enabled = false;
+}
+
+} // namespace MenuScreens

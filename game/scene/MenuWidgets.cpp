@@ -1,0 +1,163 @@
+#include "game/scene/MenuWidgets.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/progression/RankContent.h"
+#include "game/scene/UiFactory.h"
+
+// Sections: plain pieces | counters and buttons | drawn icons | the rank panel.
+
+namespace MenuWidgets {
+
+// --- plain pieces ------------------------------------------------------------------------
+
+engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                     engine::Vec2 size, const std::string& text, float fontSize, engine::Color32 color,
+                     engine::TextAlign align) {
+    engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);
+    engine::Text& label = UiFactory::Label(object, text, fontSize, color, align);
+    // Dark text on a light card needs no rim.
+    label.Outline = color.r + color.g + color.b > 3 * 140;
+    return label;
+}
+
+engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size, engine::Color32 color, float radius) {
+    engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);
+    UiFactory::Panel(object, color, radius);
+    return object;
+}
+
+engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, const std::string& spritePath) {
+    engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);
+    UiFactory::Picture(object, spritePath);
+    return object;
+}
+
+void Backdrop(engine::SceneObject& screen, engine::Color32 color) {
+    UiFactory::Panel(UiFactory::Stretch(screen, "Background"), color, 0.0f);
+}
+
+// --- counters and buttons ----------------------------------------------------------------
+
+Counter CounterAt(engine::SceneObject& parent, const std::string& prefix, const std::string& iconName,
+                  const std::string& iconPath, const std::string& textName, engine::Vec2 anchor,
+                  engine::Vec2 position) {
+    PanelAt(parent, prefix + "Bar", anchor, position, {300.0f, 100.0f}, Colors::Shade, 50.0f);
+    Counter counter;
+    counter.Icon = &PictureAt(parent, iconName, anchor, position + engine::Vec2(-100.0f, 0.0f), {96.0f, 96.0f}, iconPath);
+    counter.Number = &TextAt(parent, textName, anchor, position + engine::Vec2(45.0f, 0.0f), {190.0f, 90.0f}, "0", 64.0f);
+    return counter;
+}
+
+engine::SceneObject& ButtonAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size, engine::Color32 color,
+                              const std::string& caption, float fontSize) {
+    engine::SceneObject& button = PanelAt(parent, name, anchor, position, size, color, size.y * 0.3f);
+    button.AddComponent<engine::Button>();
+    if (!caption.empty()) UiFactory::Label(UiFactory::Stretch(button, "Text"), caption, fontSize);
+    return button;
+}
+
+engine::SceneObject& Dot(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, float diameter,
+                         engine::Color32 color) {
+    return PanelAt(parent, name, {0.5f, 0.5f}, position, {diameter, diameter}, color, diameter * 0.5f);
+}
+
+// --- drawn icons -------------------------------------------------------------------------
+
+namespace {
+engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vec2 position,
+                           engine::Vec2 size, engine::Color32 color, float radius) {
+    return PanelAt(parent, name, {0.5f, 0.5f}, position, size, color, radius);
+}
+
+// An icon's own rectangle, so its shapes sit together under one name.
+engine::SceneObject& IconRoot(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, float size) {
+    return UiFactory::Rect(parent, name, {0.5f, 0.5f}, position, {size, size});
+}
+} // namespace
+
+void StopwatchIcon(engine::SceneObject& parent, engine::Vec2 position, float size) {
+    engine::SceneObject& icon = IconRoot(parent, "Icon", position, size);
+    const float s = size;
+    Block(icon, "Crown", {0.0f, 0.38f * s}, {0.2f * s, 0.12f * s}, Colors::White, 0.03f * s);
+    Dot(icon, "Rim", {0.0f, -0.05f * s}, 0.78f * s, Colors::White);
+    Dot(icon, "Face", {0.0f, -0.05f * s}, 0.6f * s, Colors::Ink);
+    Block(icon, "Hand", {0.0f, 0.07f * s}, {0.07f * s, 0.26f * s}, Colors::Yellow, 0.035f * s);
+    Block(icon, "Hand2", {0.08f * s, -0.05f * s}, {0.2f * s, 0.07f * s}, Colors::White, 0.035f * s);
+}
+
+void TowerIcon(engine::SceneObject& parent, engine::Vec2 position, float size) {
+    engine::SceneObject& icon = IconRoot(parent, "Icon", position, size);
+    const float s = size;
+    Block(icon, "Body", {0.0f, -0.1f * s}, {0.5f * s, 0.62f * s}, Colors::White, 0.04f * s);
+    for (int i = -1; i <= 1; ++i)
+        Block(icon, "Merlon", {static_cast<float>(i) * 0.19f * s, 0.27f * s}, {0.13f * s, 0.16f * s}, Colors::White,
+              0.02f * s);
+    Block(icon, "Door", {0.0f, -0.3f * s}, {0.16f * s, 0.22f * s}, Colors::Ink, 0.08f * s);
+    Block(icon, "Window", {0.0f, 0.03f * s}, {0.1f * s, 0.12f * s}, Colors::Ink, 0.05f * s);
+}
+
+void CannonBallIcon(engine::SceneObject& parent, engine::Vec2 position, float size) {
+    engine::SceneObject& icon = IconRoot(parent, "Icon", position, size);
+    const float s = size;
+    Dot(icon, "Ball", {0.0f, -0.04f * s}, 0.74f * s, Colors::Ink);
+    Dot(icon, "Shine", {-0.14f * s, 0.11f * s}, 0.2f * s, {255, 255, 255, 210});
+    Dot(icon, "Glint", {-0.02f * s, 0.21f * s}, 0.08f * s, {255, 255, 255, 170});
+}
+
+void CogIcon(engine::SceneObject& parent, engine::Vec2 position, float size) {
+    engine::SceneObject& icon = IconRoot(parent, "Icon", position, size);
+    const float s = size;
+    Block(icon, "ToothUp", {0.0f, 0.0f}, {0.22f * s, 0.9f * s}, Colors::White, 0.05f * s);
+    Block(icon, "ToothSide", {0.0f, 0.0f}, {0.9f * s, 0.22f * s}, Colors::White, 0.05f * s);
+    const float d = 0.3f * s; // the diagonal teeth, at 45 degrees
+    for (const engine::Vec2 corner : {engine::Vec2(d, d), engine::Vec2(-d, d), engine::Vec2(d, -d), engine::Vec2(-d, -d)})
+        Dot(icon, "ToothCorner", corner, 0.24f * s, Colors::White);
+    Dot(icon, "Wheel", {0.0f, 0.0f}, 0.66f * s, Colors::White);
+    Dot(icon, "Hub", {0.0f, 0.0f}, 0.28f * s, Colors::Purple);
+}
+
+// --- the rank panel ----------------------------------------------------------------------
+
+engine::SceneObject& RankPanel(engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 position) {
+    engine::SceneObject& panel = PanelAt(parent, "RankContent", anchor, position, {900.0f, 300.0f}, Colors::Card, 40.0f);
+    auto& rank = panel.AddComponent<RankContent>();
+
+    const engine::Vec2 left{0.0f, 0.5f};
+    const engine::Vec2 right{1.0f, 0.5f};
+    const engine::Vec2 middle{0.5f, 0.5f};
+    rank.CurrentRankImage =
+        PictureAt(panel, "CurrentRankImage", left, {135.0f, 30.0f}, {170.0f, 170.0f}, "").GetComponent<engine::Image>();
+    rank.CurrentRankName = &TextAt(panel, "CurrentRankName", left, {135.0f, -100.0f}, {250.0f, 56.0f}, "", 44.0f, Colors::Ink);
+    rank.NextRankImage =
+        PictureAt(panel, "NextRankImage", right, {-135.0f, 30.0f}, {170.0f, 170.0f}, "").GetComponent<engine::Image>();
+    rank.NextRankName = &TextAt(panel, "NextRankName", right, {-135.0f, -100.0f}, {250.0f, 56.0f}, "", 44.0f, Colors::Ink);
+
+    // The bar is exactly RankContent::BarWidth long: the tag's offset is measured on it.
+    engine::SceneObject& bar =
+        UiFactory::Rect(panel, "ProgressTrophy", middle, {0.0f, 35.0f}, {RankContent::BarWidth, 40.0f});
+    rank.ProgressTrophy = &bar.AddComponent<engine::Slider>();
+    UiFactory::Panel(UiFactory::Stretch(bar, "Background"), Colors::Ink, 20.0f);
+    engine::SceneObject& area = UiFactory::Stretch(bar, "Fill Area", 5.0f);
+    UiFactory::Panel(UiFactory::Stretch(area, "Fill"), Colors::Yellow, 15.0f);
+    // The tag sits at the bar's left end; its offset from there is set by the panel.
+    engine::SceneObject& tag = PanelAt(bar, "ProgressTag", {0.0f, 0.5f}, {0.0f, 0.0f},
+                                       {2.0f * RankContent::TagHalfWidth, 70.0f}, Colors::Red, RankContent::TagHalfWidth);
+    tag.GetComponent<engine::RectTransform>()->Pivot = {0.0f, 0.5f};
+    rank.ProgressTag = tag.GetComponent<engine::RectTransform>();
+
+    rank.CurrentRankTrophy =
+        &TextAt(panel, "CurrentRankTrophy", middle, {-RankContent::BarWidth * 0.5f, -40.0f}, {140.0f, 56.0f}, "", 44.0f, Colors::Ink);
+    rank.NextRankTrophy =
+        &TextAt(panel, "NextRankTrophy", middle, {RankContent::BarWidth * 0.5f, -40.0f}, {140.0f, 56.0f}, "", 44.0f, Colors::Ink);
+    PictureAt(panel, "TrophyIcon", middle, {0.0f, -40.0f}, {60.0f, 60.0f}, TrophyIcon);
+    return panel;
+}
+
+} // namespace MenuWidgets

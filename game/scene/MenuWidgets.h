@@ -1,0 +1,85 @@
+// MenuWidgets: the pieces the menu screens share: the palette, labelled rectangles,
+// counters with their icon, round buttons, little icons drawn from rounded shapes, and
+// the rank panel (RankContent) that the main menu and both end screens show.
+//
+// Every position is in reference pixels from its anchor (fractions of the parent), so a
+// piece anchored to the top or bottom edge keeps its place on screens taller than 1920.
+#pragma once
+
+#include "engine/math/MathTypes.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace engine {
+class SceneObject;
+class Text;
+} // namespace engine
+
+namespace MenuWidgets {
+
+// A bright, saturated palette; text is white with a dark rim unless said otherwise.
+namespace Colors {
+inline constexpr engine::Color32 White{255, 255, 255, 255};
+inline constexpr engine::Color32 Ink{38, 36, 72, 255};
+inline constexpr engine::Color32 Shade{20, 24, 70, 150};
+inline constexpr engine::Color32 Card{255, 255, 255, 235};
+inline constexpr engine::Color32 Sky{36, 128, 232, 232};
+inline constexpr engine::Color32 Night{58, 36, 150, 238};
+inline constexpr engine::Color32 Sunset{255, 150, 40, 235};
+inline constexpr engine::Color32 Dusk{70, 78, 140, 238};
+inline constexpr engine::Color32 Green{62, 204, 88, 255};
+inline constexpr engine::Color32 DeepGreen{30, 150, 60, 255};
+inline constexpr engine::Color32 Yellow{255, 208, 40, 255};
+inline constexpr engine::Color32 Orange{255, 136, 36, 255};
+inline constexpr engine::Color32 Red{238, 64, 82, 255};
+inline constexpr engine::Color32 Blue{40, 150, 255, 255};
+inline constexpr engine::Color32 Purple{150, 84, 232, 255};
+inline constexpr engine::Color32 Pink{255, 92, 170, 255};
+} // namespace Colors
+
+inline const std::string CoinIcon = "Images/coin";
+inline const std::string TrophyIcon = "Images/trophy";
+
+// A text label of its own rectangle.
+engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
+                     engine::Vec2 size, const std::string& text, float fontSize,
+                     engine::Color32 color = Colors::White, engine::TextAlign align = engine::TextAlign::Center);
+// A rounded panel of its own rectangle.
+engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                             engine::Vec2 position, engine::Vec2 size, engine::Color32 color, float radius = 32.0f);
+// A picture of its own rectangle.
+engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, const std::string& spritePath);
+// A full-screen tint behind a screen's content.
+void Backdrop(engine::SceneObject& screen, engine::Color32 color);
+
+// A counter: a dark pill, its icon on the left and its number on the right, each a
+// sibling under `parent` (so the number's path is parent/textName).
+struct Counter {
+    engine::SceneObject* Icon = nullptr;
+    engine::Text* Number = nullptr;
+};
+Counter CounterAt(engine::SceneObject& parent, const std::string& prefix, const std::string& iconName,
+                  const std::string& iconPath, const std::string& textName, engine::Vec2 anchor,
+                  engine::Vec2 position);
+
+// A pressable rounded panel with a centred caption (named "Text").
+engine::SceneObject& ButtonAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+                              engine::Vec2 position, engine::Vec2 size, engine::Color32 color,
+                              const std::string& caption, float fontSize);
+
+// A filled circle.
+engine::SceneObject& Dot(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, float diameter,
+                         engine::Color32 color);
+
+// Small drawn icons, centred on `position` of a parent of about `size` pixels.
+void StopwatchIcon(engine::SceneObject& parent, engine::Vec2 position, float size);
+void TowerIcon(engine::SceneObject& parent, engine::Vec2 position, float size);
+void CannonBallIcon(engine::SceneObject& parent, engine::Vec2 position, float size);
+void CogIcon(engine::SceneObject& parent, engine::Vec2 position, float size);
+
+// The rank panel, 900 x 300, with its RankContent component wired to its widgets.
+engine::SceneObject& RankPanel(engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 position);
+
+} // namespace MenuWidgets
