@@ -1,0 +1,72 @@
+#include "engine/backend/gl/QuadBatch.h"
+
+#include <cstddef>
+
+namespace engine::backend {
+
+QuadBatch::~QuadBatch() {
+    if (vbo) glDeleteBuffers(1, &vbo);
+    if (vao) glDeleteVertexArrays(1, &vao);
+}
+
+void QuadBatch::Init() {
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Shape)));
+    glBindVertexArray(0);
+    vertices.reserve(6 * 1024);
+}
+
+void QuadBatch::SetTexture(GLuint newTexture) {
+    if (newTexture == 0) newTexture = white;
+    if (newTexture == texture) return;
+    Flush();
+    texture = newTexture;
+}
+
+void QuadBatch::Quad(const BatchVertex c[4]) {
+    vertices.push_back(c[0]);
+    vertices.push_back(c[1]);
+    vertices.push_back(c[2]);
+    vertices.push_back(c[0]);
+    vertices.push_back(c[2]);
+    vertices.push_back(c[3]);
+}
+
+void QuadBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
+    vertices.push_back(a);
+    vertices.push_back(b);
+    vertices.push_back(c);
+}
+
+void QuadBatch::Flush() {
+    if (vertices.empty() || !vao) {
+        vertices.clear();
+        return;
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const size_t bytes = vertices.size() * sizeof(BatchVertex);
+    // Orphaning the storage first lets the driver keep the previous draw's data alive on
+    // its own instead of waiting for that draw to finish.
+    if (bytes > capacity) capacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glBindVertexArray(0);
+    vertices.clear();
+}
+
+} // namespace engine::backend

@@ -1,0 +1,55 @@
+// QuadBatch: collects textured, coloured triangles and draws them in as few calls as the
+// textures allow. Every 2D and billboard primitive goes through it: UI rectangles and
+// sprites, glyphs, ribbons, particles, world texts and the sky.
+// Each vertex carries a shape mode, read by the batch shader:
+//   Texture: texture colour (premultiplied) times the vertex colour;
+//   Glyph:   the texture's red channel is coverage (font atlases are one channel);
+//   RoundedRect: no texture; Uv is the offset from the rectangle's centre in pixels of the
+//            shape's own units, Shape.yz its half size, Shape.w its corner radius;
+//   SoftDisc: no texture; Uv in [-1, 1], alpha falls off towards the rim (smoke puffs).
+// Vertex colours are straight alpha; the shader premultiplies.
+#pragma once
+
+#include "engine/backend/gl/GlApi.h"
+#include "engine/math/MathTypes.h"
+
+#include <vector>
+
+namespace engine::backend {
+
+enum class ShapeMode { Texture = 0, Glyph = 1, RoundedRect = 2, SoftDisc = 3 };
+
+struct BatchVertex {
+    Vec3 Position;
+    Vec2 Uv;
+    Vec4 Color;
+    Vec4 Shape; // x: mode, yzw: mode parameters
+};
+
+class QuadBatch {
+public:
+    QuadBatch() = default;
+    ~QuadBatch();
+    QuadBatch(const QuadBatch&) = delete;
+    QuadBatch& operator=(const QuadBatch&) = delete;
+
+    void Init();
+    // Vertices added after this use `texture` (0: the white texture).
+    void SetTexture(GLuint texture);
+    // Corners in order: bottom-left, bottom-right, top-right, top-left.
+    void Quad(const BatchVertex corners[4]);
+    void Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
+    // Draws what was collected with the program that is bound.
+    void Flush();
+
+    void SetWhiteTexture(GLuint texture) { white = texture; }
+
+private:
+    std::vector<BatchVertex> vertices;
+    GLuint vao = 0, vbo = 0;
+    GLuint texture = 0;
+    GLuint white = 0;
+    size_t capacity = 0;
+};
+
+} // namespace engine::backend

@@ -1,0 +1,53 @@
+#include "engine/backend/gl/RenderContext.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/backend/gl/Shaders.h"
+
+namespace engine::backend {
+
+RenderContext::~RenderContext() { DeleteTexture(White); }
+
+bool RenderContext::Init() {
+    const bool meshOk = MeshProgram.Build(Shaders::MeshVertex, Shaders::MeshFragment,
+                                          {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}});
+    const bool batchOk = BatchProgram.Build(Shaders::BatchVertex, Shaders::BatchFragment,
+                                            {{"aPosition", 0}, {"aUv", 1}, {"aColor", 2}, {"aShape", 3}});
+    BoxMesh.Upload(MeshData::Box());
+    SphereMesh.Upload(MeshData::Sphere());
+    CylinderMesh.Upload(MeshData::Cylinder());
+    const uint8_t white[4] = {255, 255, 255, 255};
+    White = UploadTexture(white, 1, 1, true, false);
+    Batch.Init();
+    Batch.SetWhiteTexture(White.Id);
+    return meshOk && batchOk;
+}
+
+Font* RenderContext::TextFont() {
+    // Loaded on first use, so a resource root set after start-up is still honoured.
+    if (!fontTried) {
+        fontTried = true;
+        font.Load({Resources::Root() + "/Fonts/display.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
+                   "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
+                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
+    }
+    return font.Valid() ? &font : nullptr;
+}
+
+const GpuMesh& RenderContext::Mesh(PrimitiveMesh mesh) const {
+    switch (mesh) {
+    case PrimitiveMesh::Box: return BoxMesh;
+    case PrimitiveMesh::Sphere: return SphereMesh;
+    case PrimitiveMesh::Cylinder: return CylinderMesh;
+    }
+    return BoxMesh;
+}
+
+void RenderContext::BeginBatch(const Mat4& projection) {
+    BatchProgram.Use();
+    BatchProgram.Set("uProjection", projection);
+    BatchProgram.Set("uTexture", 0);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+} // namespace engine::backend

@@ -1,0 +1,45 @@
+// RenderContext: the GPU resources the passes share (programs, the batch, primitive
+// meshes, textures, the font) and the frame's letterbox. Built once with the GL context.
+#pragma once
+
+#include "engine/backend/gl/Font.h"
+#include "engine/backend/gl/GpuMesh.h"
+#include "engine/backend/gl/Letterbox.h"
+#include "engine/backend/gl/QuadBatch.h"
+#include "engine/backend/gl/ShaderProgram.h"
+#include "engine/backend/gl/TextureCache.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine::backend {
+
+struct RenderContext {
+    RenderContext() = default;
+    ~RenderContext();
+    RenderContext(const RenderContext&) = delete;
+    RenderContext& operator=(const RenderContext&) = delete;
+
+    // False if the programs do not build (the renderer then clears the screen only).
+    bool Init();
+    const GpuMesh& Mesh(PrimitiveMesh mesh) const;
+    // The batch program with `projection`, blending premultiplied alpha.
+    void BeginBatch(const Mat4& projection);
+
+    ShaderProgram MeshProgram;
+    ShaderProgram BatchProgram;
+    QuadBatch Batch;
+    GpuMesh BoxMesh, SphereMesh, CylinderMesh;
+    TextureCache Textures;
+    Texture White;
+    // The game's font, or null if no font loads.
+    Font* TextFont();
+
+    Letterbox Box;
+    int FramebufferWidth = 0;
+    int FramebufferHeight = 0;
+
+private:
+    Font font;
+    bool fontTried = false;
+};
+
+} // namespace engine::backend

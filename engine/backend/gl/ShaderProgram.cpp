@@ -1,0 +1,88 @@
+#include "engine/backend/gl/ShaderProgram.h"
+
+#include "engine/core/Log.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <vector>
+
+namespace engine::backend {
+
+namespace {
+GLuint Compile(GLenum kind, const char* source) {
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
+        glGetShaderInfoLog(shader, length, nullptr, log.data());
+        Log::Warning(std::string("renderer: shader does not compile: ") + log.data());
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+} // namespace
+
+ShaderProgram::~ShaderProgram() {
+    if (program) glDeleteProgram(program);
+}
+
+bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
+                          std::initializer_list<std::pair<const char*, GLuint>> attributes) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vs || !fs) {
+        if (vs) glDeleteShader(vs);
+        if (fs) glDeleteShader(fs);
+        return false;
+    }
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    for (const auto& [name, location] : attributes) glBindAttribLocation(p, location, name);
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        GLint length = 0;
+        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &length);
+        std::vector<char> log(static_cast<size_t>(std::max(length, 1)));
+        glGetProgramInfoLog(p, length, nullptr, log.data());
+        Log::Warning(std::string("renderer: shader does not link: ") + log.data());
+        glDeleteProgram(p);
+        return false;
+    }
+    program = p;
+    return true;
+}
+
+void ShaderProgram::Use() const { glUseProgram(program); }
+
+GLint ShaderProgram::Location(const char* name) {
+    auto it = locations.find(name);
+    if (it != locations.end()) return it->second;
+    const GLint location = program ? glGetUniformLocation(program, name) : -1;
+    locations.emplace(name, location);
+    return location;
+}
+
+void ShaderProgram::Set(const char* name, int value) { glUniform1i(Location(name), value); }
+void ShaderProgram::Set(const char* name, float value) { glUniform1f(Location(name), value); }
+void ShaderProgram::Set(const char* name, const Vec2& v) { glUniform2f(Location(name), v.x, v.y); }
+void ShaderProgram::Set(const char* name, const Vec3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
+void ShaderProgram::Set(const char* name, const Vec4& v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
+void ShaderProgram::Set(const char* name, const Mat4& m) {
+    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+void ShaderProgram::Set(const char* name, const glm::mat3& m) {
+    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+}
+
+} // namespace engine::backend

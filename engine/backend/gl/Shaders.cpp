@@ -1,0 +1,99 @@
+#include "engine/backend/gl/Shaders.h"
+
+namespace engine::backend::Shaders {
+
+const char* const MeshVertex = R"(#version 300 es
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform; // xy scale, zw offset
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    // Texture coordinates count v from the picture's bottom; its rows are stored top down.
+    vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vUv = vec2(uv.x, 1.0 - uv.y);
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const MeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform float uTextured;
+uniform float uUnlit;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform float uAmbient;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+void main() {
+    vec4 tex = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
+    vec3 albedo = uColor.rgb * tex.rgb;
+    vec3 n = normalize(vNormal);
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    // A faint rim keeps silhouettes readable against a sky of a similar colour.
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.22;
+    vec3 lit = albedo * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColor) + rim * uLightColor * 0.8;
+    vec3 rgb = mix(lit, albedo, uUnlit);
+    float alpha = uColor.a * tex.a;
+    fragColor = vec4(rgb * uColor.a, alpha);
+}
+)";
+
+const char* const BatchVertex = R"(#version 300 es
+in vec3 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+in vec4 aShape;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vShape = aShape;
+    gl_Position = uProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const BatchFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
+    int mode = int(vShape.x + 0.5);
+    if (mode == 0) {
+        fragColor = texture(uTexture, vUv) * color;
+    } else if (mode == 1) {
+        fragColor = color * texture(uTexture, vUv).r;
+    } else if (mode == 2) {
+        vec2 q = abs(vUv) - vShape.yz + vShape.w;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.w;
+        float aa = max(fwidth(d), 1e-4);
+        fragColor = color * clamp(0.5 - d / aa, 0.0, 1.0);
+    } else {
+        float r = length(vUv);
+        fragColor = color * (1.0 - smoothstep(0.25, 1.0, r));
+    }
+}
+)";
+
+} // namespace engine::backend::Shaders

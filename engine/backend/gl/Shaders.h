@@ -1,0 +1,14 @@
+// Shaders: the GLSL ES 3.00 sources of the renderer's two programs (WebGL2 runs them
+// unchanged). The mesh program lights primitives (Lambert with a little rim light); the
+// batch program draws everything flat (see QuadBatch for its shape modes). Both write
+// premultiplied alpha.
+#pragma once
+
+namespace engine::backend::Shaders {
+
+extern const char* const MeshVertex;
+extern const char* const MeshFragment;
+extern const char* const BatchVertex;
+extern const char* const BatchFragment;
+
+} // namespace engine::backend::Shaders

@@ -1,0 +1,13 @@
+// StbImplementation: the one translation unit that compiles the stb libraries the
+// renderer uses (PNG decoding, PNG writing for screenshots, TrueType rasterising), so
+// that no build depends on a system copy of their object code.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>

@@ -1,0 +1,24 @@
+// Texture: a picture uploaded to the GPU. Pixels are premultiplied by their alpha at
+// load, so filtered edges blend without dark fringes (the shaders blend premultiplied).
+#pragma once
+
+#include "engine/backend/gl/GlApi.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine::backend {
+
+struct Texture {
+    GLuint Id = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// RGBA8 pixels, rows from the top. `repeat` chooses repeating over clamped edges.
+Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, bool mipmaps);
+void DeleteTexture(Texture& texture);
+void PremultiplyAlpha(std::vector<uint8_t>& rgba);
+
+} // namespace engine::backend

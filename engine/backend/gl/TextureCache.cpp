@@ -1,0 +1,45 @@
+#include "engine/backend/gl/TextureCache.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+
+#include <stb/stb_image.h>
+
+#include <vector>
+
+namespace engine::backend {
+
+TextureCache::~TextureCache() { Clear(); }
+
+void TextureCache::Clear() {
+    for (auto& [key, texture] : textures) DeleteTexture(texture);
+    textures.clear();
+}
+
+const Texture* TextureCache::Get(const std::string& path, bool repeat) {
+    if (path.empty()) return nullptr;
+    const std::string key = repeat ? path + "#r" : path;
+    if (auto it = textures.find(key); it != textures.end()) return it->second.Id ? &it->second : nullptr;
+
+    Texture& slot = textures[key];
+    const auto file = Resources::FindFile(path, {".png"});
+    const auto bytes = file ? Resources::ReadFile(*file) : std::nullopt;
+    if (!bytes) {
+        Log::Warning("renderer: no picture " + path + ".png under " + Resources::Root() + "; drawing a plain shape");
+        return nullptr;
+    }
+    int width = 0, height = 0, channels = 0;
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                                            static_cast<int>(bytes->size()), &width, &height, &channels, 4);
+    if (!pixels) {
+        Log::Warning("renderer: picture " + *file + " does not decode; drawing a plain shape");
+        return nullptr;
+    }
+    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    stbi_image_free(pixels);
+    PremultiplyAlpha(rgba);
+    slot = UploadTexture(rgba.data(), width, height, repeat, true);
+    return &slot;
+}
+
+} // namespace engine::backend

@@ -1,0 +1,28 @@
+// TextureCache: pictures by load path ("Images/coin" is Root()/Images/coin.png), decoded
+// with stb_image and kept for the run. A path whose file is missing or does not decode
+// is remembered as missing (one warning), and callers draw a plain rectangle instead.
+#pragma once
+
+#include "engine/backend/gl/Texture.h"
+
+#include <map>
+#include <string>
+
+namespace engine::backend {
+
+class TextureCache {
+public:
+    TextureCache() = default;
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // Null when the picture is missing. Sprites clamp at their edges; material textures repeat.
+    const Texture* Get(const std::string& path, bool repeat);
+    void Clear();
+
+private:
+    std::map<std::string, Texture> textures; // key: path, plus "#r" when repeating
+};
+
+} // namespace engine::backend

@@ -1,0 +1,253 @@
+#include "engine/backend/gl/UiPass.h"
+
+#include "engine/backend/gl/ClipPose.h"
+#include "engine/backend/gl/TextDrawer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Animator.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiLayout.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+// Sections: state | shapes | pictures | texts | input fields | the walk | the pass.
+
+namespace engine::backend {
+
+namespace {
+Vec4 ToColor(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) / 255.0f; }
+
+Vec4 Tint(Vec4 c, float shade, float alpha) { return {c.x * shade, c.y * shade, c.z * shade, c.w * alpha}; }
+
+bool IsSliderFill(const SceneObject& object, float& fill) {
+    const SceneObject* area = object.Parent();
+    if (object.Name != "Fill" || !area || area->Name != "Fill Area" || !area->Parent()) return false;
+    const auto* slider = area->Parent()->GetComponent<Slider>();
+    if (!slider) return false;
+    fill = slider->NormalizedValue();
+    return true;
+}
+
+bool HasFillImage(const SceneObject& slider) {
+    const SceneObject* fill = slider.FindPath("Fill Area/Fill");
+    return fill && fill->GetComponent<Image>();
+}
+} // namespace
+
+// --- state -----------------------------------------------------------------------------
+
+void UiPass::State::ScaleAbout(Vec2 centre, float factor) {
+    // Compose: first scale about the (unmapped) centre, then the current mapping.
+    Offset += centre * (1.0f - factor) * Scale;
+    Scale *= factor;
+}
+
+// --- shapes ----------------------------------------------------------------------------
+
+void UiPass::FillRoundedRect(const Rect& rect, const Vec4& color, float radius, RenderContext& context) {
+    const Vec2 size = rect.Size();
+    if (size.x <= 0.0f || size.y <= 0.0f || color.w <= 0.0f) return;
+    const Vec2 half = size * 0.5f;
+    radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
+    const Vec4 shape{static_cast<float>(ShapeMode::RoundedRect), half.x, half.y, radius};
+    context.Batch.SetTexture(0);
+    const BatchVertex quad[4] = {{{rect.Min.x, rect.Min.y, 0}, {-half.x, -half.y}, color, shape},
+                                 {{rect.Max.x, rect.Min.y, 0}, {half.x, -half.y}, color, shape},
+                                 {{rect.Max.x, rect.Max.y, 0}, {half.x, half.y}, color, shape},
+                                 {{rect.Min.x, rect.Max.y, 0}, {-half.x, half.y}, color, shape}};
+    context.Batch.Quad(quad);
+}
+
+// --- pictures --------------------------------------------------------------------------
+
+void UiPass::DrawImage(const Image& image, Rect rect, float fill, const State& state, RenderContext& context) {
+    const Vec4 color = Tint(ToColor(image.Color), state.Shade, state.Alpha);
+    if (color.w <= 0.0f) return;
+    if (image.Type == ImageType::Filled) fill = std::min(fill, image.FillAmount());
+    if (fill <= 0.0f) return;
+    const Texture* texture = image.SpritePath.empty() ? nullptr : context.Textures.Get(image.SpritePath, false);
+    if (texture && image.PreserveAspect && texture->Height > 0) {
+        const float aspect = static_cast<float>(texture->Width) / static_cast<float>(texture->Height);
+        const Vec2 size = rect.Size();
+        const Vec2 centre = rect.Center();
+        const Vec2 fitted = size.x > size.y * aspect ? Vec2(size.y * aspect, size.y) : Vec2(size.x, size.x / aspect);
+        rect = {centre - fitted * 0.5f, centre + fitted * 0.5f};
+    }
+    // Uv (u0, v0) is the picture's top-left; a fill shows from the left or the bottom.
+    Vec2 uvMin{0.0f, 1.0f}, uvMax{1.0f, 0.0f};
+    if (fill < 1.0f) {
+        const bool vertical = image.Type == ImageType::Filled ? image.Fill == FillMethod::Vertical : false;
+        if (vertical) {
+            rect.Max.y = rect.Min.y + rect.Size().y * fill;
+            uvMax.y = 1.0f - fill;
+        } else {
+            rect.Max.x = rect.Min.x + rect.Size().x * fill;
+            uvMax.x = fill;
+        }
+    }
+    const Rect mapped = state.Map(rect);
+    if (!texture) {
+        FillRoundedRect(mapped, color, image.CornerRadius * state.Scale, context);
+        return;
+    }
+    const Vec4 shape{static_cast<float>(ShapeMode::Texture), 0, 0, 0};
+    context.Batch.SetTexture(texture->Id);
+    const BatchVertex quad[4] = {{{mapped.Min.x, mapped.Min.y, 0}, {uvMin.x, uvMin.y}, color, shape},
+                                 {{mapped.Max.x, mapped.Min.y, 0}, {uvMax.x, uvMin.y}, color, shape},
+                                 {{mapped.Max.x, mapped.Max.y, 0}, {uvMax.x, uvMax.y}, color, shape},
+                                 {{mapped.Min.x, mapped.Max.y, 0}, {uvMin.x, uvMax.y}, color, shape}};
+    context.Batch.Quad(quad);
+}
+
+// --- texts -----------------------------------------------------------------------------
+
+Vec3 UiPass::DrawLabel(const Label& label, const Rect& rect, const State& state, RenderContext& context) {
+    Font* font = context.TextFont();
+    if (!font || label.FontSize <= 0.0f) return Vec3(0.0f);
+    // Baked at the unanimated size on the device: a pop scales the quads, not the bake.
+    const int pixelHeight = std::max(1, static_cast<int>(std::lround(label.FontSize * context.Box.Scale)));
+    FontAtlas& atlas = font->Atlas(pixelHeight);
+    const float units = label.FontSize / static_cast<float>(pixelHeight); // reference px per atlas px
+    const float wrap = std::max(0.0f, rect.Size().x - 2.0f * label.Padding) / units;
+    const TextBlock block = LayoutText(atlas, label.Text, label.Align, wrap);
+
+    Vec2 origin;
+    origin.x = label.Align == TextAlign::Left     ? rect.Min.x + label.Padding
+               : label.Align == TextAlign::Center ? rect.Center().x
+                                                  : rect.Max.x - label.Padding;
+    origin.y = rect.Center().y + block.Height * units * 0.5f;
+    TextPlacement place;
+    place.Origin = Vec3(state.Map(origin), 0.0f);
+    place.UnitsPerPixel = units * state.Scale;
+    const Vec4 color = Tint(label.Color, state.Shade, state.Alpha);
+    if (!label.Text.empty() && color.w > 0.0f) {
+        const Vec4 outline{0.05f, 0.05f, 0.12f, label.Outline ? 0.85f * color.w : 0.0f};
+        DrawTextOutlined(context.Batch, atlas, block, place, color, outline,
+                         std::clamp(static_cast<float>(pixelHeight) * 0.05f, 1.0f, 4.0f));
+    }
+    const Vec2 caret = Vec2(place.Origin) + block.Caret * place.UnitsPerPixel;
+    return {caret, atlas.LineHeight() * place.UnitsPerPixel};
+}
+
+// --- input fields ----------------------------------------------------------------------
+
+void UiPass::DrawInputField(const InputField& field, const SceneObject& object, const Rect& rect, const State& state,
+                            RenderContext& context) {
+    if (!object.GetComponent<Image>()) FillRoundedRect(state.Map(rect), Tint(Vec4(1.0f), state.Shade, state.Alpha * 0.95f),
+                                                       20.0f * state.Scale, context);
+    Label label;
+    label.FontSize = rect.Size().y * 0.45f;
+    label.Align = TextAlign::Left;
+    label.Color = Vec4(0.16f, 0.16f, 0.2f, 1.0f);
+    if (const auto* style = object.GetComponent<Text>()) {
+        label.FontSize = style->FontSize;
+        label.Align = style->Align;
+        label.Color = ToColor(style->Color);
+        label.Outline = style->Outline;
+    }
+    label.Padding = std::min(24.0f, rect.Size().x * 0.1f);
+    const bool empty = field.GetText().empty();
+    label.Text = empty ? field.Placeholder : field.GetText();
+    Label shown = label;
+    if (empty) {
+        shown.Color.w *= 0.45f;
+        shown.Outline = false;
+    }
+    Vec3 caret = DrawLabel(shown, rect, state, context);
+    if (empty) {
+        // The caret waits where typed text will start, not after the placeholder.
+        Label blank = label;
+        blank.Text.clear();
+        caret = DrawLabel(blank, rect, state, context);
+    }
+    if (!field.IsFocused() || std::fmod(Time::GameTime(), 1.0) >= 0.55) return;
+    const float height = caret.z * 0.8f;
+    const float width = std::max(3.0f, label.FontSize * 0.06f) * state.Scale;
+    const Rect bar{{caret.x + width * 0.5f, caret.y - height * 0.22f}, {caret.x + width * 1.5f, caret.y + height * 0.78f}};
+    FillRoundedRect(bar, Tint(label.Color, state.Shade, state.Alpha), width * 0.5f, context);
+}
+
+// --- the walk --------------------------------------------------------------------------
+
+void UiPass::DrawObject(SceneObject& object, State state, RenderContext& context) {
+    if (!object.ActiveSelf() || object.IsRemoved()) return;
+    const auto* rectTransform = object.GetComponent<RectTransform>();
+    const Rect rect = rectTransform ? rectTransform->WorldRect() : Rect{};
+
+    if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
+        const ClipPose pose = ClipPose::Of(animator);
+        if (!pose.Visible) return;
+        state.Alpha *= pose.Alpha;
+        state.Offset += Vec2(0.0f, pose.Rise * ClipPose::FloatingRisePixels) * state.Scale;
+        state.ScaleAbout(rect.Center(), pose.Scale);
+    }
+    if (const auto* button = object.GetComponent<Button>(); button && button->Enabled) {
+        if (!button->Interactable) {
+            state.Shade *= 0.75f;
+        } else if (button->IsHeld()) {
+            state.Shade *= 0.85f;
+            state.ScaleAbout(rect.Center(), 0.95f);
+        }
+    }
+
+    if (rectTransform) {
+        const auto* slider = object.GetComponent<Slider>();
+        const auto* image = object.GetComponent<Image>();
+        if (image && image->Enabled) {
+            float fill = 1.0f;
+            IsSliderFill(object, fill);
+            DrawImage(*image, rect, fill, state, context);
+        } else if (slider && slider->Enabled) {
+            FillRoundedRect(state.Map(rect), Vec4(0, 0, 0, 0.35f * state.Alpha), rect.Size().y * 0.5f * state.Scale,
+                            context);
+        }
+        if (slider && slider->Enabled && !HasFillImage(object) && slider->NormalizedValue() > 0.0f) {
+            Rect fill = rect;
+            fill.Max.x = fill.Min.x + fill.Size().x * slider->NormalizedValue();
+            FillRoundedRect(state.Map(fill), Tint(Vec4(0.35f, 0.8f, 0.4f, 1.0f), state.Shade, state.Alpha),
+                            rect.Size().y * 0.5f * state.Scale, context);
+        }
+        const auto* field = object.GetComponent<InputField>();
+        if (field && field->Enabled) {
+            DrawInputField(*field, object, rect, state, context);
+        } else if (const auto* text = object.GetComponent<Text>(); text && text->Enabled && !text->text.empty()) {
+            Label label;
+            label.Text = text->text;
+            label.FontSize = text->FontSize;
+            label.Align = text->Align;
+            label.Color = ToColor(text->Color);
+            label.Outline = text->Outline;
+            DrawLabel(label, rect, state, context);
+        }
+    }
+    for (const auto& child : object.Children()) DrawObject(*child, state, context);
+}
+
+// --- the pass --------------------------------------------------------------------------
+
+void UiPass::Draw(Scene& scene, RenderContext& context) {
+    UiLayout::Apply(scene);
+    canvases.clear();
+    for (const auto& root : scene.Roots())
+        if (const auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->Enabled && root->ActiveSelf())
+            canvases.push_back(root.get());
+    std::stable_sort(canvases.begin(), canvases.end(), [](SceneObject* a, SceneObject* b) {
+        return a->GetComponent<Canvas>()->SortOrder < b->GetComponent<Canvas>()->SortOrder;
+    });
+    if (canvases.empty()) return;
+
+    glDisable(GL_DEPTH_TEST);
+    context.BeginBatch(glm::ortho(0.0f, Screen::Width(), 0.0f, Screen::Height(), -1.0f, 1.0f));
+    for (SceneObject* canvas : canvases) DrawObject(*canvas, State{}, context);
+    context.Batch.Flush();
+}
+
+} // namespace engine::backend

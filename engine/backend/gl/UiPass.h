@@ -1,0 +1,64 @@
+// UiPass: the screens, drawn over the world in reference pixels (1080 wide, y up) mapped
+// onto the letterboxed canvas. Canvases draw in SortOrder (scene order among equals),
+// and within one, objects in scene order, a parent before its children; only active
+// objects. Per object: its Image (a picture, or a rounded rectangle of its colour when
+// it has no picture or the picture is missing), then an input field's box and text, then
+// its Text. A held button draws 5 % smaller and darker; a slider's "Fill Area/Fill"
+// image covers the share of the bar that the value covers.
+// An input field draws its own text (or placeholder) and caret, styled by a Text on the
+// same object if there is one, so give it no Text child of its own.
+#pragma once
+
+#include "engine/backend/gl/RenderContext.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Scene;
+class SceneObject;
+class Image;
+class InputField;
+} // namespace engine
+
+namespace engine::backend {
+
+class UiPass {
+public:
+    void Draw(Scene& scene, RenderContext& context);
+
+private:
+    // Where an object's subtree is drawn: p' = Scale * p + Offset (pressed buttons and
+    // popping labels scale their subtree about their own centre), and its tint.
+    struct State {
+        float Scale = 1.0f;
+        Vec2 Offset{0.0f};
+        float Alpha = 1.0f;
+        float Shade = 1.0f;
+        Vec2 Map(Vec2 p) const { return p * Scale + Offset; }
+        Rect Map(const Rect& r) const { return {Map(r.Min), Map(r.Max)}; }
+        void ScaleAbout(Vec2 centre, float factor);
+    };
+    struct Label {
+        std::string Text;
+        float FontSize = 64.0f;
+        TextAlign Align = TextAlign::Center;
+        Vec4 Color{1.0f};
+        bool Outline = false;
+        float Padding = 0.0f;
+    };
+
+    void DrawObject(SceneObject& object, State state, RenderContext& context);
+    void DrawImage(const Image& image, Rect rect, float fill, const State& state, RenderContext& context);
+    void DrawInputField(const InputField& field, const SceneObject& object, const Rect& rect, const State& state,
+                        RenderContext& context);
+    // Returns the caret's position (reference pixels, mapped) and line height.
+    Vec3 DrawLabel(const Label& label, const Rect& rect, const State& state, RenderContext& context);
+    void FillRoundedRect(const Rect& rect, const Vec4& color, float radius, RenderContext& context);
+
+    std::vector<SceneObject*> canvases;
+};
+
+} // namespace engine::backend

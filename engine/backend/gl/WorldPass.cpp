@@ -1,0 +1,322 @@
+#include "engine/backend/gl/WorldPass.h"
+
+#include "engine/backend/gl/ClipPose.h"
+#include "engine/backend/gl/Ribbon.h"
+#include "engine/backend/gl/TextDrawer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Canvas.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+// Sections: collecting what to draw | sky | meshes | lines and trails | particles |
+// world texts | the pass.
+
+namespace engine::backend {
+
+namespace {
+Vec4 ToColor(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) / 255.0f; }
+
+// A trail that jumps further than this between two frames was moved, not flown.
+constexpr float TrailTeleport = 25.0f;
+} // namespace
+
+// --- collecting what to draw -----------------------------------------------------------
+
+void WorldPass::Collect(SceneObject& object, const Pose& parent) {
+    if (!object.ActiveSelf() || object.IsRemoved()) return;
+    Pose pose = parent;
+    if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
+        const ClipPose clip = ClipPose::Of(animator);
+        if (!clip.Visible) return;
+        const Vec3 origin = Vec3(pose.Matrix * Vec4(object.transform.WorldPosition(), 1.0f));
+        pose.Alpha *= clip.Alpha;
+        pose.Scale *= clip.Scale;
+        pose.Matrix = glm::translate(Mat4(1.0f), origin + Vec3(0.0f, clip.Rise, 0.0f)) *
+                      glm::scale(Mat4(1.0f), Vec3(clip.Scale)) * glm::translate(Mat4(1.0f), -origin) * pose.Matrix;
+    }
+    if (!light)
+        if (const auto* l = object.GetComponent<Light>(); l && l->Enabled) light = l;
+
+    const Vec3 position = Vec3(pose.Matrix * Vec4(object.transform.WorldPosition(), 1.0f));
+    const float distance = glm::length(position - cameraPosition);
+    if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh && mesh->Enabled) {
+        MeshItem item{mesh, pose.Matrix * object.transform.WorldMatrix(), ToColor(mesh->MaterialInstance.Color)};
+        item.Color.w *= pose.Alpha;
+        if (item.Color.w >= 0.999f) {
+            opaque.push_back(item);
+        } else if (item.Color.w > 0.0f) {
+            transparent.push_back({distance, Kind::Mesh, seeThrough.size(), pose});
+            seeThrough.push_back(item);
+        }
+    }
+    if (const auto* line = object.GetComponent<LineRenderer>(); line && line->Enabled && line->DrawnPointCount() >= 2) {
+        Vec3 centre{0.0f};
+        const int count = line->DrawnPointCount();
+        for (int i = 0; i < count; ++i) centre += line->Positions[static_cast<size_t>(i)];
+        centre /= static_cast<float>(count);
+        transparent.push_back({glm::length(centre - cameraPosition), Kind::Line, lines.size(), pose});
+        lines.push_back(line);
+    }
+    if (auto* trail = object.GetComponent<TrailRenderer>()) {
+        if (trail->Enabled) {
+            transparent.push_back({distance, Kind::Trail, trails.size(), pose});
+            trails.push_back(trail);
+        } else {
+            trail->Samples.clear();
+        }
+    }
+    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect && effect->Enabled && effect->PlayCount() > 0) {
+        const double age = Time::GameTime() - effect->LastPlayTime();
+        if (age >= 0.0 && (effect->Loop || age < BurstDuration(effect->Preset))) {
+            transparent.push_back({distance, Kind::Particles, effects.size(), pose});
+            effects.push_back(effect);
+        }
+    }
+    if (const auto* text = object.GetComponent<WorldText>(); text && text->Enabled && !text->Text.empty()) {
+        transparent.push_back({distance, Kind::Text, texts.size(), pose});
+        texts.push_back(text);
+    }
+    for (const auto& child : object.Children()) Collect(*child, pose);
+}
+
+// --- sky -------------------------------------------------------------------------------
+
+void WorldPass::DrawSky(const Camera* camera, RenderContext& context) {
+    const Vec4 top = camera ? ToColor(camera->Background) : Vec4(0.1f, 0.1f, 0.12f, 1.0f);
+    // The horizon is paler than the zenith, as a clear sky is.
+    const Vec4 bottom = Vec4(glm::mix(Vec3(top), Vec3(1.0f), 0.35f), 1.0f);
+    const Vec4 shape{static_cast<float>(ShapeMode::Texture), 0, 0, 0};
+    glDisable(GL_DEPTH_TEST);
+    context.BeginBatch(Mat4(1.0f));
+    context.Batch.SetTexture(0);
+    const BatchVertex quad[4] = {{{-1, -1, 0}, {0, 0}, bottom, shape},
+                                 {{1, -1, 0}, {1, 0}, bottom, shape},
+                                 {{1, 1, 0}, {1, 1}, Vec4(Vec3(top), 1.0f), shape},
+                                 {{-1, 1, 0}, {0, 1}, Vec4(Vec3(top), 1.0f), shape}};
+    context.Batch.Quad(quad);
+    context.Batch.Flush();
+}
+
+// --- meshes ----------------------------------------------------------------------------
+
+void WorldPass::BeginMeshes(RenderContext& context) {
+    ShaderProgram& p = context.MeshProgram;
+    p.Use();
+    p.Set("uViewProjection", viewProjection);
+    p.Set("uCameraPosition", cameraPosition);
+    p.Set("uTexture", 0);
+    const Light fallback;
+    const Light& l = light ? *light : fallback;
+    const Vec3 toLight = glm::length(l.Direction) > 1e-5f ? -glm::normalize(l.Direction) : Vec3(0, 1, 0);
+    p.Set("uToLight", toLight);
+    p.Set("uLightColor", Vec3(ToColor(l.Color)));
+    p.Set("uAmbient", std::clamp(l.Ambient, 0.0f, 1.0f));
+}
+
+void WorldPass::DrawMesh(const MeshItem& item, RenderContext& context) {
+    ShaderProgram& p = context.MeshProgram;
+    const Material& material = item.Renderer->MaterialInstance;
+    p.Set("uModel", item.Model);
+    p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.Model))));
+    p.Set("uColor", item.Color);
+    p.Set("uUnlit", material.Unlit ? 1.0f : 0.0f);
+    p.Set("uUvTransform", Vec4(material.TextureScale, material.TextureOffset));
+    const Texture* texture = context.Textures.Get(material.TexturePath, true);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->Id : context.White.Id);
+    p.Set("uTextured", texture ? 1.0f : 0.0f);
+    context.Mesh(item.Renderer->Mesh).Draw();
+}
+
+// --- lines and trails ------------------------------------------------------------------
+
+void WorldPass::DrawLine(const LineRenderer& line, const Pose& pose, RenderContext& context) {
+    const int count = line.DrawnPointCount();
+    along.assign(static_cast<size_t>(count), 0.0f);
+    for (int i = 1; i < count; ++i)
+        along[static_cast<size_t>(i)] =
+            along[static_cast<size_t>(i - 1)] +
+            glm::length(line.Positions[static_cast<size_t>(i)] - line.Positions[static_cast<size_t>(i - 1)]);
+    const float total = along.back();
+    ribbon.clear();
+    for (int i = 0; i < count; ++i) {
+        const float t = total > 1e-6f ? along[static_cast<size_t>(i)] / total
+                                      : static_cast<float>(i) / static_cast<float>(count - 1);
+        Vec4 c = line.ColorGradient.Evaluate(t);
+        c.w *= pose.Alpha;
+        ribbon.push_back({Vec3(pose.Matrix * Vec4(line.Positions[static_cast<size_t>(i)], 1.0f)), c, line.Width});
+    }
+    context.Batch.SetTexture(0);
+    DrawRibbon(context.Batch, ribbon, cameraPosition);
+}
+
+void WorldPass::DrawTrail(TrailRenderer& trail, const Pose& pose, RenderContext& context) {
+    const double now = Time::GameTime();
+    const Vec3 head = Vec3(pose.Matrix * Vec4(trail.Object().transform.WorldPosition(), 1.0f));
+    auto& samples = trail.Samples;
+    if (!samples.empty() && (now < samples.front().Time || glm::length(head - samples.front().Position) > TrailTeleport))
+        samples.clear();
+    if (samples.empty() || glm::length(head - samples.front().Position) > 1e-3f) samples.push_front({head, now});
+    const double length = std::max(1e-3f, trail.Time);
+    while (!samples.empty() && now - samples.back().Time > length) samples.pop_back();
+    if (samples.size() < 2) return;
+
+    ribbon.clear();
+    for (const auto& s : samples) {
+        const float t = static_cast<float>((now - s.Time) / length);
+        Vec4 c = trail.ColorGradient.Evaluate(t);
+        c.w *= pose.Alpha;
+        ribbon.push_back({s.Position, c, trail.Width * (1.0f - 0.5f * t)});
+    }
+    context.Batch.SetTexture(0);
+    DrawRibbon(context.Batch, ribbon, cameraPosition);
+}
+
+// --- particles -------------------------------------------------------------------------
+
+void WorldPass::DrawParticles(const ParticleEffect& effect, const Pose& pose, RenderContext& context) {
+    const Transform& t = effect.Object().transform;
+    ParticleEmitter emitter;
+    emitter.Preset = effect.Preset;
+    emitter.Seed = effect.Seed();
+    emitter.Age = Time::GameTime() - effect.LastPlayTime();
+    emitter.Loop = effect.Loop;
+    emitter.Size = effect.Size * pose.Scale;
+    emitter.Tint = effect.Tint;
+    emitter.Origin = Vec3(pose.Matrix * Vec4(t.WorldPosition(), 1.0f));
+    emitter.Up = t.Up();
+    particles.clear();
+    SimulateParticles(emitter, particles);
+    std::sort(particles.begin(), particles.end(), [&](const Particle& a, const Particle& b) {
+        return glm::dot(a.Position - cameraPosition, cameraForward) > glm::dot(b.Position - cameraPosition, cameraForward);
+    });
+    context.Batch.SetTexture(0);
+    for (const Particle& p : particles) {
+        const float c = std::cos(p.Rotation), s = std::sin(p.Rotation);
+        const float hw = p.Size * 0.5f * p.Stretch, hh = p.Size * 0.5f;
+        const Vec3 right = (cameraRight * c + cameraUp * s) * hw;
+        const Vec3 up = (cameraUp * c - cameraRight * s) * hh;
+        Vec4 color = p.Color;
+        color.w *= pose.Alpha;
+        const Vec4 shape = p.Soft ? Vec4(static_cast<float>(ShapeMode::SoftDisc), 0, 0, 0)
+                                  : Vec4(static_cast<float>(ShapeMode::RoundedRect), hw, hh, 0.0f);
+        const Vec2 extent = p.Soft ? Vec2(1.0f) : Vec2(hw, hh);
+        const BatchVertex quad[4] = {{p.Position - right - up, {-extent.x, -extent.y}, color, shape},
+                                     {p.Position + right - up, {extent.x, -extent.y}, color, shape},
+                                     {p.Position + right + up, {extent.x, extent.y}, color, shape},
+                                     {p.Position - right + up, {-extent.x, extent.y}, color, shape}};
+        context.Batch.Quad(quad);
+    }
+}
+
+// --- world texts -----------------------------------------------------------------------
+
+void WorldPass::DrawWorldText(const WorldText& text, const Pose& pose, RenderContext& context) {
+    Font* font = context.TextFont();
+    if (!font) return;
+    const Transform& t = text.Object().transform;
+    const Vec3 position = Vec3(pose.Matrix * Vec4(t.WorldPosition(), 1.0f));
+    const float capHeight = text.Size * std::abs(t.LossyScale().y) * pose.Scale;
+    const float depth = glm::dot(position - cameraPosition, cameraForward);
+    if (depth <= 0.0f || capHeight <= 0.0f) return;
+    // Bake at about the size the label covers on screen, in steps, so a label moving in
+    // depth does not bake a new atlas every frame.
+    const float screenCap = capHeight / (2.0f * depth * tanHalfFov) * static_cast<float>(context.Box.Height);
+    const float wanted = screenCap / 0.7f;
+    const int step = wanted < 64.0f ? 8 : 32;
+    const int pixelHeight = std::clamp(static_cast<int>(std::ceil(wanted / static_cast<float>(step))) * step, 16,
+                                       Font::MaxPixelHeight);
+    FontAtlas& atlas = font->Atlas(pixelHeight);
+    const TextBlock block = LayoutText(atlas, text.Text, TextAlign::Center);
+    TextPlacement place;
+    place.UnitsPerPixel = capHeight / std::max(1.0f, atlas.CapHeight());
+    place.Right = cameraRight;
+    place.Up = cameraUp;
+    place.Origin = position + cameraUp * (block.Height * 0.5f * place.UnitsPerPixel);
+    Vec4 color = ToColor(text.Color);
+    color.w *= pose.Alpha;
+    const Vec4 outline{0.06f, 0.06f, 0.12f, 0.85f * color.w};
+    DrawTextOutlined(context.Batch, atlas, block, place, color, outline,
+                     std::clamp(static_cast<float>(pixelHeight) * 0.05f, 1.0f, 4.0f));
+}
+
+// --- the pass --------------------------------------------------------------------------
+
+void WorldPass::Draw(Scene& scene, const Camera* camera, RenderContext& context) {
+    DrawSky(camera, context);
+    if (!camera) return;
+
+    const Transform& ct = camera->GetTransform();
+    const Quat rotation = ct.WorldRotation();
+    cameraPosition = ct.WorldPosition();
+    cameraRight = rotation * Vec3(1, 0, 0);
+    cameraUp = rotation * Vec3(0, 1, 0);
+    cameraForward = rotation * Vec3(0, 0, 1);
+    tanHalfFov = std::tan(glm::radians(std::clamp(camera->FieldOfView, 1.0f, 179.0f)) * 0.5f);
+    const Mat4 view = glm::inverse(glm::translate(Mat4(1.0f), cameraPosition) * glm::mat4_cast(rotation));
+    const float aspect = static_cast<float>(context.Box.Width) / static_cast<float>(std::max(1, context.Box.Height));
+    const float nearClip = std::max(1e-3f, camera->NearClip);
+    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera->FieldOfView, 1.0f, 179.0f)), aspect,
+                                                  nearClip, std::max(nearClip * 2.0f, camera->FarClip));
+    viewProjection = projection * view;
+
+    light = nullptr;
+    opaque.clear();
+    seeThrough.clear();
+    lines.clear();
+    trails.clear();
+    effects.clear();
+    texts.clear();
+    transparent.clear();
+    for (const auto& root : scene.Roots())
+        if (!root->GetComponent<Canvas>()) Collect(*root, Pose{});
+
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    BeginMeshes(context);
+    for (const MeshItem& item : opaque) DrawMesh(item, context);
+
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Transparent& a, const Transparent& b) { return a.Distance > b.Distance; });
+    glDepthMask(GL_FALSE);
+    bool batching = false;
+    for (const Transparent& item : transparent) {
+        if (item.What == Kind::Mesh) {
+            if (batching) context.Batch.Flush();
+            batching = false;
+            BeginMeshes(context);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            DrawMesh(seeThrough[item.Index], context);
+            continue;
+        }
+        if (!batching) context.BeginBatch(viewProjection);
+        batching = true;
+        switch (item.What) {
+        case Kind::Line: DrawLine(*lines[item.Index], item.At, context); break;
+        case Kind::Trail: DrawTrail(*trails[item.Index], item.At, context); break;
+        case Kind::Particles: DrawParticles(*effects[item.Index], item.At, context); break;
+        case Kind::Text: DrawWorldText(*texts[item.Index], item.At, context); break;
+        case Kind::Mesh: break;
+        }
+    }
+    if (batching) context.Batch.Flush();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+} // namespace engine::backend

@@ -1,0 +1,82 @@
+// WorldPass: the 3D part of a frame, seen by the main camera. Order: the sky (a vertical
+// gradient from the camera's background colour), opaque meshes with depth, then the
+// transparent things back to front (see-through meshes, lines, trails, particles, world
+// texts), depth-tested without writing depth. Objects under a canvas are the UI's.
+//
+// Conventions: the world is left-handed with y up and the camera looks along its local
+// +z, so the projection is a left-handed perspective into GL's clip space; the aspect
+// is the reference canvas's, which the letterbox keeps on screen.
+#pragma once
+
+#include "engine/backend/gl/ParticleSimulator.h"
+#include "engine/backend/gl/Ribbon.h"
+#include "engine/backend/gl/RenderContext.h"
+#include "engine/math/MathTypes.h"
+
+#include <vector>
+
+namespace engine {
+class Camera;
+class Light;
+class Scene;
+class SceneObject;
+class LineRenderer;
+class TrailRenderer;
+class ParticleEffect;
+class WorldText;
+} // namespace engine
+
+namespace engine::backend {
+
+class WorldPass {
+public:
+    void Draw(Scene& scene, const Camera* camera, RenderContext& context);
+
+private:
+    struct Pose {
+        float Alpha = 1.0f;
+        float Scale = 1.0f;
+        Mat4 Matrix{1.0f}; // applied after the object's world matrix
+    };
+    struct MeshItem {
+        const MeshRenderer* Renderer;
+        Mat4 Model;
+        Vec4 Color;
+    };
+    enum class Kind { Mesh, Line, Trail, Particles, Text };
+    struct Transparent {
+        float Distance;
+        Kind What;
+        size_t Index;
+        Pose At;
+    };
+
+    void Collect(SceneObject& object, const Pose& parent);
+    void DrawSky(const Camera* camera, RenderContext& context);
+    void BeginMeshes(RenderContext& context);
+    void DrawMesh(const MeshItem& item, RenderContext& context);
+    void DrawLine(const LineRenderer& line, const Pose& pose, RenderContext& context);
+    void DrawTrail(TrailRenderer& trail, const Pose& pose, RenderContext& context);
+    void DrawParticles(const ParticleEffect& effect, const Pose& pose, RenderContext& context);
+    void DrawWorldText(const WorldText& text, const Pose& pose, RenderContext& context);
+
+    Mat4 viewProjection{1.0f};
+    Vec3 cameraPosition{0.0f};
+    Vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
+    float tanHalfFov = 0.577f;
+    const Light* light = nullptr;
+
+    std::vector<MeshItem> opaque;
+    std::vector<MeshItem> seeThrough;
+    std::vector<const LineRenderer*> lines;
+    std::vector<TrailRenderer*> trails;
+    std::vector<const ParticleEffect*> effects;
+    std::vector<const WorldText*> texts;
+    std::vector<Transparent> transparent;
+    // Scratch lists kept across frames, so a steady frame allocates nothing new.
+    std::vector<Particle> particles;
+    std::vector<RibbonPoint> ribbon;
+    std::vector<float> along;
+};
+
+} // namespace engine::backend

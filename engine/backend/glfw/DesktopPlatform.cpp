@@ -1,0 +1,109 @@
+// DesktopPlatform: the desktop build's RunDesktop: window, renderer, sound and the main
+// loop, plus the screenshot hook that tests use (see engine/backend/Platform.h).
+#include "engine/Engine.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/Platform.h"
+#include "engine/backend/gl/GlRenderer.h"
+#include "engine/backend/glfw/DesktopWindow.h"
+#include "engine/backend/openal/OpenAlDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace engine::backend {
+
+namespace {
+struct ScreenshotRequest {
+    std::string Path;
+    long Frame = 0; // 0: no screenshot
+};
+
+ScreenshotRequest ReadScreenshotRequest() {
+    ScreenshotRequest request;
+    const char* path = std::getenv("SINKSHOT_SCREENSHOT");
+    if (!path || !*path) return request;
+    request.Path = path;
+    const char* frame = std::getenv("SINKSHOT_SCREENSHOT_FRAME");
+    request.Frame = frame ? std::strtol(frame, nullptr, 10) : 1;
+    if (request.Frame < 1) request.Frame = 1;
+    return request;
+}
+
+void ReadWindowSize(int& width, int& height) {
+    const char* size = std::getenv("SINKSHOT_WINDOW");
+    int w = 0, h = 0;
+    if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
+        width = w;
+        height = h;
+    }
+}
+} // namespace
+
+bool DesktopAvailable() { return true; }
+
+int RunDesktop(const WindowConfig& config, const std::function<void(float)>& frame) {
+    const ScreenshotRequest screenshot = ReadScreenshotRequest();
+    int width = config.Width, height = config.Height;
+    ReadWindowSize(width, height);
+
+    DesktopWindow window;
+    // A screenshot keeps the exact size asked for; a player's window fits their screen.
+    if (!window.Open(config.Title, width, height, !screenshot.Frame)) return 1;
+    GlRenderer renderer;
+    renderer.Init();
+    // A screenshot run needs no sound, and should not wait on a sound server.
+    std::unique_ptr<OpenAlDevice> audio = screenshot.Frame ? nullptr : std::make_unique<OpenAlDevice>();
+    if (audio) {
+        AudioDevice::Use(audio.get());
+        window.SetAudio(audio.get());
+    }
+
+    int framebufferWidth = 0, framebufferHeight = 0;
+    bool rendered = false;
+    Engine::SetRenderStep([&](float) {
+        renderer.Render(framebufferWidth, framebufferHeight);
+        rendered = true;
+    });
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frames = 0;
+    int exitCode = 0;
+    while (!window.ShouldClose()) {
+        window.PollEvents();
+        if (window.Iconified() && !screenshot.Frame) {
+            window.WaitEvents(0.25); // nothing to show: let the machine rest
+            continue;
+        }
+        window.FramebufferSize(framebufferWidth, framebufferHeight);
+        if (framebufferWidth > 0 && framebufferHeight > 0)
+            Screen::SetAspect(static_cast<float>(framebufferHeight) / static_cast<float>(framebufferWidth));
+        window.SetLetterbox(Letterbox::Fit(framebufferWidth, framebufferHeight, Screen::Width(), Screen::Height()));
+
+        const auto now = Clock::now();
+        const float dt = screenshot.Frame ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
+        last = now;
+        rendered = false;
+        frame(dt);
+        // A frame function that does not run the engine's frame still shows the scene.
+        if (!rendered) renderer.Render(framebufferWidth, framebufferHeight);
+
+        if (screenshot.Frame && ++frames >= screenshot.Frame) {
+            exitCode = renderer.ReadPixels(screenshot.Path) ? 0 : 1;
+            if (exitCode == 0) Log::Debug("screenshot of frame " + std::to_string(frames) + " saved to " + screenshot.Path);
+            break;
+        }
+        window.Swap();
+    }
+
+    Engine::SetRenderStep(nullptr);
+    AudioDevice::Use(nullptr);
+    return exitCode;
+}
+
+} // namespace engine::backend

@@ -1,0 +1,148 @@
+#include "engine/backend/openal/OpenAlDevice.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/backend/openal/WavFile.h"
+#include "engine/core/Log.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <algorithm>
+
+namespace engine::backend {
+
+namespace {
+ALCdevice* Device(void* handle) { return static_cast<ALCdevice*>(handle); }
+ALCcontext* Context(void* handle) { return static_cast<ALCcontext*>(handle); }
+} // namespace
+
+OpenAlDevice::OpenAlDevice() {
+    ALCdevice* openedDevice = alcOpenDevice(nullptr);
+    if (!openedDevice) {
+        Log::Warning("sound: no audio device opens; playing silently");
+        return;
+    }
+    ALCcontext* createdContext = alcCreateContext(openedDevice, nullptr);
+    if (!createdContext || !alcMakeContextCurrent(createdContext)) {
+        Log::Warning("sound: the audio device gives no context; playing silently");
+        if (createdContext) alcDestroyContext(createdContext);
+        alcCloseDevice(openedDevice);
+        return;
+    }
+    device = openedDevice;
+    context = createdContext;
+    sources.resize(MaxVoices, 0);
+    alGenSources(MaxVoices, sources.data());
+    if (alGetError() != AL_NO_ERROR) {
+        // Fewer voices than asked for: keep the ones that exist.
+        sources.clear();
+        for (int i = 0; i < MaxVoices; ++i) {
+            ALuint s = 0;
+            alGenSources(1, &s);
+            if (alGetError() != AL_NO_ERROR) break;
+            sources.push_back(s);
+        }
+    }
+    startedAt.assign(sources.size(), 0);
+    for (ALuint s : sources) {
+        // One-shots are not placed in space: they sound at the listener.
+        alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(s, AL_POSITION, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+OpenAlDevice::~OpenAlDevice() {
+    if (!context) return;
+    if (!sources.empty()) {
+        for (ALuint s : sources) alSourceStop(s);
+        alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
+    }
+    for (auto& [path, buffer] : buffers)
+        if (buffer) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(Context(context));
+    alcCloseDevice(Device(device));
+}
+
+unsigned OpenAlDevice::BufferFor(const std::string& filePath) {
+    if (auto it = buffers.find(filePath); it != buffers.end()) return it->second;
+    unsigned& slot = buffers[filePath];
+    const auto bytes = Resources::ReadFile(filePath);
+    if (!bytes) {
+        Log::Warning("sound: cannot read " + filePath);
+        return 0;
+    }
+    std::string why;
+    const auto sound = ParseWav(*bytes, &why);
+    if (!sound) {
+        Log::Warning("sound: " + filePath + ": " + why);
+        return 0;
+    }
+    const ALenum format = sound->Channels == 1 ? (sound->BitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
+                                               : (sound->BitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, format, sound->Samples.data(), static_cast<ALsizei>(sound->Samples.size()), sound->SampleRate);
+    if (alGetError() != AL_NO_ERROR) {
+        Log::Warning("sound: " + filePath + " does not load into the device");
+        alDeleteBuffers(1, &buffer);
+        return 0;
+    }
+    slot = buffer;
+    return slot;
+}
+
+unsigned OpenAlDevice::FreeSource() {
+    size_t oldest = 0;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        ALint state = 0;
+        alGetSourcei(sources[i], AL_SOURCE_STATE, &state);
+        if (state != AL_PLAYING && state != AL_PAUSED) return static_cast<unsigned>(i);
+        if (startedAt[i] < startedAt[oldest]) oldest = i;
+    }
+    alSourceStop(sources[oldest]);
+    return static_cast<unsigned>(oldest);
+}
+
+void OpenAlDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
+    if (!context || paused || sources.empty() || clip.FilePath.empty()) return;
+    const ALuint buffer = BufferFor(clip.FilePath);
+    if (!buffer) return;
+    const unsigned index = FreeSource();
+    const ALuint source = sources[index];
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcef(source, AL_GAIN, std::clamp(volumeScale, 0.0f, 4.0f));
+    alSourcePlay(source);
+    startedAt[index] = ++serial;
+}
+
+void OpenAlDevice::Pause() {
+    if (!context || paused) return;
+    paused = true;
+    pausedSources.clear();
+    for (ALuint s : sources) {
+        ALint state = 0;
+        alGetSourcei(s, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) pausedSources.push_back(s);
+    }
+    if (!pausedSources.empty()) alSourcePausev(static_cast<ALsizei>(pausedSources.size()), pausedSources.data());
+}
+
+void OpenAlDevice::Resume() {
+    if (!context || !paused) return;
+    paused = false;
+    if (!pausedSources.empty()) alSourcePlayv(static_cast<ALsizei>(pausedSources.size()), pausedSources.data());
+    pausedSources.clear();
+}
+
+int OpenAlDevice::PlayingVoices() const {
+    int playing = 0;
+    for (ALuint s : sources) {
+        ALint state = 0;
+        alGetSourcei(s, AL_SOURCE_STATE, &state);
+        if (state == AL_PLAYING) ++playing;
+    }
+    return playing;
+}
+
+} // namespace engine::backend

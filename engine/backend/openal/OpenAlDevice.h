@@ -1,0 +1,49 @@
+// OpenAlDevice: the sound of the desktop and browser builds. Clips are WAV files, decoded
+// once and kept by file path. One-shots play on a pool of MaxVoices sources: a sound
+// takes a source whose clip has ended (so a long battle's thousand shots all play), or,
+// when every source is busy, the one that started longest ago. If no audio device opens
+// (a machine or CI runner without sound) it stays silent after one warning.
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine::backend {
+
+class OpenAlDevice : public AudioDevice {
+public:
+    static constexpr int MaxVoices = 32;
+
+    OpenAlDevice();
+    ~OpenAlDevice() override;
+    OpenAlDevice(const OpenAlDevice&) = delete;
+    OpenAlDevice& operator=(const OpenAlDevice&) = delete;
+
+    void PlayOneShot(const AudioClip& clip, float volumeScale) override;
+    // While paused (a minimised window, a hidden tab) nothing sounds and new one-shots are dropped.
+    void Pause() override;
+    void Resume() override;
+
+    bool Silent() const { return context == nullptr; }
+    int PlayingVoices() const;
+
+private:
+    unsigned BufferFor(const std::string& filePath);
+    unsigned FreeSource();
+
+    // The OpenAL handles, kept opaque so that this header includes no OpenAL header.
+    void* device = nullptr;
+    void* context = nullptr;
+    std::vector<unsigned> sources;
+    std::vector<uint64_t> startedAt; // play serial per source, to find the oldest
+    uint64_t serial = 0;
+    std::map<std::string, unsigned> buffers; // 0: the file did not load
+    std::vector<unsigned> pausedSources;
+    bool paused = false;
+};
+
+} // namespace engine::backend

@@ -1,0 +1,300 @@
+// RenderProbe: a tiny program that opens the real desktop window on one of a few fixed
+// scenes, for the render tests' screenshots (SINKSHOT_SCREENSHOT, see Platform.h).
+//   render_probe basic    a lit red box under a sky, a blue panel with a label, a green
+//                         rounded panel, a label waiting for its animator (hidden)
+//   render_probe widgets  slider, held and free buttons, input fields, pictures, fills,
+//                         left- and right-aligned labels, a label wrapped in two lines
+//   render_probe effects  a gradient line, a trail, smoke, confetti, a world text
+//   render_probe shapes   lit box, sphere, cylinder, a textured and a see-through box
+// With --offscreen FILE WxH FRAMES first, it opens no window: it runs FRAMES headless
+// frames and saves one offscreen picture of WxH pixels.
+// Geometry is chosen so the tests can name the pixels each thing must cover.
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/backend/Platform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiInput.h"
+#include "engine/ui/UiLayout.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// --- small builders ----------------------------------------------------------------------
+
+SceneObject& AddCamera(Scene& scene) {
+    SceneObject& camera = scene.CreateObject("Main Camera");
+    camera.transform.LocalPosition = {0.0f, 0.0f, 0.0f};
+    auto& c = camera.AddComponent<Camera>();
+    c.FieldOfView = 60.0f;
+    c.Background = {120, 200, 245, 255};
+    SceneObject& light = scene.CreateObject("Light");
+    light.AddComponent<Light>().Direction = {0.0f, 0.0f, 1.0f}; // straight from the camera
+    return camera;
+}
+
+SceneObject& AddMesh(Scene& scene, const std::string& name, PrimitiveMesh mesh, Vec3 position, Vec3 scale,
+                     Color32 color) {
+    SceneObject& o = scene.CreateObject(name);
+    o.transform.LocalPosition = position;
+    o.transform.LocalScale = scale;
+    auto& r = o.AddComponent<MeshRenderer>();
+    r.Mesh = mesh;
+    r.MaterialInstance.Color = color;
+    return o;
+}
+
+SceneObject& AddCanvas(Scene& scene, const std::string& name, int sortOrder) {
+    SceneObject& screen = scene.CreateObject(name);
+    screen.AddComponent<Canvas>().SortOrder = sortOrder;
+    auto& rect = screen.AddComponent<RectTransform>();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 1.0f};
+    rect.SizeDelta = {0.0f, 0.0f};
+    return screen;
+}
+
+// A rectangle whose centre sits at `centre` from its parent's bottom-left corner.
+SceneObject& AddRect(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
+    SceneObject& o = parent.AddChild(name);
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.AnchorMin = rect.AnchorMax = {0.0f, 0.0f};
+    rect.SizeDelta = size;
+    rect.SetAnchoredPosition(centre);
+    return o;
+}
+
+SceneObject& AddStretch(SceneObject& parent, const std::string& name) {
+    SceneObject& o = parent.AddChild(name);
+    auto& rect = o.AddComponent<RectTransform>();
+    rect.AnchorMin = {0.0f, 0.0f};
+    rect.AnchorMax = {1.0f, 1.0f};
+    rect.SizeDelta = {0.0f, 0.0f};
+    return o;
+}
+
+Image& AddImage(SceneObject& o, Color32 color, const std::string& sprite = "", float radius = 0.0f) {
+    auto& image = o.AddComponent<Image>();
+    image.Color = color;
+    image.SpritePath = sprite;
+    image.CornerRadius = radius;
+    return image;
+}
+
+Text& AddText(SceneObject& o, const std::string& s, float size, Color32 color) {
+    auto& t = o.AddComponent<Text>();
+    t.text = s;
+    t.FontSize = size;
+    t.Color = color;
+    return t;
+}
+
+// --- scenes --------------------------------------------------------------------------------
+
+void BuildBasic(Scene& scene) {
+    AddCamera(scene);
+    // At depth 10 a 60 degree camera sees 11.5 units of height: a 4-unit box fills the middle.
+    AddMesh(scene, "RedBox", PrimitiveMesh::Box, {0.0f, 0.0f, 10.0f}, {4.0f, 4.0f, 4.0f}, {220, 40, 40, 255});
+    SceneObject& ui = AddCanvas(scene, "Screen", 0);
+    SceneObject& panel = AddRect(ui, "BluePanel", {540.0f, 1800.0f}, {800.0f, 240.0f});
+    AddImage(panel, {30, 60, 220, 255}, "", 30.0f);
+    SceneObject& label = AddRect(panel, "Title", {400.0f, 120.0f}, {800.0f, 240.0f});
+    AddText(label, "SINKSHOT", 120.0f, {255, 255, 255, 255}).Outline = false;
+    SceneObject& green = AddRect(ui, "GreenPanel", {250.0f, 250.0f}, {300.0f, 300.0f});
+    AddImage(green, {40, 200, 80, 255}, "", 60.0f);
+    // A label that waits for its animator's trigger must not show yet.
+    SceneObject& waiting = AddRect(ui, "Waiting", {800.0f, 250.0f}, {400.0f, 300.0f});
+    AddImage(waiting, {250, 230, 40, 255});
+    waiting.AddComponent<Animator>();
+    // A higher sort order draws over a lower one wherever they overlap.
+    SceneObject& over = AddCanvas(scene, "Overlay", 5);
+    SceneObject& top = AddRect(over, "OverlayPanel", {250.0f, 250.0f}, {100.0f, 100.0f});
+    AddImage(top, {250, 250, 250, 255});
+    SceneObject& under = AddCanvas(scene, "Underlay", -5);
+    SceneObject& hidden = AddRect(under, "UnderPanel", {250.0f, 250.0f}, {100.0f, 100.0f});
+    AddImage(hidden, {0, 0, 0, 255});
+}
+
+void BuildWidgets(Scene& scene) {
+    AddCamera(scene);
+    SceneObject& ui = AddCanvas(scene, "Screen", 0);
+    AddImage(AddStretch(ui, "Background"), {40, 40, 60, 255});
+
+    SceneObject& slider = AddRect(ui, "Slider", {540.0f, 1700.0f}, {800.0f, 80.0f});
+    AddImage(slider, {20, 20, 20, 255}, "", 0.0f);
+    auto& s = slider.AddComponent<Slider>();
+    s.SetMaxValue(10.0f);
+    s.SetValue(5.0f);
+    SceneObject& area = AddStretch(slider, "Fill Area");
+    AddImage(AddStretch(area, "Fill"), {240, 140, 20, 255});
+
+    SceneObject& free = AddRect(ui, "FreeButton", {290.0f, 1400.0f}, {400.0f, 200.0f});
+    AddImage(free, {200, 200, 200, 255});
+    free.AddComponent<Button>();
+    SceneObject& held = AddRect(ui, "HeldButton", {790.0f, 1400.0f}, {400.0f, 200.0f});
+    AddImage(held, {200, 200, 200, 255});
+    held.AddComponent<Button>().SetHeld(true);
+
+    SceneObject& empty = AddRect(ui, "EmptyField", {540.0f, 1100.0f}, {800.0f, 140.0f});
+    empty.AddComponent<InputField>().Placeholder = "Enter name...";
+    SceneObject& typed = AddRect(ui, "TypedField", {540.0f, 900.0f}, {800.0f, 140.0f});
+    auto& field = typed.AddComponent<InputField>();
+    field.SetText("Ada");
+    field.SetFocused(true);
+
+    SceneObject& coin = AddRect(ui, "Coin", {200.0f, 600.0f}, {240.0f, 240.0f});
+    AddImage(coin, {255, 255, 255, 255}, "Images/coin");
+    SceneObject& missing = AddRect(ui, "Missing", {540.0f, 600.0f}, {240.0f, 240.0f});
+    AddImage(missing, {200, 40, 200, 255}, "Images/no-such-picture");
+    SceneObject& bar = AddRect(ui, "FilledBar", {540.0f, 300.0f}, {800.0f, 100.0f});
+    auto& filled = AddImage(bar, {40, 220, 220, 255});
+    filled.Type = ImageType::Filled;
+    filled.SetFillAmount(0.25f);
+    SceneObject& column = AddRect(ui, "FilledColumn", {900.0f, 600.0f}, {100.0f, 400.0f});
+    auto& vertical = AddImage(column, {250, 250, 250, 255});
+    vertical.Type = ImageType::Filled;
+    vertical.Fill = FillMethod::Vertical;
+    vertical.SetFillAmount(0.5f);
+
+    SceneObject& wrapped = AddRect(ui, "Wrapped", {540.0f, 1240.0f}, {500.0f, 110.0f});
+    AddText(wrapped, "one two three four five six seven eight nine", 40.0f, {255, 255, 255, 255}).Outline = false;
+
+    SceneObject& left = AddRect(ui, "LeftLabel", {540.0f, 150.0f}, {800.0f, 100.0f});
+    AddText(left, "MMMM", 70.0f, {250, 230, 40, 255}).Align = TextAlign::Left;
+    SceneObject& right = AddRect(ui, "RightLabel", {540.0f, 1900.0f}, {800.0f, 100.0f});
+    AddText(right, "MMMM", 70.0f, {250, 230, 40, 255}).Align = TextAlign::Right;
+}
+
+// Moves its object along x each frame, for the trail.
+class Mover : public ComponentBase<Mover> {
+public:
+    void Update() override { GetTransform().LocalPosition.x = -3.0f + 4.0f * static_cast<float>(Time::GameTime()); }
+};
+
+// Plays its effect once at start.
+class Player : public ComponentBase<Player> {
+public:
+    void Start() override {
+        if (auto* e = Object().GetComponent<ParticleEffect>()) e->Play();
+        if (auto* a = Object().GetComponent<Animator>()) a->SetTrigger("Play");
+    }
+};
+
+void BuildEffects(Scene& scene) {
+    AddCamera(scene);
+    SceneObject& line = scene.CreateObject("Line");
+    auto& l = line.AddComponent<LineRenderer>();
+    l.SetPositions({{-6.0f, 3.0f, 10.0f}, {0.0f, 3.0f, 10.0f}, {6.0f, 3.0f, 10.0f}});
+    l.PositionCount = 3;
+    l.Width = 0.5f;
+    l.ColorGradient.SetKeys({{{230, 30, 30, 255}, 0.0f}, {{230, 30, 30, 255}, 1.0f}}, {{255, 0.0f}, {18, 1.0f}});
+
+    SceneObject& trail = scene.CreateObject("Trail");
+    trail.transform.LocalPosition = {-3.0f, -3.0f, 10.0f};
+    auto& t = trail.AddComponent<TrailRenderer>();
+    t.Time = 2.0f;
+    t.Width = 0.6f;
+    t.ColorGradient.SetKeys({{{30, 30, 230, 255}, 0.0f}, {{30, 30, 230, 255}, 1.0f}}, {{1.0f, 0.0f}, {1.0f, 1.0f}});
+    trail.AddComponent<Mover>();
+
+    SceneObject& smoke = scene.CreateObject("Smoke");
+    smoke.transform.LocalPosition = {-1.5f, 0.8f, 10.0f};
+    smoke.AddComponent<ParticleEffect>().Preset = ParticlePreset::Smoke;
+    smoke.AddComponent<Player>();
+
+    SceneObject& confetti = scene.CreateObject("Confetti");
+    confetti.transform.LocalPosition = {1.5f, -5.0f, 10.0f};
+    auto& c = confetti.AddComponent<ParticleEffect>();
+    c.Preset = ParticlePreset::Confetti;
+    c.Loop = true;
+    confetti.AddComponent<Player>();
+
+    SceneObject& label = scene.CreateObject("Label");
+    label.transform.LocalPosition = {1.5f, 0.8f, 10.0f};
+    auto& w = label.AddComponent<WorldText>();
+    w.Text = "x3";
+    w.Size = 1.0f;
+    w.Color = {255, 255, 255, 255};
+    label.AddComponent<Animator>();
+    label.AddComponent<Player>();
+}
+
+void BuildShapes(Scene& scene) {
+    SceneObject& camera = AddCamera(scene);
+    camera.transform.LocalPosition = {0.0f, 4.0f, -2.0f};
+    camera.transform.SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
+    scene.FindRoot("Light")->GetComponent<Light>()->Direction = {-0.4f, -1.0f, 0.5f};
+    AddMesh(scene, "Ground", PrimitiveMesh::Box, {0.0f, -0.5f, 10.0f}, {12.0f, 1.0f, 14.0f}, {90, 170, 90, 255});
+    SceneObject& box = AddMesh(scene, "Box", PrimitiveMesh::Box, {-2.0f, 1.0f, 9.0f}, {1.5f, 2.0f, 1.5f}, {230, 60, 60, 255});
+    box.transform.SetLocalEulerAngles({0.0f, 30.0f, 0.0f});
+    AddMesh(scene, "Sphere", PrimitiveMesh::Sphere, {0.5f, 1.0f, 9.0f}, {2.0f, 2.0f, 2.0f}, {240, 200, 60, 255});
+    AddMesh(scene, "Cylinder", PrimitiveMesh::Cylinder, {2.6f, 1.0f, 10.0f}, {1.2f, 1.0f, 1.2f}, {70, 120, 230, 255});
+    SceneObject& water = AddMesh(scene, "Water", PrimitiveMesh::Box, {0.0f, 0.1f, 6.0f}, {6.0f, 0.2f, 2.0f},
+                                 {255, 255, 255, 255});
+    water.GetComponent<MeshRenderer>()->MaterialInstance.TexturePath = "Textures/water";
+    AddMesh(scene, "Glass", PrimitiveMesh::Box, {0.0f, 1.2f, 7.0f}, {1.0f, 1.0f, 0.2f}, {255, 255, 255, 110});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string offscreen;
+    int width = 0, height = 0, frames = 0;
+    if (argc > 4 && std::string(argv[1]) == "--offscreen") {
+        offscreen = argv[2];
+        if (std::sscanf(argv[3], "%dx%d", &width, &height) != 2) return 2;
+        frames = std::atoi(argv[4]);
+        argv += 4;
+        argc -= 4;
+    }
+    const std::string name = argc > 1 ? argv[1] : "basic";
+    Resources::SetRoot(std::string(SINKSHOT_SOURCE_DIR) + "/assets");
+    SceneManager::Register("basic", BuildBasic);
+    SceneManager::Register("widgets", BuildWidgets);
+    SceneManager::Register("effects", BuildEffects);
+    SceneManager::Register("shapes", BuildShapes);
+    if (!SceneManager::LoadNow(name)) {
+        std::fprintf(stderr, "no probe scene named %s\n", name.c_str());
+        return 2;
+    }
+    Engine::SetPreFrameStep([](float) {
+        if (Scene* scene = SceneManager::Active()) {
+            UiLayout::Apply(*scene);
+            UiInput::Process(*scene);
+        }
+    });
+    int code = 0;
+    if (!offscreen.empty()) {
+        Screen::SetAspect(static_cast<float>(height) / static_cast<float>(width));
+        for (int i = 0; i < frames; ++i) Engine::Frame(1.0f / 60.0f);
+        code = backend::SaveOffscreenScreenshot(offscreen, width, height) ? 0 : 1;
+    } else {
+        code = backend::RunDesktop({"Sinkshot render probe", 540, 1040}, [](float dt) { Engine::Frame(dt); });
+    }
+    // The scene goes before the engine's static registries do.
+    SceneManager::UnloadAll();
+    return code;
+}
