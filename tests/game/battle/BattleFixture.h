@@ -1,0 +1,96 @@
+// BattleFixture: a live battle field (the real builder and templates) in a scene of its
+// own, with the physics hooked into the frame, records of both sides, and helpers to
+// run frames, place a tower at a floor count and find the side's parts.
+#pragma once
+
+#include "../GameTestFixture.h"
+
+#include "engine/Engine.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Analytics.h"
+#include "game/battle/CannonController.h"
+#include "game/battle/DrawProjection.h"
+#include "game/battle/TowerController.h"
+#include "game/scene/BattleLayout.h"
+#include "game/scene/MainScene.h"
+#include "game/scene/UiFactory.h"
+
+#include <memory>
+
+class BattleFixture : public GameTestFixture {
+protected:
+    static constexpr float Dt = 1.0f / 60.0f;
+
+    void SetUp() override {
+        GameTestFixture::SetUp();
+        engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
+        engine::Resources::ClearTemplates();
+        RegisterBattleTemplates();
+        engine::AudioLog::Reset();
+        engine::Log::Clear();
+        engine::Log::SetEcho(false);
+        engine::Analytics::Reset();
+        engine::Input::Reset();
+        engine::Time::Reset();
+        engine::Physics::Reset();
+        engine::Screen::SetSize(1080.0f, 1920.0f);
+        engine::Engine::SetPhysicsStep([](float dt) { engine::Physics::Step(dt); });
+        DataState::Player = std::make_shared<Characteristics>(Characteristics{2.5f, 40.0f, 4.0f});
+        DataState::BotPlayer = std::make_shared<Characteristics>(Characteristics{2.5f, 40.0f, 4.0f});
+    }
+
+    void TearDown() override {
+        engine::SceneManager::UnloadAll();
+        engine::Engine::SetPhysicsStep(nullptr);
+        engine::Resources::ClearTemplates();
+        engine::Input::Reset();
+        GameTestFixture::TearDown();
+    }
+
+    // Builds the field (and a battle screen for its bars) as the active scene.
+    void Build(const BattleLayout& layout = BattleLayout{}) {
+        engine::SceneManager::Register("BattleTest", [layout](engine::Scene& scene) {
+            MainScreens screens;
+            screens.InGameMenu = &UiFactory::Screen(scene, "InGameMenu", 0);
+            BuildBattleFieldWith(scene, screens, layout);
+        });
+        engine::SceneManager::LoadNow("BattleTest");
+        scene = engine::SceneManager::Active();
+        player = &Cannon("TowerPlayer/Tower_Top_Custom/CannonPlayer");
+        bot = &Cannon("TowerBot/Tower_Top_Custom/CannonMount/CannonBot");
+        playerTower = scene->FindRoot("TowerPlayer")->GetComponent<TowerController>();
+        botTower = scene->FindRoot("TowerBot")->GetComponent<TowerController>();
+    }
+
+    CannonController& Cannon(const std::string& path) {
+        return *scene->FindPath(path)->GetComponent<CannonController>();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) engine::Engine::Frame(Dt);
+    }
+
+    // Puts a tower at `floors` standing floors through its own placement.
+    static void SetFloors(TowerController& tower, int floors) {
+        const Characteristics& owner = tower.IsBot ? *DataState::BotPlayer : *DataState::Player;
+        const float perFloor = owner.ResistanceTower / static_cast<float>(tower.FloorsCount);
+        tower.WeightBalls = static_cast<float>(tower.FloorsCount - floors) * perFloor + perFloor * 0.5f;
+        tower.CalculateHeightTower(false);
+    }
+
+    std::vector<engine::SceneObject*> Balls() const { return scene->FindObjectsWithTag("CannonBall"); }
+
+    engine::Scene* scene = nullptr;
+    CannonController* player = nullptr;
+    CannonController* bot = nullptr;
+    TowerController* playerTower = nullptr;
+    TowerController* botTower = nullptr;
+};
