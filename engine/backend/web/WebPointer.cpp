@@ -29,7 +29,14 @@ EM_BOOL OnTouch(int eventType, const EmscriptenTouchEvent* event, void*) {
         default: Input::QueueTouchUp(finger, at); break; // touchend, touchcancel
         }
     }
-    if (eventType == EMSCRIPTEN_EVENT_TOUCHEND) sinkshot_web_resume_audio();
+    if (eventType == EMSCRIPTEN_EVENT_TOUCHEND) {
+        // Both need the gesture itself: iOS allows the keyboard and sound only here.
+        for (int i = 0; i < event->numTouches; ++i)
+            if (event->touches[i].isChanged)
+                WebTextInput::OpenForTouch(WebCanvas::ToScreen(static_cast<double>(event->touches[i].targetX),
+                                                               static_cast<double>(event->touches[i].targetY)));
+        sinkshot_web_resume_audio();
+    }
     return EM_TRUE;
 }
 
