@@ -35,9 +35,18 @@ bool Font::Load(std::initializer_list<std::string> files) {
 
 FontAtlas& Font::Atlas(int pixelHeight) {
     pixelHeight = std::clamp(pixelHeight, 6, MaxPixelHeight);
-    auto& slot = atlases[pixelHeight];
-    if (!slot) slot = std::make_unique<FontAtlas>(*info, pixelHeight);
-    return *slot;
+    Entry& entry = atlases[pixelHeight];
+    if (!entry.Atlas) entry.Atlas = std::make_unique<FontAtlas>(*info, pixelHeight);
+    entry.LastUsed = frame;
+    return *entry.Atlas;
+}
+
+void Font::BeginFrame() {
+    ++frame;
+    constexpr size_t KeptAlways = 12;
+    constexpr uint64_t IdleFrames = 600;
+    if (atlases.size() <= KeptAlways) return;
+    std::erase_if(atlases, [&](const auto& item) { return frame - item.second.LastUsed > IdleFrames; });
 }
 
 } // namespace engine::backend

@@ -5,6 +5,7 @@
 
 #include "engine/backend/gl/FontAtlas.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@ public:
 
     // The atlas for a pixel height (clamped to [6, 256]; larger text scales the 256 one).
     FontAtlas& Atlas(int pixelHeight);
+    // Once per frame, before drawing: atlases left unused for a while go, so resizing a
+    // window through many sizes does not keep an atlas for each of them.
+    void BeginFrame();
 
     static constexpr int MaxPixelHeight = 256;
 
@@ -33,7 +37,12 @@ private:
     std::string file;
     std::unique_ptr<stbtt_fontinfo> info;
     bool valid = false;
-    std::map<int, std::unique_ptr<FontAtlas>> atlases;
+    struct Entry {
+        std::unique_ptr<FontAtlas> Atlas;
+        uint64_t LastUsed = 0;
+    };
+    std::map<int, Entry> atlases;
+    uint64_t frame = 0;
 };
 
 } // namespace engine::backend

@@ -42,6 +42,7 @@ void GlRenderer::Render(int framebufferWidth, int framebufferHeight, unsigned fr
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!ready || c.Box.Width <= 0 || c.Box.Height <= 0) return;
 
+    c.BeginFrame();
     glViewport(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);

@@ -33,6 +33,10 @@ Font* RenderContext::TextFont() {
     return font.Valid() ? &font : nullptr;
 }
 
+void RenderContext::BeginFrame() {
+    if (fontTried && font.Valid()) font.BeginFrame();
+}
+
 const GpuMesh& RenderContext::Mesh(PrimitiveMesh mesh) const {
     switch (mesh) {
     case PrimitiveMesh::Box: return BoxMesh;

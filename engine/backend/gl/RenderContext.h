@@ -32,6 +32,8 @@ struct RenderContext {
     Texture White;
     // The game's font, or null if no font loads.
     Font* TextFont();
+    // Start of a frame: lets caches drop what is no longer drawn.
+    void BeginFrame();
 
     Letterbox Box;
     int FramebufferWidth = 0;

@@ -12,16 +12,18 @@ namespace engine::backend {
 TextureCache::~TextureCache() { Clear(); }
 
 void TextureCache::Clear() {
-    for (auto& [key, texture] : textures) DeleteTexture(texture);
-    textures.clear();
+    for (auto* textures : {&clamped, &repeating}) {
+        for (auto& [path, texture] : *textures) DeleteTexture(texture);
+        textures->clear();
+    }
 }
 
 const Texture* TextureCache::Get(const std::string& path, bool repeat) {
     if (path.empty()) return nullptr;
-    const std::string key = repeat ? path + "#r" : path;
-    if (auto it = textures.find(key); it != textures.end()) return it->second.Id ? &it->second : nullptr;
+    auto& textures = repeat ? repeating : clamped;
+    if (auto it = textures.find(path); it != textures.end()) return it->second.Id ? &it->second : nullptr;
 
-    Texture& slot = textures[key];
+    Texture& slot = textures[path];
     const auto file = Resources::FindFile(path, {".png"});
     const auto bytes = file ? Resources::ReadFile(*file) : std::nullopt;
     if (!bytes) {

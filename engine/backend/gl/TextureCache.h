@@ -22,7 +22,7 @@ public:
     void Clear();
 
 private:
-    std::map<std::string, Texture> textures; // key: path, plus "#r" when repeating
+    std::map<std::string, Texture, std::less<>> clamped, repeating;
 };
 
 } // namespace engine::backend
