@@ -6,6 +6,7 @@
 #include "app/common/Options.h"
 #include "app/common/Script.h"
 #include "engine/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/WebPlatform.h"
 #include "app/common/Dump.h"
@@ -75,10 +76,10 @@ int RunHeadless(const Options& options) {
     AutoPlayer autoPlayer;
     if (options.Autoplay) runner.BeforeFrame = [&] { autoPlayer.BeforeFrame(); };
     runner.RunFrames(options.Frames);
-    const int code = runner.Run(commands);
-    if (code != 0) return code;
-    if (options.Dump) runner.Run({ScriptCommand{ScriptCommand::Kind::Dump}});
-    return 0;
+    int code = runner.Run(commands);
+    if (code == 0 && options.Dump) runner.Run({ScriptCommand{ScriptCommand::Kind::Dump}});
+    engine::SceneManager::UnloadAll(); // the scene goes before the statics it points into
+    return code;
 }
 
 int RunWindowed(const Options& options) {
@@ -90,10 +91,12 @@ int RunWindowed(const Options& options) {
     SetUpGame(options, Target::Desktop, *store);
     AutoPlayer autoPlayer;
     engine::backend::WindowConfig config;
-    return engine::backend::RunDesktop(config, [&](float dt) {
+    const int code = engine::backend::RunDesktop(config, [&](float dt) {
         if (options.Autoplay) autoPlayer.BeforeFrame();
         engine::Engine::Frame(dt);
     });
+    engine::SceneManager::UnloadAll();
+    return code;
 }
 int RunInBrowser() {
     // The page's address carries the few options a browser run takes: ?battle=1&seed=7.

@@ -11,8 +11,10 @@ namespace engine {
 
 namespace {
 std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    // Never destroyed: a scene still loaded at exit detaches its cameras after the
+    // statics have gone, and a destroyed list would be written to then.
+    static auto* cameras = new std::vector<Camera*>;
+    return *cameras;
 }
 } // namespace
 
