@@ -11,13 +11,15 @@ struct Slot {
     SceneObject* object = nullptr;
     uint32_t generation = 0;
 };
+// Never destroyed: objects still alive at exit (the loaded scene, templates) unregister
+// after the statics have gone, and destroyed lists would be written to then.
 std::vector<Slot>& Slots() {
-    static std::vector<Slot> slots;
-    return slots;
+    static auto* slots = new std::vector<Slot>;
+    return *slots;
 }
 std::vector<uint32_t>& FreeSlots() {
-    static std::vector<uint32_t> freeSlots;
-    return freeSlots;
+    static auto* freeSlots = new std::vector<uint32_t>;
+    return *freeSlots;
 }
 } // namespace
 

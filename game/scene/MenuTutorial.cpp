@@ -46,7 +46,7 @@ void BuildTutorialMenu(engine::SceneObject& screen) {
             PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {960.0f, 160.0f}, Colors::Card, 40.0f);
         engine::SceneObject& badge = Dot(row, "Sign", {-380.0f, 0.0f}, 120.0f, rule.Color);
         UiFactory::Label(UiFactory::Stretch(badge, "Text"), rule.Sign, 60.0f);
-        TextAt(row, "Text", {0.5f, 0.5f}, {70.0f, 0.0f}, {760.0f, 150.0f}, rule.Text, 46.0f, Colors::Ink,
+        TextAt(row, "Text", {0.5f, 0.5f}, {95.0f, 0.0f}, {730.0f, 150.0f}, rule.Text, 46.0f, Colors::Ink,
                engine::TextAlign::Left);
     }
 

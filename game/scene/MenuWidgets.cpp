@@ -19,8 +19,8 @@ engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engin
                      engine::TextAlign align) {
     engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);
     engine::Text& label = UiFactory::Label(object, text, fontSize, color, align);
-    // Dark text on a light card needs no rim.
-    label.Outline = color.r + color.g + color.b > 3 * 140;
+    // Dark text on a light card needs no rim; bright text keeps it, over anything.
+    label.Outline = color.r + color.g + color.b > 300;
     return label;
 }
 
