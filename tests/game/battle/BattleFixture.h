@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Analytics.h"
+#include "engine/render/LineRenderer.h"
 #include "game/battle/CannonController.h"
 #include "game/battle/DrawProjection.h"
 #include "game/battle/TowerController.h"
