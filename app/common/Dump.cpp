@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/math/FloatText.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"
@@ -12,22 +13,13 @@
 #include "game/battle/BattleDump.h"
 #include "game/state/DataState.h"
 
-#include <charconv>
-
 namespace sinkshot {
 
 namespace {
 using nlohmann::json;
 
 // A 32-bit float as the shortest decimal that reads back as it (2.8, not 2.7999999523).
-double Shortest(float f) {
-    char buffer[32];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, f);
-    if (ec != std::errc()) return f;
-    double d = f;
-    std::from_chars(buffer, end, d);
-    return d;
-}
+double Shortest(float f) { return engine::ShortestFloat(f); }
 
 json Record(const std::shared_ptr<Characteristics>& c) {
     if (!c) return nullptr;
