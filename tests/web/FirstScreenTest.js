@@ -1,8 +1,8 @@
 // FirstScreenTest: a first visit loads the game and draws its first screen, on a phone
 // (the canvas fills the screen at the full pixel ratio, with no blur) and on a wide
 // desktop window (a centred portrait column between bars of the page's colour).
-// The screenshots go to test-output/web/; regions are checked for the colours the
-// scene gives them. Prints the download (served bytes, and the site raw / gzip /
+// The screenshots go to test-output/web/; regions are checked for the colours the main
+// menu gives them. Prints the download (served bytes, and the site raw / gzip /
 // brotli) and the time from navigation to the first frame.
 "use strict";
 const b = require("./lib/browser");
@@ -11,17 +11,32 @@ const size = require("./lib/size");
 
 const PAGE_BACKGROUND = [47, 184, 255]; // #2fb8ff, web/index.html
 
-// A light sky above the horizon, a deeper sea below it: blue dominant in both, the sea
-// darker than the sky.
-function checkScene(image, where, column = { x0: 0, x1: 1 }) {
-  const at = (x0, x1, y0, y1) => ({ x0: column.x0 + (column.x1 - column.x0) * x0, x1: column.x0 + (column.x1 - column.x0) * x1, y0, y1 });
-  const sky = png.region(image, at(0.03, 0.2, 0.08, 0.14)).mean;
-  const sea = png.region(image, at(0.8, 0.97, 0.5, 0.56)).mean;
-  b.check(sky[2] > 200 && sky[2] > sky[0] + 60 && sky[1] > 150, `${where}: the sky is not a light blue (mean ${sky})`);
-  b.check(sea[2] > 120 && sea[2] > sea[0] + 60, `${where}: the sea is not blue (mean ${sea})`);
-  b.check(sea[0] + sea[1] + sea[2] < sky[0] + sky[1] + sky[2] - 60, `${where}: the sea (${sea}) is not darker than the sky (${sky})`);
-  const detail = png.distinctColours(image, at(0, 1, 0, 1));
-  b.check(detail > 200, `${where}: only ${detail} colours: the scene is not drawn`);
+// What the main menu shows where, as a share of the game's width and height, and the
+// colour class its pixels must have there.
+const COLOURS = {
+  green: ([r, g, b]) => g > 150 && g > r + 80 && g > b + 60,
+  white: ([r, g, b]) => r > 215 && g > 215 && b > 215,
+  orange: ([r, g, b]) => r > 180 && g > 80 && g < 170 && b < 90,
+  pink: ([r, g, b]) => r > 180 && b > 110 && g < 130,
+  purple: ([r, g, b]) => r > 100 && b > 180 && g < 130,
+  blue: ([r, g, b]) => b > 180 && b > r + 100,
+};
+const PHONE_MENU = [
+  { what: "the PLAY button", box: { x0: 0.2, x1: 0.35, y0: 0.87, y1: 0.93 }, colour: "green" },
+  { what: "the nickname field", box: { x0: 0.6, x1: 0.8, y0: 0.2, y1: 0.225 }, colour: "white" },
+  { what: "the TOWER upgrade card", box: { x0: 0.36, x1: 0.375, y0: 0.66, y1: 0.8 }, colour: "orange" },
+  { what: "the BALL upgrade card", box: { x0: 0.68, x1: 0.695, y0: 0.66, y1: 0.8 }, colour: "pink" },
+  { what: "the settings button", box: { x0: 0.86, x1: 0.87, y0: 0.016, y1: 0.024 }, colour: "purple" },
+  { what: "the menu's backdrop", box: { x0: 0.05, x1: 0.3, y0: 0.42, y1: 0.55 }, colour: "blue" },
+];
+
+function checkRegions(image, where, regions, column = { x0: 0, x1: 1 }) {
+  for (const r of regions) {
+    const box = { ...r.box, x0: column.x0 + (column.x1 - column.x0) * r.box.x0, x1: column.x0 + (column.x1 - column.x0) * r.box.x1 };
+    const found = png.region(image, box, COLOURS[r.colour]);
+    b.check(found.near > (r.share || 0.9), `${where}: ${r.what} is not ${r.colour} (mean ${found.mean}, ` +
+      `${(found.near * 100).toFixed(0)}% of the region)`);
+  }
 }
 
 async function openFresh(browser, server, profile, name) {
@@ -53,7 +68,7 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
   b.check(canvas.left === 0 && canvas.top === 0 && canvas.cssWidth === 360 && canvas.cssHeight === 780,
     `phone canvas does not cover the page: ${JSON.stringify(canvas)}`);
   b.check(phone.image.width === 1080 && phone.image.height === 2340, "phone screenshot is not at the full pixel ratio");
-  checkScene(phone.image, "phone");
+  checkRegions(phone.image, "phone", PHONE_MENU);
   b.check(phone.page.problems.length === 0, "page problems: " + phone.page.problems.join("; "));
   // A page left open keeps SwiftShader busy drawing and would slow the next one down.
   await phone.context.close();
@@ -65,7 +80,12 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
     const r = png.region(desktop.image, { ...bar, y0: 0.05, y1: 0.95 }, PAGE_BACKGROUND, 6);
     b.check(r.near > 0.99, `desktop side bar is not the page colour (mean ${r.mean})`);
   }
-  checkScene(desktop.image, "desktop", column);
+  // A 9:16 column lays the menu out a little tighter: look for the parts, not pixels.
+  checkRegions(desktop.image, "desktop", [
+    { what: "the PLAY button", box: { x0: 0.2, x1: 0.8, y0: 0.82, y1: 0.98 }, colour: "green", share: 0.25 },
+    { what: "the nickname field", box: { x0: 0.2, x1: 0.8, y0: 0.15, y1: 0.35 }, colour: "white", share: 0.1 },
+    { what: "the menu's backdrop", box: { x0: 0.01, x1: 0.06, y0: 0.3, y1: 0.7 }, colour: "blue" },
+  ], column);
   const shown = await desktop.page.evaluate(() => {
     const c = document.getElementById("canvas");
     return { width: c.width, height: c.height, left: c.getBoundingClientRect().left };

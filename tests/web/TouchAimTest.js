@@ -5,6 +5,7 @@
 // screen's width, turns the cannon by the same angle on phones of other sizes and pixel
 // ratios (touch positions are CSS pixels and must be scaled to the screen space), and
 // with a mouse on a desktop window, where the game is a portrait column in the middle.
+// The gestures also start the page's sound.
 "use strict";
 const b = require("./lib/browser");
 
@@ -67,6 +68,9 @@ async function aimAndFire(browser, server, phone) {
   await pointer.drag(page, from, { x: from.x, y: from.y - swipe }, { press: false, release: false });
   const up = await player();
   await page.screenshot({ path: b.outputPath(`aim-${phone.pointer}-${phone.profile.viewport.width}.png`) });
+  // The gestures have also started the sound (OpenAL's audio context on the page).
+  const audio = await page.evaluate(() => (typeof AL === "undefined" ? [] : Object.values(AL.contexts).map((c) => c.audioCtx.state)));
+  b.check(audio.length === 1 && audio[0] === "running", `${phone.name}: the sound is not running after the gestures: ${JSON.stringify(audio)}`);
   b.check(page.problems.length === 0, `${phone.name}: page problems: ${page.problems.join("; ")}`);
   await context.close();
   return { before, right, fired, reloaded, left, up };

@@ -110,7 +110,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // [text] ------------------------------------------------------------------------
-  // Shows the <input> over a rectangle given in CSS pixels of the window. Each edit
+  // Puts the <input> over a rectangle given in CSS pixels of the window. Each edit
   // calls _sinkshot_web_text_changed; Enter or leaving the field calls
   // _sinkshot_web_text_done once. Focusing it makes a phone show its keyboard.
   sinkshot_web_text_show__deps: ['$sinkshotWeb', 'free'],
@@ -125,20 +125,21 @@ mergeInto(LibraryManager.library, {
       input.setAttribute('autocapitalize', 'off');
       input.setAttribute('spellcheck', 'false');
       input.setAttribute('enterkeyhint', 'done');
+      // The game draws the field, its text and its caret itself, as on every target;
+      // the <input> only takes the keys, so it is laid over the field unseen.
       var s = input.style;
       s.position = 'fixed';
       s.zIndex = '3';
       s.boxSizing = 'border-box';
       s.margin = '0';
-      s.padding = '0 0.4em';
+      s.padding = '0';
       s.border = '0';
-      s.borderRadius = '0.3em';
       s.outline = 'none';
-      s.background = 'rgba(255, 255, 255, 0.96)';
-      s.color = '#1b2a3a';
-      s.textAlign = 'center';
-      s.fontFamily = 'system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
-      s.fontWeight = '700';
+      s.background = 'transparent';
+      s.color = 'transparent';
+      s.webkitTextFillColor = 'transparent';
+      s.caretColor = 'transparent';
+      s.textShadow = 'none';
       s.touchAction = 'manipulation';
       s.userSelect = 'text';
       s.webkitUserSelect = 'text';

@@ -75,7 +75,11 @@ void WebTextInput::OpenForTouch(const Vec2& screenPoint) {
         const auto* rt = object.GetComponent<RectTransform>();
         if (rt && rt->WorldRect().Contains(screenPoint)) hit = field;
     });
-    if (hit) Show(*hit);
+    if (!hit) return;
+    // Focused now, not one frame later, so that keys typed before that frame still land
+    // in the field; the frame's own tap handling then confirms or moves the focus.
+    hit->SetFocused(true);
+    Show(*hit);
 }
 
 void WebTextInput::Dismiss() {

@@ -1,12 +1,12 @@
 // WebTextInput: the nickname keyboard. While an engine InputField has the focus, an
-// HTML <input> lies over the field's rectangle and has the page's focus, so a phone
-// shows its own keyboard (with its autocorrect, accents and emoji) and a desktop
-// types into it. Each edit goes to InputField::SetText; Enter, leaving the input or a
+// unseen HTML <input> lies over the field's rectangle and has the page's focus, so a
+// phone shows its own keyboard (with its autocorrect, accents and emoji) and a desktop
+// types into it, while the game keeps drawing the field, its text and its caret. Each edit goes to InputField::SetText; Enter, leaving the input or a
 // press on the game ends the edit with SetFocused(false).
 // iOS shows the keyboard only for a focus given inside a touch handler, while the game
 // focuses its field one frame after the tap; so a touch that ends on an enabled field
-// opens the <input> at once (OpenForTouch), and the next frame's Sync confirms it, or
-// closes it again if the game gave the focus elsewhere.
+// focuses it and opens the <input> at once (OpenForTouch), and the next frame's Sync
+// confirms it, or closes it again if the game's tap handling took the focus away.
 #pragma once
 
 #include "engine/math/MathTypes.h"

@@ -62,9 +62,12 @@ function decode(buffer) {
   return { width, height, data: rgba };
 }
 
-// Average colour and the share of pixels within `tolerance` (per channel) of `expected`,
-// over a rectangle given in fractions of the picture ({x0, y0, x1, y1}, y from the top).
+// Average colour and the share of pixels that pass `expected` (a test of [r, g, b], or a
+// colour that each channel must be within `tolerance` of), over a rectangle given in
+// fractions of the picture ({x0, y0, x1, y1}, y from the top).
 function region(image, box, expected, tolerance = 40) {
+  const passes = typeof expected === "function" ? expected
+    : expected ? (px) => px.every((v, k) => Math.abs(v - expected[k]) <= tolerance) : () => false;
   const x0 = Math.floor(box.x0 * image.width), x1 = Math.max(x0 + 1, Math.floor(box.x1 * image.width));
   const y0 = Math.floor(box.y0 * image.height), y1 = Math.max(y0 + 1, Math.floor(box.y1 * image.height));
   const sum = [0, 0, 0];
@@ -74,7 +77,7 @@ function region(image, box, expected, tolerance = 40) {
       const i = (y * image.width + x) * 4;
       const px = [image.data[i], image.data[i + 1], image.data[i + 2]];
       sum[0] += px[0]; sum[1] += px[1]; sum[2] += px[2];
-      if (expected && px.every((v, k) => Math.abs(v - expected[k]) <= tolerance)) near++;
+      if (passes(px)) near++;
       count++;
     }
   }
