@@ -14,6 +14,7 @@
 #include "game/state/DataState.h"
 
 #include <cmath>
+#include <vector>
 
 namespace sinkshot {
 
@@ -135,8 +136,8 @@ engine::Vec3 PredictGate(const BoostsController& gate, float seconds, float dt) 
     return p;
 }
 
-// Whether a ball fired a frame from now with this aim passes through the gate.
-bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, float dt) {
+// Whether a ball fired `delay` seconds from now with this aim passes through the gate.
+bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, float delay, float dt) {
     const auto* box = gate.Object().GetComponent<engine::BoxCollider>();
     if (!box) return false;
     engine::Vec3 muzzle, velocity;
@@ -148,7 +149,7 @@ bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, fl
     if (crossing <= 0.0f) return false;
     const float y = ArcHeight(muzzle, velocity, HorizontalDistance(muzzle, muzzle + velocity * crossing));
     const float z = muzzle.z + velocity.z * crossing;
-    const engine::Vec3 shift = PredictGate(gate, dt + crossing, dt) - gate.GetTransform().WorldPosition();
+    const engine::Vec3 shift = PredictGate(gate, delay + crossing, dt) - gate.GetTransform().WorldPosition();
     const float margin = 0.1f;
     return y > bounds.Min.y + shift.y + margin && y < bounds.Max.y + shift.y - margin &&
            z > bounds.Min.z + shift.z + margin && z < bounds.Max.z + shift.z - margin;
@@ -198,31 +199,38 @@ void AutoPlayer::BeforeFrame() {
     const Aim straight = Solve(rig, centre, current);
 
     const float dt = engine::Time::DeltaTime() > 0.0f ? engine::Time::DeltaTime() : 1.0f / 60.0f;
+    // The earliest moment within the wait left at which a ball, aimed at the top or a
+    // little to its side, would pass through a gate worth it; none: fire straight away.
     Aim desired = straight;
-    bool anyGate = false;
-    bool caught = false;
-    if (heldFor < MaxGateWait && own) {
+    bool ready = true;
+    if (own) {
+        std::vector<Aim> aims;
         const float yaw = glm::radians(straight.Yaw);
         const engine::Vec3 across(std::sin(yaw), 0.0f, std::cos(yaw));
+        for (float shift : Shifts) aims.push_back(shift == 0.0f ? straight : Solve(rig, centre + across * shift, straight));
+        float best = MaxGateWait - heldFor;
+        bool planned = false;
         for (const char* tag : {"BoostPlayer", "BoostBot"}) {
             for (engine::SceneObject* gateObject : scene->FindObjectsWithTag(tag)) {
                 const auto* gate = gateObject->GetComponent<BoostsController>();
                 if (!gate || !WorthGoingThrough(*gate, *own)) continue;
-                anyGate = true;
-                for (float shift : Shifts) {
-                    const Aim aim = shift == 0.0f ? straight : Solve(rig, centre + across * shift, straight);
-                    if (PassesGate(rig, aim, *gate, dt)) {
-                        desired = aim;
-                        caught = true;
-                        break;
+                for (float delay = 0.0f; delay <= best; delay += 2.0f * dt) {
+                    bool found = false;
+                    for (const Aim& aim : aims) {
+                        // Released next frame, the ball leaves a frame after that.
+                        if (PassesGate(rig, aim, *gate, delay + 2.0f * dt, dt)) {
+                            desired = aim;
+                            best = delay;
+                            planned = found = true;
+                            break;
+                        }
                     }
+                    if (found) break;
                 }
-                if (caught) break;
             }
-            if (caught) break;
         }
+        ready = !planned || best <= 2.0f * dt;
     }
-    const bool ready = !anyGate || caught;
 
     const float turnYaw = Wrap180(desired.Yaw - current.Yaw);
     const float turnBarrel = Wrap180(desired.Barrel - current.Barrel);
