@@ -47,6 +47,8 @@ b.run("web.SettingsReload", async ({ browser, server }) => {
   await page.evaluate(([stored, damaged]) => {
     for (const e of stored.concat(damaged)) localStorage.setItem("sinkshot:" + e.key, e.text);
     localStorage.setItem("not-ours", "i:1");
+    // Text that is not well-formed UTF-16 (a lone surrogate) must not hide the rest.
+    localStorage.setItem("sinkshot:OddText", "t:a" + String.fromCharCode(0xd800) + "b");
   }, [STORED, DAMAGED]);
 
   await page.reload();
@@ -61,6 +63,7 @@ b.run("web.SettingsReload", async ({ browser, server }) => {
     b.check(!(e.key in state.prefs), `${e.key} (${e.text}) does not decode but is in prefs`);
   }
   b.check(!("not-ours" in state.prefs), "an entry without the sinkshot: prefix was read");
+  b.check(state.prefs.OddText === "a\ufffdb", `a lone surrogate reads back as ${JSON.stringify(state.prefs.OddText)}`);
   const left = await page.evaluate((damaged) => damaged.map((e) => localStorage.getItem("sinkshot:" + e.key)), DAMAGED);
   b.check(JSON.stringify(left) === JSON.stringify(DAMAGED.map((e) => e.text)), `damaged entries were changed: ${left}`);
   b.check(page.problems.length === 0, "page problems: " + page.problems.join("; "));

@@ -75,7 +75,12 @@ LocalStorageSettingsStore::LocalStorageSettingsStore() {
     char* raw = sinkshot_web_settings_load();
     const auto entries = nlohmann::json::parse(raw ? raw : "{}", nullptr, false);
     std::free(raw);
-    if (!entries.is_object()) return;
+    if (!entries.is_object()) {
+        // Never expected; but writing now could overwrite values that are there unread.
+        Log::Warning("settings: localStorage could not be read; this visit's values will not be saved");
+        readOnly = true;
+        return;
+    }
     for (const auto& [key, text] : entries.items()) {
         std::optional<SettingsValue> value;
         if (text.is_string()) value = Decode(text.get<std::string>());
@@ -89,6 +94,7 @@ LocalStorageSettingsStore::LocalStorageSettingsStore() {
 }
 
 void LocalStorageSettingsStore::Persist() {
+    if (readOnly) return;
     for (const auto& [key, value] : values) {
         auto it = stored.find(key);
         if (it != stored.end() && SameValue(it->second, value)) continue;

@@ -8,7 +8,8 @@
 // tag, a number out of range) is skipped with a warning and left in storage untouched.
 // Every change writes only the entries that differ from what storage holds. A write
 // the browser refuses (quota, storage disabled) keeps the value in memory, warns once,
-// and is tried again with the next change.
+// and is tried again with the next change. Storage that cannot be read at all is left
+// alone for the visit (values then last in memory only), so nothing unread is overwritten.
 #pragma once
 
 #include "engine/platform/SettingsStore.h"
@@ -31,6 +32,7 @@ protected:
 
 private:
     std::map<std::string, SettingsValue> stored; // what localStorage holds, as we know it
+    bool readOnly = false;                        // storage unreadable: keep it as it is
 };
 
 } // namespace engine::backend

@@ -19,6 +19,29 @@ mergeInto(LibraryManager.library, {
     settingsWarned: false,
     input: null,
     inputOpen: false,
+    // A lone UTF-16 surrogate (storage written by other code) becomes U+FFFD, so one odd
+    // entry cannot make the whole JSON text unreadable on the C++ side.
+    wellFormed: function(text) {
+      text = String(text);
+      var out = '';
+      for (var i = 0; i < text.length; i++) {
+        var c = text.charCodeAt(i);
+        if (c >= 0xd800 && c <= 0xdbff) {
+          var next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
+          if (next >= 0xdc00 && next <= 0xdfff) {
+            out += text[i] + text[i + 1];
+            i++;
+            continue;
+          }
+          out += '\ufffd';
+        } else if (c >= 0xdc00 && c <= 0xdfff) {
+          out += '\ufffd';
+        } else {
+          out += text[i];
+        }
+      }
+      return out;
+    },
     toHeap: function(text) {
       var size = lengthBytesUTF8(text) + 1;
       var ptr = _malloc(size);
@@ -85,7 +108,9 @@ mergeInto(LibraryManager.library, {
       var prefix = sinkshotWeb.settingsPrefix;
       for (var i = 0; i < localStorage.length; i++) {
         var key = localStorage.key(i);
-        if (key !== null && key.indexOf(prefix) === 0) entries[key.substring(prefix.length)] = localStorage.getItem(key);
+        if (key !== null && key.indexOf(prefix) === 0) {
+          entries[sinkshotWeb.wellFormed(key.substring(prefix.length))] = sinkshotWeb.wellFormed(localStorage.getItem(key));
+        }
       }
     } catch (e) {
       console.warn('settings: localStorage unavailable, values last only this visit:', e);
