@@ -1,0 +1,73 @@
+// The loop to a defeat at 0 trophies: the opponent crushes the idle player's tower, the
+// defeat screen shows "-0" and keeps the count at 0, takes no coins, and accepts a tap
+// only 2 s after it opened, while a finger taps throughout.
+#include "ScenarioSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double Frame = 1.0 / 60.0;
+
+template <typename Test>
+std::optional<size_t> First(const std::vector<json>& dumps, size_t from, Test test) {
+    for (size_t i = from; i < dumps.size(); ++i)
+        if (test(dumps[i])) return i;
+    return std::nullopt;
+}
+
+double TimeOf(const json& d) { return d["time"].get<double>(); }
+
+TEST(LoopDefeatTest, ADefeatAtZeroTrophiesStaysAtZeroAndWaitsTwoSecondsForItsTap) {
+    const std::string data = scenario::FreshFolder("loop-defeat");
+    // The opponent fires fast and heavy (drawn within one level of these); the player
+    // never fires.
+    const std::string script = "set PlayerUpgradeItem1 int 10\n"
+                               "set PlayerUpgradeItem3 int 10\n"
+                               "tap BallWeightItem\n"
+                               "tap PlayButton\n"
+                               "until TUTORIAL 10\n"
+                               "frames 1\n"
+                               "press 540 960\n"
+                               "release\n"
+                               "until IS_ENDING 300\n"
+                               "dump\n"
+                               "repeat 200\npress 540 960\ndump\nrelease\ndump\nend\n";
+    const auto run = scenario::RunGame({"--data-dir", data}, script);
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto dumps = run.Dumps();
+    ASSERT_FALSE(dumps.empty());
+    const json& crush = dumps[0];
+    ASSERT_EQ(crush["phase"], "IS_ENDING");
+    EXPECT_EQ(crush["towers"]["player"]["DestroyedFloors"], 8);
+
+    const auto lose = First(dumps, 1, [](const json& d) { return d["phase"] == "END_GAME_LOOSE"; });
+    ASSERT_TRUE(lose);
+    EXPECT_NEAR(TimeOf(dumps[*lose]) - TimeOf(crush), 3.0, Frame + 1e-6);
+    const auto prompt = First(dumps, *lose, [](const json& d) { return d["texts"].contains("LoseMenu/TapToRetry"); });
+    const auto back = First(dumps, *lose, [](const json& d) { return d["phase"] == "MAIN_MENU"; });
+    ASSERT_TRUE(prompt && back);
+    EXPECT_NEAR(TimeOf(dumps[*prompt]) - TimeOf(dumps[*lose]), 2.0, Frame + 1e-6) << "2 s before the tap counts";
+    EXPECT_LE(*back - *prompt, 2u) << "the first release after the prompt leaves";
+    for (size_t i = *lose + 1; i < *back; ++i) {
+        const json& d = dumps[i];
+        ASSERT_EQ(d["phase"], "END_GAME_LOOSE") << "dump " << i;
+        EXPECT_EQ(d["texts"].value("LoseMenu/Losses/TrophiesLose", ""), "-0");
+        EXPECT_EQ(d["texts"].value("LoseMenu/TrophyCount", ""), "0");
+        EXPECT_EQ(d["texts"].value("LoseMenu/CoinCount", ""), "0");
+    }
+
+    const json& last = dumps.back();
+    EXPECT_EQ(last["phase"], "MAIN_MENU");
+    EXPECT_EQ(last["prefs"].value("PlayerTrophy", -1), 0) << "stored, and never below 0";
+    EXPECT_EQ(last["prefs"].value("PlayerCoin", -1), 0) << "a defeat costs no coins";
+    EXPECT_EQ(last["texts"].value("MainMenu/TrophyCount", ""), "0");
+    EXPECT_EQ(last["analytics"].back().value("result", ""), "lost") << last["analytics"];
+}
+
+} // namespace
