@@ -60,9 +60,10 @@ target_link_libraries(sinkshot_backend_desktop
   PRIVATE glfw ${SINKSHOT_GLES_LIBRARY} ${SINKSHOT_EGL_LIBRARY} ${OPENAL_LIBRARY})
 target_compile_definitions(sinkshot_backend_desktop PUBLIC SINKSHOT_HAS_DESKTOP=1)
 
-# The desktop library defines what the null platform would: keep one of them.
+# The desktop library defines what the null desktop platform would: keep one of them.
+# (The null browser entry stays: the desktop build is not the browser.)
 get_target_property(engineSources sinkshot_engine SOURCES)
-list(FILTER engineSources EXCLUDE REGEX "/engine/backend/null/")
+list(FILTER engineSources EXCLUDE REGEX "/engine/backend/null/NullPlatform\\.cpp$")
 set_property(TARGET sinkshot_engine PROPERTY SOURCES ${engineSources})
 
 # The app links it publicly, so every binary built on the app (the game, its unit and

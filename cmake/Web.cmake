@@ -22,16 +22,7 @@
 include_guard(GLOBAL)
 
 if(NOT EMSCRIPTEN)
-  # The null platform may already answer for the browser (engine/backend/null), unless
-  # Backends.cmake took it out for the desktop library; then the stub stands in.
-  get_target_property(SINKSHOT_ENGINE_SOURCES sinkshot_engine SOURCES)
-  list(FILTER SINKSHOT_ENGINE_SOURCES INCLUDE REGEX "/NullWebPlatform\\.cpp$")
-  if(NOT SINKSHOT_ENGINE_SOURCES)
-    add_library(sinkshot_web STATIC ${PROJECT_SOURCE_DIR}/engine/backend/web/WebPlatformStub.cpp)
-    sinkshot_target_defaults(sinkshot_web)
-    target_link_libraries(sinkshot_web PUBLIC sinkshot_engine)
-    target_link_libraries(sinkshot_app PUBLIC sinkshot_web)
-  endif()
+  # Other builds answer "not available" through engine/backend/null/NullWebPlatform.cpp.
   return()
 endif()
 
@@ -55,7 +46,6 @@ endforeach()
 # compile here unchanged, unless Backends.cmake already made libraries of them for
 # this build.
 file(GLOB SINKSHOT_WEB_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/engine/backend/web/*.cpp)
-list(FILTER SINKSHOT_WEB_SOURCES EXCLUDE REGEX "/WebPlatformStub\\.cpp$")
 set(SINKSHOT_SHARED_BACKENDS)
 foreach(part gl openal)
   if(TARGET sinkshot_backend_${part})
