@@ -19,6 +19,7 @@ import functools, http.server, socketserver, sys
 site, first_port = sys.argv[1], int(sys.argv[2])
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",

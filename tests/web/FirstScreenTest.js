@@ -1,6 +1,7 @@
 // FirstScreenTest: a first visit loads the game and draws its first screen, on a phone
 // (the canvas fills the screen at the full pixel ratio, with no blur) and on a wide
-// desktop window (a centred portrait column between bars of the page's colour).
+// desktop window (a centred portrait column between bars of the page's colour); on a
+// phone with a notch the menu keeps clear of the safe-area insets.
 // The screenshots go to test-output/web/; regions are checked for the colours the main
 // menu gives them. Prints the download (served bytes, and the site raw / gzip /
 // brotli) and the time from navigation to the first frame.
@@ -39,8 +40,14 @@ function checkRegions(image, where, regions, column = { x0: 0, x1: 1 }) {
   }
 }
 
-async function openFresh(browser, server, profile, name) {
+async function openFresh(browser, server, profile, name, safeArea = null) {
   const context = await browser.newContext(profile);
+  if (safeArea) {
+    // env(safe-area-inset-*) is always 0 headless: stand in for the page's probe.
+    await context.addInitScript((area) => {
+      Object.defineProperty(window, "sinkshotSafeArea", { get: () => () => area, set: () => {} });
+    }, safeArea);
+  }
   const page = await b.newPage(context);
   const before = { page: server.bytesSent - server.workerBytesSent, worker: server.workerBytesSent };
   await page.goto(server.url);
@@ -70,8 +77,21 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
   b.check(phone.image.width === 1080 && phone.image.height === 2340, "phone screenshot is not at the full pixel ratio");
   checkRegions(phone.image, "phone", PHONE_MENU);
   b.check(phone.page.problems.length === 0, "page problems: " + phone.page.problems.join("; "));
+  const widgets = {};
+  for (const name of ["Title", "PlayButton"]) widgets[name] = (await b.widgetCentre(phone.page, name)).rect;
   // A page left open keeps SwiftShader busy drawing and would slow the next one down.
   await phone.context.close();
+
+  // A notch and a home bar: the menu keeps clear of them, by their CSS size.
+  const inset = { top: 44, right: 0, bottom: 21, left: 0 };
+  const notched = await openFresh(browser, server, b.PHONE, "first-screen-phone-notch.png", inset);
+  const title = (await b.widgetCentre(notched.page, "Title")).rect;
+  const play = (await b.widgetCentre(notched.page, "PlayButton")).rect;
+  b.check(Math.abs(title.top - widgets.Title.top - inset.top) < 1,
+    `the title moved ${title.top - widgets.Title.top} px down for a ${inset.top} px notch`);
+  b.check(Math.abs(widgets.PlayButton.top - play.top - inset.bottom) < 1,
+    `the PLAY button moved ${widgets.PlayButton.top - play.top} px up for a ${inset.bottom} px home bar`);
+  await notched.context.close();
 
   // Desktop 1280x800: a 450-wide 9:16 column in the middle, the page's colour around it.
   const desktop = await openFresh(browser, server, b.DESKTOP, "first-screen-desktop.png");
