@@ -24,12 +24,14 @@
 
 namespace sinkshot {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 bool IsDirectory(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 } // namespace
+#endif
 
 std::string FindAssetsFolder() {
     if (const char* env = std::getenv("SINKSHOT_ASSETS"); env && *env) return env;

@@ -1,6 +1,7 @@
 #include "app/common/HeadlessRunner.h"
 
 #include "app/common/Dump.h"
+#include "app/common/NumberText.h"
 #include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -103,11 +104,16 @@ int HeadlessRunner::Execute(const ScriptCommand& c) {
     }
     case K::Set: {
         auto& store = engine::Settings::Store();
-        if (c.ValueType == "int")
-            store.SetInt(c.Name, static_cast<int32_t>(std::stol(c.Value)));
-        else if (c.ValueType == "float")
-            store.SetFloat(c.Name, std::stof(c.Value));
-        else
+        // The value was checked when the script was parsed.
+        if (c.ValueType == "int") {
+            int32_t value = 0;
+            ParseNumber(c.Value, value);
+            store.SetInt(c.Name, value);
+        } else if (c.ValueType == "float") {
+            float value = 0;
+            ParseNumber(c.Value, value);
+            store.SetFloat(c.Name, value);
+        } else
             store.SetString(c.Name, c.Value);
         return 0;
     }

@@ -1,18 +1,10 @@
 #include "app/common/Options.h"
 
-#include <charconv>
+#include "app/common/NumberText.h"
+
 #include <cmath>
 
 namespace sinkshot {
-
-namespace {
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-} // namespace
 
 const char* UsageText() {
     return "usage: sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]\n"

@@ -1,8 +1,9 @@
 #include "app/common/Script.h"
 
+#include "app/common/NumberText.h"
+
 #include "game/state/GameState.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
@@ -19,12 +20,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 template <class T>
 bool Number(const std::string& text, T& out) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(out)) return false;
-    }
-    return ec == std::errc() && ptr == end;
+    return ParseNumber(text, out);
 }
 
 bool IsPhaseName(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/FloatText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -13,18 +14,13 @@
 #include "game/state/Constants.h"
 #include "game/state/DataState.h"
 
-#include <charconv>
 #include <string>
 
 using Quorvale::Storage::PreferenceService;
 
 namespace {
 // A price as a plain number in general format: 40 shows as 40.
-std::string FormatPrice(float price) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, price, std::chars_format::general);
-    return error == std::errc() ? std::string(buffer, end) : std::to_string(price);
-}
+std::string FormatPrice(float price) { return engine::ShortestFloatText(price); }
 
 void OnPress(engine::SceneObject* object, std::function<void()> action) {
     object->GetComponent<engine::Button>()->AddListener(std::move(action));
