@@ -39,7 +39,9 @@ engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& n
 }
 
 void Backdrop(engine::SceneObject& screen, engine::Color32 color) {
-    UiFactory::Panel(UiFactory::Stretch(screen, "Background"), color, 0.0f);
+    // The screen's rectangle stops at the safe area; the tint runs on under a notch or
+    // rounded corners (whatever is past the screen's edge is simply not drawn).
+    UiFactory::Panel(UiFactory::Stretch(screen, "Background", -240.0f), color, 0.0f);
 }
 
 // --- counters and buttons ----------------------------------------------------------------

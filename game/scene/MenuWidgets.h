@@ -51,7 +51,7 @@ engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& nam
 // A picture of its own rectangle.
 engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                                engine::Vec2 position, engine::Vec2 size, const std::string& spritePath);
-// A full-screen tint behind a screen's content.
+// A full-screen tint behind a screen's content, running under the safe-area insets.
 void Backdrop(engine::SceneObject& screen, engine::Color32 color);
 
 // A counter: a dark pill, its icon on the left and its number on the right, each a

@@ -1,6 +1,7 @@
 // The loop to a defeat at 0 trophies: the opponent crushes the idle player's tower, the
 // defeat screen shows "-0" and keeps the count at 0, takes no coins, and accepts a tap
-// only 2 s after it opened, while a finger taps throughout.
+// only 2 s after it opened, while a finger taps and then stays down across the prompt:
+// only lifting it leaves.
 #include "ScenarioSupport.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,16 @@ TEST(LoopDefeatTest, ADefeatAtZeroTrophiesStaysAtZeroAndWaitsTwoSecondsForItsTap
                                "release\n"
                                "until IS_ENDING 300\n"
                                "dump\n"
-                               "repeat 200\npress 540 960\ndump\nrelease\ndump\nend\n";
+                               // Taps every other frame for 4.5 s, then a finger held down
+                               // for 1 s across the prompt, then lifted.
+                               "repeat 135\npress 540 960\ndump\nrelease\ndump\nend\n"
+                               "press 540 960\n"
+                               "repeat 60\ndump\nframes 1\nend\n"
+                               "dump\n"
+                               "release\n"
+                               "dump\n"
+                               "frames 1\n"
+                               "dump\n";
     const auto run = scenario::RunGame({"--data-dir", data}, script);
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const auto dumps = run.Dumps();
@@ -53,7 +63,8 @@ TEST(LoopDefeatTest, ADefeatAtZeroTrophiesStaysAtZeroAndWaitsTwoSecondsForItsTap
     const auto back = First(dumps, *lose, [](const json& d) { return d["phase"] == "MAIN_MENU"; });
     ASSERT_TRUE(prompt && back);
     EXPECT_NEAR(TimeOf(dumps[*prompt]) - TimeOf(dumps[*lose]), 2.0, Frame + 1e-6) << "2 s before the tap counts";
-    EXPECT_LE(*back - *prompt, 2u) << "the first release after the prompt leaves";
+    EXPECT_GT(*back - *prompt, 30u) << "a finger held down does not leave";
+    EXPECT_EQ(*back, dumps.size() - 2) << "its release does";
     for (size_t i = *lose + 1; i < *back; ++i) {
         const json& d = dumps[i];
         ASSERT_EQ(d["phase"], "END_GAME_LOOSE") << "dump " << i;

@@ -1,10 +1,11 @@
 // The main menu through the command line: a level bought with exactly its price, an
-// item at the top level, and a nickname typed on one run that the next run (same data
-// folder) shows again, also when it was emptied.
+// item at the top level, a nickname typed on one run that the next run (same data
+// folder) shows again, also when it was emptied, and the opponent search's draws.
 #include "ScenarioSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -65,6 +66,34 @@ TEST(LoopMenuTest, TheNicknameTypedSurvivesARestartEvenWhenEmptied) {
     ASSERT_EQ(fourth.ExitCode, 0) << fourth.Err;
     EXPECT_EQ(fourth.Dumps().at(0)["prefs"]["PlayerPseudo"], "") << "an emptied nickname stays empty";
     EXPECT_EQ(Text(fourth.Dumps().at(0), "FindingOpponentMenu/PlayerCard/PlayerPseudo"), "");
+}
+
+TEST(LoopMenuTest, TheSearchFlicksThroughItsDrawsAFifteenthApartAndEndsAtFiveSeconds) {
+    const auto run = scenario::RunGame({}, "tap PlayButton\ndump\nrepeat 330\nframes 1\ndump\nend\n");
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    const auto dumps = run.Dumps();
+    const double start = dumps.at(0)["time"].get<double>();
+    const double frame = 1.0 / 60.0;
+    // A draw shows as a change of the opponent's nickname or trophies (two draws in a row
+    // may agree, so a few may not show).
+    std::string shown = "?/?"; // the layout's placeholders, until the first draw
+    int changes = 0;
+    double tutorial = -1.0;
+    for (const json& d : dumps) {
+        const double t = d["time"].get<double>() - start;
+        if (d["phase"] == "TUTORIAL" && tutorial < 0) tutorial = t;
+        if (d["phase"] != "FINDING_OPPONENT" || !d["screens"]["FindingOpponentMenu"]) continue;
+        const std::string now = Text(d, "FindingOpponentMenu/BotCard/BotPlayerPseudo") + "/" +
+                                Text(d, "FindingOpponentMenu/BotCard/BotPlayerTrophies");
+        if (now == shown) continue;
+        shown = now;
+        ++changes;
+        const double draws = t / 0.15;
+        EXPECT_NEAR(draws, std::round(draws), frame / 0.15 + 1e-6) << "a draw off the 0.15 s beat at " << t;
+        EXPECT_LE(std::round(draws), 20.0) << "no draw after the twentieth";
+    }
+    EXPECT_GE(changes, 18);
+    EXPECT_NEAR(tutorial, 5.0, frame + 1e-6);
 }
 
 } // namespace
