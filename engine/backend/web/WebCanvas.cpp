@@ -35,18 +35,19 @@ bool WebCanvas::Refresh() {
     const bool changed = next.PixelWidth != layout.PixelWidth || next.PixelHeight != layout.PixelHeight;
     layout = next;
     if (changed) emscripten_set_canvas_element_size("#canvas", layout.PixelWidth, layout.PixelHeight);
-    Screen::SetAspect(static_cast<float>(layout.CssHeight / layout.CssWidth));
+    // The drawing buffer's own aspect, so the renderer fits the screen to it with no bars.
+    Screen::SetAspect(static_cast<float>(layout.PixelHeight) / static_cast<float>(layout.PixelWidth));
 
     // The insets are the window's; a centred column is clear of the side ones by its
     // margin (the same on both sides).
     double inset[4] = {0, 0, 0, 0}; // top, right, bottom, left
     sinkshot_web_safe_area(inset);
-    const double toReference = Screen::Width() / layout.CssWidth;
+    const double toX = Screen::Width() / layout.CssWidth, toY = Screen::Height() / layout.CssHeight;
     SafeArea area;
-    area.Top = static_cast<float>(std::max(0.0, inset[0] - layout.Top) * toReference);
-    area.Right = static_cast<float>(std::max(0.0, inset[1] - layout.Left) * toReference);
-    area.Bottom = static_cast<float>(std::max(0.0, inset[2]) * toReference);
-    area.Left = static_cast<float>(std::max(0.0, inset[3] - layout.Left) * toReference);
+    area.Top = static_cast<float>(std::max(0.0, inset[0] - layout.Top) * toY);
+    area.Right = static_cast<float>(std::max(0.0, inset[1] - layout.Left) * toX);
+    area.Bottom = static_cast<float>(std::max(0.0, inset[2]) * toY);
+    area.Left = static_cast<float>(std::max(0.0, inset[3] - layout.Left) * toX);
     Screen::SetInsets(area);
     return changed;
 }
@@ -54,11 +55,11 @@ bool WebCanvas::Refresh() {
 const CanvasLayout& WebCanvas::Layout() { return layout; }
 
 Vec2 WebCanvas::ToScreen(double cssX, double cssY) {
-    // CSS pixels times the pixel ratio are device pixels; the reference canvas spans the
-    // drawing buffer, so both axes share the scale Screen::Width() / CssWidth.
-    const double toReference = Screen::Width() / layout.CssWidth;
-    return Vec2(static_cast<float>(cssX * toReference),
-                static_cast<float>(Screen::Height() - cssY * toReference));
+    // CSS pixels times the pixel ratio are device pixels, and the screen spans the whole
+    // drawing buffer: so a CSS pixel is Screen::Width() / CssWidth reference pixels
+    // across (and the same, up to rounding, down), whatever the ratio.
+    const double toX = Screen::Width() / layout.CssWidth, toY = Screen::Height() / layout.CssHeight;
+    return Vec2(static_cast<float>(cssX * toX), static_cast<float>(Screen::Height() - cssY * toY));
 }
 
 Vec2 WebCanvas::WindowToScreen(double clientX, double clientY) {
@@ -66,11 +67,11 @@ Vec2 WebCanvas::WindowToScreen(double clientX, double clientY) {
 }
 
 void WebCanvas::ToWindowCss(const Rect& rect, double out[4]) {
-    const double toCss = layout.CssWidth / Screen::Width();
-    out[0] = layout.Left + rect.Min.x * toCss;
-    out[1] = layout.Top + (Screen::Height() - rect.Max.y) * toCss;
-    out[2] = (rect.Max.x - rect.Min.x) * toCss;
-    out[3] = (rect.Max.y - rect.Min.y) * toCss;
+    const double toX = layout.CssWidth / Screen::Width(), toY = layout.CssHeight / Screen::Height();
+    out[0] = layout.Left + rect.Min.x * toX;
+    out[1] = layout.Top + (Screen::Height() - rect.Max.y) * toY;
+    out[2] = (rect.Max.x - rect.Min.x) * toX;
+    out[3] = (rect.Max.y - rect.Min.y) * toY;
 }
 
 } // namespace engine::backend

@@ -8,7 +8,7 @@
 //   [canvas]    layout of the canvas in the window, safe-area insets
 //   [settings]  localStorage under one prefix
 //   [text]      the <input> laid over the game's focused text field
-//   [audio]     resuming OpenAL's AudioContext inside a user gesture
+//   [audio]     OpenAL's AudioContext: resumed inside a gesture, asleep while hidden
 //   [page]      query parameters, the dump hook, the first-frame mark
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
@@ -170,7 +170,7 @@ mergeInto(LibraryManager.library, {
       s.webkitUserSelect = 'text';
       input.addEventListener('input', function() {
         if (!sinkshotWeb.inputOpen) return;
-        var ptr = sinkshotWeb.toHeap(input.value);
+        var ptr = sinkshotWeb.toHeap(sinkshotWeb.wellFormed(input.value));
         Module['_sinkshot_web_text_changed'](ptr);
         _free(ptr);
       });
