@@ -22,11 +22,14 @@ const engine::Vec3 OwnRight{1.0f, 0.0f, 0.0f};
 
 void BoostsController::Create() {
     Text = Object().Find("Text")->GetComponent<engine::WorldText>();
+    // Appended rather than concatenated: g++ 12 at -O3 warns falsely on "x" + string.
+    std::string label;
     switch (Mode) {
-    case BoostMode::SPECIAL: Text->Text = "Bigger"; break;
-    case BoostMode::ADDITIONAL: Text->Text = "-" + std::to_string(Value); break;
-    case BoostMode::DUPLICATOR: Text->Text = "x" + std::to_string(Value); break;
+    case BoostMode::SPECIAL: label = "Bigger"; break;
+    case BoostMode::ADDITIONAL: label.append("-").append(std::to_string(Value)); break;
+    case BoostMode::DUPLICATOR: label.append("x").append(std::to_string(Value)); break;
     }
+    Text->Text = label;
     if (Orientation == SlideMode::VERTICAL) Direction = OwnLeft;
     else if (Orientation == SlideMode::HORIZONTAL) Direction = OwnUp;
 }

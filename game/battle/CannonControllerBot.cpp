@@ -27,8 +27,11 @@ std::string FormatAngle(float value) {
     return text;
 }
 
+// Appended piece by piece: g++ 12 at -O3 warns falsely on chains of string + string.
 std::string FormatVector(const engine::Vec3& v) {
-    return "(" + FormatAngle(v.x) + ", " + FormatAngle(v.y) + ", " + FormatAngle(v.z) + ")";
+    std::string text("(");
+    text.append(FormatAngle(v.x)).append(", ").append(FormatAngle(v.y)).append(", ").append(FormatAngle(v.z)).append(")");
+    return text;
 }
 
 // Normalised linear interpolation, along the shorter way round.
@@ -68,7 +71,9 @@ void CannonController::ManageShootBot() {
     engine::SceneObject* barrel = Cannon;
     StartRoutine(Rotate(Object(), rotationY, 0.3f, [this, barrel, rotationY, rotationZ] {
         StartRoutine(Rotate(*barrel, rotationZ, 0.3f, [this, rotationY, rotationZ] {
-            engine::Log::Debug("rotationY=" + FormatVector(rotationY) + " ,rotationZ=" + FormatVector(rotationZ));
+            std::string line("rotationY=");
+            line.append(FormatVector(rotationY)).append(" ,rotationZ=").append(FormatVector(rotationZ));
+            engine::Log::Debug(line);
             ShootBall();
         }));
     }));
