@@ -24,7 +24,8 @@ public:
     // A new, empty sequence for `target`; the reference stays valid while it runs.
     static TweenSequence& Sequence(SceneObject& target);
     static void Advance(float deltaTime);
-    // Drops every sequence without completing it (tests, a fresh start).
+    // Drops every sequence without completing it (tests, a fresh start); not to be
+    // called from a completion action, which runs inside Advance.
     static void Reset();
     // Sequences still running.
     static size_t Count();
