@@ -3,6 +3,8 @@
 #include "app/common/Dump.h"
 #include "app/common/NumberText.h"
 #include "engine/Engine.h"
+#include "engine/backend/Platform.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -119,6 +121,12 @@ int HeadlessRunner::Execute(const ScriptCommand& c) {
     }
     case K::Dump:
         std::cout << DumpState() << std::endl;
+        return 0;
+    case K::Screenshot:
+        // Drawn offscreen at the headless screen's size, as the window would show it.
+        if (engine::Scene* scene = engine::SceneManager::Active()) engine::UiLayout::Apply(*scene);
+        if (!engine::backend::SaveOffscreenScreenshot(c.Name, options.ScreenWidth, options.ScreenHeight))
+            return Fail(c.Line, "screenshot: could not draw or write \"" + c.Name + "\"", 2);
         return 0;
     case K::Repeat:
         for (long long i = 0; i < c.Count; ++i)

@@ -133,6 +133,13 @@ bool ParseLine(const std::string& raw, int lineNumber, ScriptCommand& cmd, std::
     } else if (op == "dump") {
         cmd.kind = K::Dump;
         if (!argc(0)) return false;
+    } else if (op == "screenshot") {
+        cmd.kind = K::Screenshot;
+        cmd.Name = SkipWords(raw, 1);
+        if (cmd.Name.empty()) {
+            reason = "screenshot takes the path of a PNG file to write";
+            return false;
+        }
     } else if (op == "repeat") {
         cmd.kind = K::Repeat;
         if (!argc(1)) return false;
