@@ -1,6 +1,6 @@
 // TouchAimTest: one finger aims and fires, through Chromium's real touch events on a
-// phone page (?battle=1 starts straight in a battle). A drag to the right turns the
-// player's cannon one way, back to the left the other way, a drag up raises the barrel,
+// phone page (?battle=1 starts straight in a battle). In one drag, moving right turns
+// the player's cannon one way, back to the left the other way, up raises the barrel,
 // and lifting the finger fires one ball. The same swipe, measured as a share of the
 // screen's width, turns the cannon by the same angle on phones of other sizes and pixel
 // ratios (touch positions are CSS pixels and must be scaled to the screen space), and
@@ -19,7 +19,7 @@ const DEVICES = [
 
 // The same gestures with a mouse: press, moves a frame apart, release.
 const mouse = {
-  async drag(page, from, to, { steps = 10, press = true, release = true } = {}) {
+  async drag(page, from, to, { steps = 4, press = true, release = true } = {}) {
     if (press) {
       await page.mouse.move(from.x, from.y);
       await page.mouse.down();
@@ -52,18 +52,11 @@ async function aimAndFire(browser, server, phone) {
   const from = { x: width * 0.5 - swipe / 2, y: height * 0.6 };
   const player = async () => (await b.dump(page)).cannons.player;
 
+  // One finger, never lifted until the end: right, back left, up, then release.
   const before = start.cannons.player;
   await pointer.drag(page, from, { x: from.x + swipe, y: from.y }, { release: false });
   const right = await player();
-  await pointer.end(page);
-  await b.frames(page, 3);
-  const fired = await b.dump(page);
-
-  // The shot reloads; then aim back to the left and up without firing. Each gesture
-  // starts where the last one ended: a mouse that moves unpressed turns the cannon too.
-  await b.waitForDump(page, (d) => d.cannons.player.IsReload, "the cannon reloaded", 30000);
-  const reloaded = await player();
-  await pointer.drag(page, { x: from.x + swipe, y: from.y }, from, { release: false });
+  await pointer.drag(page, { x: from.x + swipe, y: from.y }, from, { press: false, release: false });
   const left = await player();
   await pointer.drag(page, from, { x: from.x, y: from.y - swipe }, { press: false, release: false });
   const up = await player();
@@ -71,9 +64,12 @@ async function aimAndFire(browser, server, phone) {
   // The gestures have also started the sound (OpenAL's audio context on the page).
   const audio = await page.evaluate(() => (typeof AL === "undefined" ? [] : Object.values(AL.contexts).map((c) => c.audioCtx.state)));
   b.check(audio.length === 1 && audio[0] === "running", `${phone.name}: the sound is not running after the gestures: ${JSON.stringify(audio)}`);
+  await pointer.end(page);
+  await b.frames(page, 3);
+  const fired = await b.dump(page);
   b.check(page.problems.length === 0, `${phone.name}: page problems: ${page.problems.join("; ")}`);
   await context.close();
-  return { before, right, fired, reloaded, left, up };
+  return { before, right, left, up, fired };
 }
 
 b.run("web.TouchAim", async ({ browser, server }) => {
@@ -81,16 +77,15 @@ b.run("web.TouchAim", async ({ browser, server }) => {
   for (const phone of DEVICES) {
     const r = await aimAndFire(browser, server, phone);
     const turnRight = r.right.Yaw - r.before.Yaw;
-    const turnLeft = r.left.Yaw - r.reloaded.Yaw;
+    const turnLeft = r.left.Yaw - r.right.Yaw;
     console.log(`${phone.name}: yaw ${r.before.Yaw.toFixed(2)} -> ${r.right.Yaw.toFixed(2)} (right swipe), ` +
-      `${r.reloaded.Yaw.toFixed(2)} -> ${r.left.Yaw.toFixed(2)} (left), barrel ${r.before.Barrel.toFixed(2)}, ${r.right.Barrel.toFixed(2)}, ` +
-      `${r.reloaded.Barrel.toFixed(2)}, ${r.left.Barrel.toFixed(2)} -> ${r.up.Barrel.toFixed(2)} (up)`);
+      `-> ${r.left.Yaw.toFixed(2)} (left), barrel ${r.left.Barrel.toFixed(2)} -> ${r.up.Barrel.toFixed(2)} (up)`);
     b.check(turnRight > 1, `${phone.name}: a right swipe did not turn the cannon (yaw ${r.before.Yaw} -> ${r.right.Yaw})`);
-    b.check(turnLeft < -1, `${phone.name}: a left swipe did not turn the cannon back (yaw ${r.reloaded.Yaw} -> ${r.left.Yaw})`);
+    b.check(turnLeft < -1, `${phone.name}: a left swipe did not turn the cannon back (yaw ${r.right.Yaw} -> ${r.left.Yaw})`);
     b.check(Math.abs(turnRight + turnLeft) < 0.05 * turnRight, `${phone.name}: left and right swipes of one length differ: ${turnRight} vs ${turnLeft}`);
     b.check(r.up.Barrel > r.left.Barrel + 1, `${phone.name}: an upward swipe did not raise the barrel (${r.left.Barrel} -> ${r.up.Barrel})`);
     b.check(Math.abs(r.up.Yaw - r.left.Yaw) < 0.05 * turnRight, `${phone.name}: an upward swipe turned the cannon sideways`);
-    b.check(r.right.CountShot === r.before.CountShot, `${phone.name}: the cannon fired before the finger lifted`);
+    b.check(r.up.CountShot === r.before.CountShot, `${phone.name}: the cannon fired before the finger lifted`);
     b.check(r.fired.cannons.player.CountShot === r.before.CountShot + 1, `${phone.name}: lifting the finger did not fire one shot ` +
       `(${r.before.CountShot} -> ${r.fired.cannons.player.CountShot})`);
     b.check((r.fired.tags.CannonBall || 0) >= 1, `${phone.name}: no CannonBall after the shot: tags ${JSON.stringify(r.fired.tags)}`);

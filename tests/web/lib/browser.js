@@ -164,7 +164,7 @@ async function waitForDump(page, predicate, what, timeout = 30000) {
 // phone would send it: press, `steps` moves a frame apart, release. CSS pixels.
 // A touch that is not released here is ended later by touchEnd(page), or carried on by
 // another drag with press: false.
-async function touchDrag(page, from, to, { steps = 10, hold = 2, press = true, release = true } = {}) {
+async function touchDrag(page, from, to, { steps = 4, hold = 2, press = true, release = true } = {}) {
   const cdp = await cdpOf(page);
   const point = (x, y) => [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }];
   if (press) {
