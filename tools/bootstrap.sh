@@ -22,6 +22,11 @@ for p in $packages; do
   [ "$status" = "install ok installed" ] || missing+=("$p")
 done
 
+# npm comes with Node.js on these machines; a plain Debian Node.js needs the npm package.
+case "$want" in *" web "*|*" art "*|*" all "*)
+  command -v npm >/dev/null 2>&1 || missing+=(npm) ;;
+esac
+
 if [ ${#missing[@]} -gt 0 ]; then
   if [ "$(id -u)" -eq 0 ]; then
     echo "bootstrap: installing ${missing[*]}"
@@ -35,7 +40,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
 fi
 
-# npm comes with Node.js on these machines (not the Debian package, which conflicts).
 needs_npm=0
 case "$want" in *" web "*|*" art "*|*" all "*) needs_npm=1 ;; esac
 if [ $needs_npm -eq 1 ] && [ -f "$root/package-lock.json" ]; then

@@ -91,6 +91,9 @@ Vec2 DesktopWindow::ToReference(double x, double y) const {
 }
 
 void DesktopWindow::OnCursor(GLFWwindow* w, double x, double y) {
+    // The mouse acts as a finger: only a drag moves the pointer, so hovering over the
+    // field never turns the cannon (the browser build does the same).
+    if (glfwGetMouseButton(w, GLFW_MOUSE_BUTTON_LEFT) != GLFW_PRESS) return;
     Input::QueueMouseMove(From(w)->ToReference(x, y));
 }
 
