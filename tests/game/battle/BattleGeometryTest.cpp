@@ -14,7 +14,6 @@
 
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -40,35 +39,42 @@ protected:
         for (CannonController* c : {player, bot}) c->Object().GetComponent<DrawProjection>()->numPoints = 3;
     }
 
+    // Gates are spawned as roots; the scene's roots are walked rather than its whole tree,
+    // which grows with every sound played.
     void ClearGates() {
-        for (const char* tag : {"BoostBot", "BoostPlayer"})
-            for (engine::SceneObject* gate : scene->FindObjectsWithTag(tag)) scene->Remove(*gate);
+        for (const auto& root : scene->Roots())
+            if ((root->Tag == "BoostBot" || root->Tag == "BoostPlayer") && !root->IsRemoved()) scene->Remove(*root);
     }
 
-    // Lets the bot aim and fire once at the current floors, then follows that ball, with
-    // the bot paused, until it is counted or falls away. Gates are taken away so that
-    // every ball is the bot's own.
+    engine::SceneObject* NewestBall() const {
+        const auto& roots = scene->Roots();
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            if ((*it)->Tag == "CannonBall") return it->get();
+        return nullptr;
+    }
+
+    // Lets the bot aim and fire once at the current floors (each shot writes one debug
+    // line, then fires), then follows that ball, with the bot paused, until it is counted
+    // or falls away. Gates are taken away so that every ball is the bot's own; the bot
+    // spawns them only while it plays.
     ShotResult BotShot() {
         ShotResult result;
-        std::set<engine::SceneObject*> before;
-        for (engine::SceneObject* b : Balls()) before.insert(b);
+        const size_t lines = engine::Log::Lines().size();
         DataState::GameState = GameState::IN_GAME;
-        engine::SceneObject* ball = nullptr;
-        for (int i = 0; i < 240 && !ball; ++i) {
+        for (int i = 0; i < 240 && engine::Log::Lines().size() == lines; ++i) {
             ClearGates();
             Frames(1);
-            for (engine::SceneObject* b : Balls())
-                if (!before.count(b)) ball = b;
         }
         DataState::GameState = GameState::IS_STARTING;
-        if (!ball) return result;
+        ClearGates();
+        engine::SceneObject* ball = NewestBall();
+        if (engine::Log::Lines().size() == lines || !ball) return result;
         result.Fired = true;
         result.Big = ball->GetComponent<BallController>()->IsSpecial;
         const engine::ObjectHandle handle = ball->Handle();
         const float weightBefore = playerTower->WeightBalls;
         const float ownBefore = botTower->WeightBalls;
         for (int i = 0; i < 300; ++i) {
-            ClearGates();
             Frames(1);
             EXPECT_EQ(botTower->WeightBalls, ownBefore) << "a bot ball counted in the bot's own tower";
             if (playerTower->WeightBalls != weightBefore) {
@@ -184,6 +190,23 @@ TEST_F(BattleGeometryTest, EachPreviewReachesTheOpponentsTowerAtEveryFloorCount)
                     << (cannon->IsBot ? "bot" : "player") << " preview stops short of the tower, floors " << b << "/" << p;
             }
         }
+    }
+}
+
+TEST_F(BattleGeometryTest, BothLanesCrossTheGatesPlaneWhereBothSidesGatesSlide) {
+    bot->GetTransform().SetLocalEulerAngles({0.0f, 8.8f, 0.0f}); // after its first turn
+    for (CannonController* cannon : {player, bot}) {
+        const engine::Vec3 p0 = cannon->ShotPoint->transform.WorldPosition();
+        const engine::Vec3 v = cannon->ShotPoint->transform.Up() * cannon->BlastPower;
+        const float t = (-1.5f - p0.x) / v.x;
+        ASSERT_GT(t, 0.0f);
+        const float y = p0.y + t * v.y + t * (t * (-9.81f * 0.5f));
+        const float z = p0.z + v.z * t;
+        // The bot's gates slide over z -1.5 to 0, the player's over -3 to -1; both over y 3 to 5.5.
+        EXPECT_GT(z, -1.5f) << (cannon->IsBot ? "bot" : "player");
+        EXPECT_LT(z, -1.0f) << (cannon->IsBot ? "bot" : "player");
+        EXPECT_GT(y, 3.3f) << (cannon->IsBot ? "bot" : "player");
+        EXPECT_LT(y, 5.2f) << (cannon->IsBot ? "bot" : "player");
     }
 }
 
