@@ -241,8 +241,16 @@ engine::Vec3 BattleLayout::CameraPosition() const {
             base.z - CameraBack * std::sin(yaw) + CameraSide * std::cos(yaw)};
 }
 
-// Looking along the lane toward the bot (local +z turned to the lane's direction).
-engine::Vec3 BattleLayout::CameraEuler() const { return {CameraPitch, StartYaw - 90.0f, 0.0f}; }
+// Local +z turned toward the point looked at: the yaw about y, then the pitch down.
+engine::Vec3 BattleLayout::CameraEuler() const {
+    const engine::Vec3 from = PlayerTowerBase();
+    const engine::Vec3 lane = BotTowerBase() - from;
+    const engine::Vec3 target{from.x + lane.x * CameraLookAt, CameraLookHeight, from.z + lane.z * CameraLookAt};
+    const engine::Vec3 d = target - CameraPosition();
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    const float pitch = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
+    return {pitch, yaw, 0.0f};
+}
 
 // ---- the field --------------------------------------------------------------------
 

@@ -57,15 +57,18 @@ struct BattleLayout {
 
     float WaterLevel = -3.5f;   // top of the water, far below the lowest muzzle
 
-    // The camera stands behind the player's tower on the lane (CameraBack), a little to
-    // its side so that the player's cannon does not hide the bot's tower, above the
-    // player's cap, and looks along the lane pitched down: on a portrait screen the lane
-    // runs up the screen, the player's cannon at the bottom, the bot's tower above it.
-    float CameraBack = 6.0f;
-    float CameraSide = 0.3f;
-    float CameraHeight = 3.0f;
-    float CameraPitch = 14.0f;
-    float CameraFieldOfView = 38.0f;
+    // The camera stands behind the player's tower on the lane (CameraBack), to its side
+    // (CameraSide, toward +z) and above its cap, and looks at a point of the lane between
+    // the towers (CameraLookAt of the way to the bot's tower, at CameraLookHeight). On a
+    // portrait screen the player's cannon sits at the bottom left, the lane runs up the
+    // screen into it, and the bot's tower stands large in the middle with the gates
+    // sliding in front of it.
+    float CameraBack = 7.0f;
+    float CameraSide = 1.3f;
+    float CameraHeight = 6.0f;
+    float CameraLookAt = 0.5f;
+    float CameraLookHeight = 0.8f;
+    float CameraFieldOfView = 42.0f;
 
     // The bars' anchors, from the top piece's origin: the bot's above its cannon, the
     // player's beside its cannon on the screen's right.

@@ -8,6 +8,7 @@
 
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BallController.h"
@@ -208,6 +209,33 @@ TEST_F(BattleGeometryTest, BothLanesCrossTheGatesPlaneWhereBothSidesGatesSlide) 
         EXPECT_GT(y, 3.3f) << (cannon->IsBot ? "bot" : "player");
         EXPECT_LT(y, 5.2f) << (cannon->IsBot ? "bot" : "player");
     }
+}
+
+TEST_F(BattleGeometryTest, BothTowersStayLargeOnPortraitScreensAsTheySink) {
+    for (float height : {1920.0f, 2340.0f}) {
+        engine::Screen::SetSize(1080.0f, height);
+        const engine::Camera& camera = *engine::Camera::Main();
+        for (TowerController* tower : {playerTower, botTower}) {
+            for (float drop : {0.0f, 1.75f}) {
+                const engine::Vec3 top = tower->TowerTopStartPosition - engine::Vec3(0.0f, drop, 0.0f);
+                const engine::Vec3 cap = camera.WorldToScreenPoint(top + engine::Vec3(0.0f, 0.3f, 0.0f));
+                const engine::Vec3 muzzle = camera.WorldToScreenPoint(top + engine::Vec3(0.0f, 1.1f, 0.0f));
+                const engine::Vec3 foot = camera.WorldToScreenPoint(tower->Object().transform.WorldPosition());
+                for (const engine::Vec3& p : {cap, muzzle}) {
+                    EXPECT_GT(p.z, 0.0f);
+                    EXPECT_GT(p.x, 0.1f * 1080.0f) << height << (tower->IsBot ? " bot" : " player");
+                    EXPECT_LT(p.x, 0.9f * 1080.0f) << height << (tower->IsBot ? " bot" : " player");
+                    EXPECT_GT(p.y, 0.05f * height) << height << (tower->IsBot ? " bot" : " player") << " drop " << drop;
+                    EXPECT_LT(p.y, 0.9f * height) << height << (tower->IsBot ? " bot" : " player");
+                }
+                // The far tower too stands a good share of the screen tall when whole.
+                if (drop == 0.0f) {
+                    EXPECT_GT(cap.y - foot.y, 0.1f * height) << (tower->IsBot ? "bot" : "player");
+                }
+            }
+        }
+    }
+    engine::Screen::SetSize(1080.0f, 1920.0f);
 }
 
 TEST_F(BattleGeometryTest, ThePlayersStartingAimLandsItsFirstBallInTheBotsTop) {
