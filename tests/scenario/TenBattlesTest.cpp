@@ -48,7 +48,9 @@ TEST(TenBattlesTest, EveryBattleSettlesOnceAndTheMenuShowsTheStore) {
         if (won) {
             ++victories;
             EXPECT_EQ(Stored(menu, "PlayerCoin"), coins + 30) << "battle " << battle;
-            const int low = trophies <= 29 ? 7 : 6, high = trophies <= 29 ? 11 : 10;
+            // The gain's bracket is the count before the battle.
+            const int low = trophies <= 29 ? 7 : trophies <= 59 ? 6 : trophies <= 89 ? 5 : trophies <= 119 ? 4 : 3;
+            const int high = low + (trophies >= 90 && trophies <= 119 ? 3 : trophies >= 120 ? 2 : 4);
             EXPECT_GE(gained, low) << "battle " << battle;
             EXPECT_LE(gained, high) << "battle " << battle;
             EXPECT_EQ(end["texts"].value("WinMenu/Rewards/TrophiesEarned", ""), "+" + std::to_string(gained));
