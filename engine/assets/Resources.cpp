@@ -87,6 +87,14 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
     return material;
 }
 
+Material Resources::LoadMaterialOr(const std::string& path, Color32 fallback) {
+    if (auto material = LoadMaterial(path)) return *material;
+    Material plain;
+    plain.Path = path;
+    plain.Color = fallback;
+    return plain;
+}
+
 std::string Resources::LoadSprite(const std::string& path) {
     return FindFile(path, {".png"}) ? path : std::string();
 }

@@ -27,6 +27,8 @@ public:
 
     static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
     static std::shared_ptr<Material> LoadMaterial(const std::string& path);
+    // The material at `path`, or a plain one of `fallback` colour when it is missing.
+    static Material LoadMaterialOr(const std::string& path, Color32 fallback);
     // A picture's load path if its file exists ("Images/rank-gold"), else empty.
     static std::string LoadSprite(const std::string& path);
 

@@ -32,19 +32,12 @@ namespace {
 
 // ---- materials and meshes ---------------------------------------------------------
 
-engine::Material LoadOr(const char* path, engine::Color32 fallback) {
-    if (auto material = engine::Resources::LoadMaterial(path)) return *material;
-    engine::Material plain;
-    plain.Path = path;
-    plain.Color = fallback;
-    return plain;
-}
 
 engine::MeshRenderer& Mesh(engine::SceneObject& object, engine::PrimitiveMesh mesh, const char* material,
                            engine::Color32 fallback) {
     auto& renderer = object.AddComponent<engine::MeshRenderer>();
     renderer.Mesh = mesh;
-    renderer.SetMaterial(LoadOr(material, fallback));
+    renderer.SetMaterial(engine::Resources::LoadMaterialOr(material, fallback));
     return renderer;
 }
 

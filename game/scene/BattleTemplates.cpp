@@ -19,14 +19,6 @@
 
 namespace {
 
-engine::Material LoadOr(const char* path, engine::Color32 fallback) {
-    if (auto material = engine::Resources::LoadMaterial(path)) return *material;
-    engine::Material plain;
-    plain.Path = path;
-    plain.Color = fallback;
-    return plain;
-}
-
 std::unique_ptr<engine::SceneObject> BuildCannonBall() {
     const BattleLayout layout;
     auto ball = std::make_unique<engine::SceneObject>("CannonBall");
@@ -35,7 +27,7 @@ std::unique_ptr<engine::SceneObject> BuildCannonBall() {
     ball->transform.LocalScale = engine::Vec3(layout.BallScale);
     auto& mesh = ball->AddComponent<engine::MeshRenderer>();
     mesh.Mesh = engine::PrimitiveMesh::Sphere;
-    mesh.SetMaterial(LoadOr("Materials/Canon", {231, 45, 45, 255}));
+    mesh.SetMaterial(engine::Resources::LoadMaterialOr("Materials/Canon", {231, 45, 45, 255}));
     ball->AddComponent<engine::RigidBody>();
     ball->AddComponent<engine::SphereCollider>().Radius = 0.5f;
     auto& trail = ball->AddComponent<engine::TrailRenderer>();
@@ -59,7 +51,7 @@ std::unique_ptr<engine::SceneObject> BuildBoost() {
     frame.transform.LocalScale = {1.3f, 1.3f, 0.06f};
     auto& mesh = frame.AddComponent<engine::MeshRenderer>();
     mesh.Mesh = engine::PrimitiveMesh::Box;
-    mesh.SetMaterial(LoadOr("Materials/Gate", {0, 224, 255, 140}));
+    mesh.SetMaterial(engine::Resources::LoadMaterialOr("Materials/Gate", {0, 224, 255, 140}));
 
     engine::SceneObject& label = gate->AddChild("Text");
     label.transform.LocalPosition = {0.9f, 0.0f, 0.0f};
