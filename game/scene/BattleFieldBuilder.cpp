@@ -41,6 +41,16 @@ engine::MeshRenderer& Mesh(engine::SceneObject& object, engine::PrimitiveMesh me
     return renderer;
 }
 
+// A mesh with no collider, only for the eye: nothing the rules or the physics see.
+engine::SceneObject& Decor(engine::SceneObject& parent, const char* name, engine::PrimitiveMesh mesh,
+                           const char* material, engine::Color32 fallback, engine::Vec3 position, engine::Vec3 scale) {
+    engine::SceneObject& object = parent.AddChild(name);
+    object.transform.LocalPosition = position;
+    object.transform.LocalScale = scale;
+    Mesh(object, mesh, material, fallback);
+    return object;
+}
+
 // A solid box filling its object's unit cube.
 void SolidBox(engine::SceneObject& object, int layer) {
     object.Layer = layer;
@@ -71,10 +81,30 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     // cannon's preview.
     engine::SceneObject& plinth = root.AddChild("Plinth");
     const float plinthHeight = base.y - layout.WaterLevel + 1.0f;
+    const engine::Vec3 plinthSize{layout.CapSize.x + 0.5f, plinthHeight, layout.CapSize.z + 0.4f};
     plinth.transform.LocalPosition = {0.0f, -plinthHeight * 0.5f, 0.0f};
-    plinth.transform.LocalScale = {layout.CapSize.x + 0.5f, plinthHeight, layout.CapSize.z + 0.4f};
+    plinth.transform.LocalScale = plinthSize;
     Mesh(plinth, engine::PrimitiveMesh::Box, "Materials/Plinth", {150, 140, 130, 255});
     SolidBox(plinth, layer);
+
+    // Decoration hangs off the root (fixed) or the top piece (moves down as floors fall),
+    // never off the middle, whose scale changes. A rocky islet with a sandy beach where the
+    // plinth meets the water, a lip on the plinth, a foot under the tower and bands under
+    // and around the cap.
+    const float sea = layout.WaterLevel - base.y;
+    const char* accent = isBot ? "Materials/TowerBotAccent" : "Materials/TowerPlayerAccent";
+    const engine::Color32 accentFallback = isBot ? engine::Color32{230, 140, 30, 255} : engine::Color32{170, 40, 60, 255};
+    using engine::PrimitiveMesh;
+    Decor(root, "Islet", PrimitiveMesh::Sphere, "Materials/Rock", {126, 116, 110, 255}, {0.0f, sea - 0.05f, 0.0f},
+          {plinthSize.x + 1.6f, 1.1f, plinthSize.z + 1.4f});
+    Decor(root, "Beach", PrimitiveMesh::Cylinder, "Materials/Sand", {246, 222, 160, 255}, {0.0f, sea + 0.02f, 0.0f},
+          {plinthSize.x + 2.6f, 0.08f, plinthSize.z + 2.2f});
+    Decor(root, "PlinthLip", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255}, {0.0f, -0.05f, 0.0f},
+          {plinthSize.x + 0.12f, 0.12f, plinthSize.z + 0.12f});
+    Decor(root, "PlinthBand", PrimitiveMesh::Box, accent, accentFallback, {0.0f, -0.5f, 0.0f},
+          {plinthSize.x + 0.04f, 0.14f, plinthSize.z + 0.04f});
+    Decor(root, "TowerFoot", PrimitiveMesh::Box, accent, accentFallback, {0.0f, 0.08f, 0.0f},
+          {layout.MiddleSize.x + 0.1f, 0.16f, layout.MiddleSize.y + 0.1f});
 
     // The middle's height is its local y scale (2 = 8 floors of 0.25); the block under it
     // is offset so that the middle shrinks from the top down.
@@ -102,6 +132,20 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     Mesh(cap, engine::PrimitiveMesh::Box, material, fallback);
     SolidBox(cap, layer);
 
+    Decor(top, "Collar", PrimitiveMesh::Box, accent, accentFallback, {0.0f, -0.07f, 0.0f},
+          {layout.MiddleSize.x + 0.06f, 0.14f, layout.MiddleSize.y + 0.06f});
+    Decor(top, "CapStripe", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255},
+          {0.0f, layout.CapSize.y * 0.45f, 0.0f}, {layout.CapSize.x + 0.02f, 0.08f, layout.CapSize.z + 0.02f});
+    // A thin white rim along the cap's edges, flush enough that a ball rolling on the cap
+    // does not seem to pass through it.
+    const float rim = 0.04f;
+    for (float side : {-0.5f, 0.5f}) {
+        Decor(top, "RimLong", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255},
+              {side * layout.CapSize.x, layout.CapSize.y, 0.0f}, {rim, rim, layout.CapSize.z + rim});
+        Decor(top, "RimShort", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255},
+              {0.0f, layout.CapSize.y, side * layout.CapSize.z}, {layout.CapSize.x + rim, rim, rim});
+    }
+
     engine::SceneObject& smoke = top.AddChild("Smoke");
     smoke.transform.LocalPosition = {0.0f, layout.CapSize.y, 0.0f};
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::Smoke;
@@ -109,7 +153,8 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     engine::SceneObject& floating = root.AddChild("FloatingTextScore");
     floating.transform.LocalPosition = {0.0f, 2.0f + layout.CapSize.y + 1.0f, 0.0f};
     auto& floatingText = floating.AddComponent<engine::WorldText>();
-    floatingText.Size = 0.55f;
+    // The player's own label floats close to the camera, so it is drawn smaller.
+    floatingText.Size = isBot ? 0.55f : 0.3f;
     floating.AddComponent<engine::Animator>();
 
     engine::SceneObject& confetti = root.AddChild("ConfettiVictory");
@@ -169,7 +214,15 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     engine::SceneObject& carriage = cannon.AddChild("Carriage");
     carriage.transform.LocalPosition = {0.0f, 0.3f, 0.0f};
     carriage.transform.LocalScale = {0.55f, 0.6f, 0.5f};
-    Mesh(carriage, engine::PrimitiveMesh::Box, "Materials/CannonBarrel", {60, 60, 70, 255});
+    Mesh(carriage, engine::PrimitiveMesh::Box, "Materials/Carriage", {150, 90, 50, 255});
+    // Wheels on both sides of the carriage, their axles across the barrel's plane.
+    for (float side : {-0.27f, 0.27f}) {
+        engine::SceneObject& wheel = Decor(cannon, "Wheel", engine::PrimitiveMesh::Cylinder, "Materials/Wheel",
+                                           {70, 50, 40, 255}, {0.0f, 0.2f, side}, {0.42f, 0.05f, 0.42f});
+        wheel.transform.LocalRotation = engine::Euler::ToQuat({90.0f, 0.0f, 0.0f});
+        Decor(wheel, "Hub", engine::PrimitiveMesh::Cylinder, "Materials/Gold", {255, 200, 60, 255}, {0.0f, 0.0f, 0.0f},
+              {0.35f, 1.4f, 0.35f});
+    }
 
     // The cannon stands on the cap, so the pivot is that much lower in its own frame.
     const float pivot = layout.PivotHeight - layout.CapSize.y;
@@ -181,6 +234,10 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     // Under the barrel's scale, local y 0.5 is the tip: BarrelLength from the pivot.
     engine::SceneObject& muzzle = barrel.AddChild("ShotPoint");
     muzzle.transform.LocalPosition = {0.0f, 0.5f, 0.0f};
+    Decor(barrel, "MuzzleRing", engine::PrimitiveMesh::Cylinder, "Materials/Gold", {255, 200, 60, 255},
+          {0.0f, 0.45f, 0.0f}, {1.25f, 0.1f, 1.25f});
+    Decor(barrel, "BreechRing", engine::PrimitiveMesh::Cylinder, "Materials/Gold", {255, 200, 60, 255},
+          {0.0f, -0.3f, 0.0f}, {1.15f, 0.08f, 1.15f});
 
     engine::SceneObject& smoke = cannon.AddChild("Smoke");
     smoke.transform.LocalPosition = {-layout.BarrelLength, pivot + 0.2f, 0.0f};
@@ -251,9 +308,15 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.transform.LocalPosition = layout.CameraPosition();
     cameraObject.transform.SetLocalEulerAngles(layout.CameraEuler());
-    cameraObject.AddComponent<engine::Camera>().FieldOfView = layout.CameraFieldOfView;
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.FieldOfView = layout.CameraFieldOfView;
+    camera.Background = layout.SkyColor;
 
-    scene.CreateObject("Directional Light").AddComponent<engine::Light>();
+    // A warm sun from behind the camera's shoulder, so the faces the player sees are lit.
+    auto& light = scene.CreateObject("Directional Light").AddComponent<engine::Light>();
+    light.Direction = layout.SunDirection;
+    light.Color = {255, 246, 228, 255};
+    light.Ambient = layout.SunAmbient;
 
     engine::SceneObject& water = scene.CreateObject("Water");
     water.transform.LocalPosition = {0.0f, layout.WaterLevel - 0.5f, 0.0f};
@@ -263,6 +326,16 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     auto& waves = water.AddComponent<AnimatedTexture>();
     waves.SpeedX = 0.03f;
     waves.SpeedY = 0.015f;
+    // The sea beyond the water's collider, so the horizon shows no edge.
+    engine::SceneObject& sea = scene.CreateObject("OpenSea");
+    sea.transform.LocalPosition = {0.0f, layout.WaterLevel - 0.53f, 0.0f};
+    sea.transform.LocalScale = {380.0f, 1.0f, 380.0f};
+    // Its texture repeats as often per unit as the water's, and drifts with it.
+    auto& seaRenderer = Mesh(sea, engine::PrimitiveMesh::Box, "Materials/OpenSea", {40, 170, 230, 255});
+    seaRenderer.GetMaterial().TextureScale = engine::Vec2(380.0f / 80.0f);
+    auto& seaWaves = sea.AddComponent<AnimatedTexture>();
+    seaWaves.SpeedX = waves.SpeedX;
+    seaWaves.SpeedY = waves.SpeedY;
 
     const TowerParts bot = BuildTower(scene, layout, true);
     const TowerParts player = BuildTower(scene, layout, false);

@@ -69,6 +69,10 @@ struct BattleLayout {
     float CameraLookAt = 0.5f;
     float CameraLookHeight = 0.8f;
     float CameraFieldOfView = 42.0f;
+    // Purely for the eye: the sky behind the sea and the sun.
+    engine::Color32 SkyColor{140, 214, 255, 255};
+    engine::Vec3 SunDirection{-0.55f, -1.0f, -0.45f};
+    float SunAmbient = 0.55f;
 
     // The bars' anchors, from the top piece's origin: the bot's above its cannon, the
     // player's beside its cannon on the screen's right.
