@@ -111,6 +111,7 @@ int RunInBrowser() {
     const bool autoplay = engine::backend::WebQueryParameter("autoplay").value_or("") == "1";
     // Everything the frames use lives on the heap: the browser's loop outlives this call.
     static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeWebSettingsStore();
+    engine::backend::UseWebNotificationStorage();
     SetUpGame(options, Target::Web, *store);
     engine::backend::SetWebDump([] { return DumpState(); });
     static AutoPlayer autoPlayer;

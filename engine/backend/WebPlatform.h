@@ -36,6 +36,9 @@ int RunWeb(const std::function<void(float)>& frame);
 // The browser's settings store: localStorage under the prefix "sinkshot:", every value
 // tagged with its kind ("i:5", "f:1.5", "t:Ada"). Loaded whole at construction.
 std::unique_ptr<SettingsStore> MakeWebSettingsStore();
+// Keeps the local notifications' channels and schedule in localStorage (on other
+// targets: does nothing).
+void UseWebNotificationStorage();
 
 // What Module.sinkshotDump() returns: the headless dump's JSON text. Until one is set
 // the page answers a small dump of its own (frame, time, prefs).

@@ -66,6 +66,12 @@ b.run("web.SettingsReload", async ({ browser, server }) => {
   b.check(state.prefs.OddText === "a\ufffdb", `a lone surrogate reads back as ${JSON.stringify(state.prefs.OddText)}`);
   const left = await page.evaluate((damaged) => damaged.map((e) => localStorage.getItem("sinkshot:" + e.key)), DAMAGED);
   b.check(JSON.stringify(left) === JSON.stringify(DAMAGED.map((e) => e.text)), `damaged entries were changed: ${left}`);
+  // The reminders live in the page's storage too, apart from the settings: five pending,
+  // timed from this load.
+  const schedule = await page.evaluate(() => JSON.parse(localStorage.getItem("sinkshot-notifications") || "null"));
+  b.check(schedule && Array.isArray(schedule.pending) && schedule.pending.length === 5,
+    `the stored reminder schedule: ${JSON.stringify(schedule)}`);
+  b.check(state.notifications.length === 5, `pending reminders in the dump: ${state.notifications.length}`);
   b.check(page.problems.length === 0, "page problems: " + page.problems.join("; "));
   await context.close();
 });

@@ -18,6 +18,8 @@ int RunWeb(const std::function<void(float)>&) {
 
 std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<MemorySettingsStore>(); }
 
+void UseWebNotificationStorage() {}
+
 void SetWebDump(std::function<std::string()>) {}
 
 std::optional<std::string> WebQueryParameter(const std::string&) { return std::nullopt; }

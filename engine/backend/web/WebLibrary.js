@@ -134,6 +134,27 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // [documents] -------------------------------------------------------------------
+  // Whole documents kept in localStorage under their own key, outside the settings'
+  // prefix (the notification schedule). Load gives 0 when nothing is stored.
+  sinkshot_web_document_load__deps: ['$sinkshotWeb'],
+  sinkshot_web_document_load: function(name) {
+    try {
+      var text = localStorage.getItem(UTF8ToString(name));
+      return text === null ? 0 : sinkshotWeb.toHeap(sinkshotWeb.wellFormed(text));
+    } catch (e) {
+      return 0;
+    }
+  },
+  sinkshot_web_document_save: function(name, text) {
+    try {
+      localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   // [text] ------------------------------------------------------------------------
   // Puts the <input> over a rectangle given in CSS pixels of the window. Each edit
   // calls _sinkshot_web_text_changed; Enter or leaving the field calls

@@ -6,6 +6,8 @@
 #include "engine/backend/WebPlatform.h"
 
 #include "engine/backend/web/LocalStorageSettingsStore.h"
+#include "engine/backend/web/WebNotificationStorage.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/backend/web/WebAudioDevice.h"
 #include "engine/backend/web/WebCanvas.h"
 #include "engine/backend/web/WebGraphics.h"
@@ -83,6 +85,11 @@ int RunWeb(const std::function<void(float)>& frame) {
 }
 
 std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<LocalStorageSettingsStore>(); }
+
+void UseWebNotificationStorage() {
+    static WebNotificationStorage storage;
+    LocalNotifications::UseStorage(&storage);
+}
 
 void SetWebDump(std::function<std::string()> dump) { WebPageHooks::SetDump(std::move(dump)); }
 
