@@ -88,14 +88,14 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     SolidBox(plinth, layer);
 
     // Decoration hangs off the root (fixed) or the top piece (moves down as floors fall),
-    // never off the middle, whose scale changes. A rocky islet with a sandy beach where the
-    // plinth meets the water, a lip on the plinth, a foot under the tower and bands under
-    // and around the cap.
+    // never off the middle, whose scale changes: a grassy islet with a sandy beach where
+    // the plinth meets the water, a lip on the plinth, a foot under the tower and bands
+    // under and around the cap.
     const float sea = layout.WaterLevel - base.y;
     const char* accent = isBot ? "Materials/TowerBotAccent" : "Materials/TowerPlayerAccent";
     const engine::Color32 accentFallback = isBot ? engine::Color32{230, 140, 30, 255} : engine::Color32{170, 40, 60, 255};
     using engine::PrimitiveMesh;
-    Decor(root, "Islet", PrimitiveMesh::Sphere, "Materials/Rock", {126, 116, 110, 255}, {0.0f, sea - 0.05f, 0.0f},
+    Decor(root, "Islet", PrimitiveMesh::Sphere, "Materials/Ground", {98, 196, 54, 255}, {0.0f, sea - 0.05f, 0.0f},
           {plinthSize.x + 1.6f, 1.1f, plinthSize.z + 1.4f});
     Decor(root, "Beach", PrimitiveMesh::Cylinder, "Materials/Sand", {246, 222, 160, 255}, {0.0f, sea + 0.02f, 0.0f},
           {plinthSize.x + 2.6f, 0.08f, plinthSize.z + 2.2f});
