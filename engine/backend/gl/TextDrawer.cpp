@@ -1,5 +1,7 @@
 #include "engine/backend/gl/TextDrawer.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace engine::backend {
@@ -30,9 +32,13 @@ void DrawTextOutlined(QuadBatch& batch, const FontAtlas& atlas, const TextBlock&
     if (outlinePixels > 0.0f && outlineColor.w > 0.0f) {
         // More directions for a wider rim, or its corners show as separate copies.
         const int directions = outlinePixels > 2.0f ? 16 : 8;
+        // The copies overlap and their coverage adds up, so a rim drawn at the label's own
+        // alpha stays dark while the label fades and leaves a blot: fade each copy faster.
+        Vec4 copy = outlineColor;
+        copy.w = outlineColor.w * outlineColor.w;
         for (int i = 0; i < directions; ++i) {
             const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(directions);
-            DrawTextBlock(batch, atlas, block, place, outlineColor, Vec2(std::cos(a), std::sin(a)) * outlinePixels);
+            DrawTextBlock(batch, atlas, block, place, copy, Vec2(std::cos(a), std::sin(a)) * outlinePixels);
         }
     }
     DrawTextBlock(batch, atlas, block, place, color);
