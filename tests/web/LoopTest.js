@@ -64,6 +64,14 @@ b.run("web.Loop", async ({ browser, server }) => {
     sessionStorage.setItem("loop-seeded", "1");
     for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);
   }, QUICK_BATTLE);
+  // Every vibration the game asks for must reach the phone: count navigator.vibrate calls.
+  await context.addInitScript(() => {
+    window.sinkshotVibrations = [];
+    navigator.vibrate = (pattern) => {
+      window.sinkshotVibrations.push(pattern);
+      return true;
+    };
+  });
   const page = await b.newPage(context);
   await page.goto(server.url + "?autoplay=1&seed=3&nosw");
   await b.waitForFirstFrame(page);
@@ -98,6 +106,10 @@ b.run("web.Loop", async ({ browser, server }) => {
   const over = await b.waitForDump(page, (d) => d.phase === "END_GAME_WIN" || d.phase === "END_GAME_LOOSE",
     "the end of the battle", BATTLE_TIMEOUT);
   const won = over.phase === "END_GAME_WIN";
+  // Read in one go, so that no frame runs between the game's count and the page's.
+  const [asked, vibrated] = await page.evaluate(() =>
+    [JSON.parse(Module.sinkshotDump()).vibrations, window.sinkshotVibrations.length]);
+  b.check(vibrated === asked, `the game asked for ${asked} vibrations, navigator.vibrate got ${vibrated}`);
   const screen = won ? "WinMenu" : "LoseMenu";
   mark(won ? "victory" : "defeat");
   // The screen shows from the frame after the phase changes.
@@ -157,5 +169,5 @@ b.run("web.Loop", async ({ browser, server }) => {
   await context.close();
   mark("reloaded");
 
-  console.log(`${won ? "victory" : "defeat"}: ${coins} coins, ${trophies} trophies; ${times.join(", ")}`);
+  console.log(`${won ? "victory" : "defeat"}: ${coins} coins, ${trophies} trophies, ${vibrated} vibrations; ${times.join(", ")}`);
 });
