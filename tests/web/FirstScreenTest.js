@@ -52,8 +52,8 @@ async function openFresh(browser, server, profile, name, safeArea = null) {
   const before = { page: server.bytesSent - server.workerBytesSent, worker: server.workerBytesSent };
   await page.goto(server.url);
   const firstFrameMs = await b.waitForFirstFrame(page);
-  await page.waitForFunction(() => document.documentElement.dataset.sinkshot === "ready", null, { timeout: 10000 });
-  await page.waitForFunction(() => getComputedStyle(document.getElementById("loader")).display === "none", null, { timeout: 5000 });
+  await page.waitForFunction(() => document.documentElement.dataset.sinkshot === "ready", null, { timeout: 60000 });
+  await page.waitForFunction(() => getComputedStyle(document.getElementById("loader")).display === "none", null, { timeout: 60000 });
   await b.frames(page, 10);
   const shot = await page.screenshot({ path: b.outputPath(name) });
   const served = {

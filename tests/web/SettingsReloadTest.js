@@ -31,7 +31,7 @@ b.run("web.SettingsReload", async ({ browser, server }) => {
   const field = await b.widgetCentre(page, "PseudoField");
   await b.tap(page, field);
   const input = page.locator("#sinkshot-text");
-  await input.waitFor({ state: "visible", timeout: 5000 });
+  await input.waitFor({ state: "visible", timeout: 30000 });
   const box = await input.boundingBox();
   b.check(Math.abs(box.x + box.width / 2 - field.x) < 2 && Math.abs(box.y + box.height / 2 - field.y) < 2,
     `the <input> (${JSON.stringify(box)}) is not over the field (${JSON.stringify(field.rect)})`);
@@ -39,7 +39,7 @@ b.run("web.SettingsReload", async ({ browser, server }) => {
   await input.fill("");
   await page.keyboard.type("Zed");
   await page.keyboard.press("Enter");
-  await input.waitFor({ state: "hidden", timeout: 5000 });
+  await input.waitFor({ state: "hidden", timeout: 30000 });
   await b.waitForDump(page, (d) => d.prefs && d.prefs.PlayerPseudo === "Zed", "the typed nickname in prefs", 5000);
   b.check(await page.evaluate(() => localStorage.getItem("sinkshot:PlayerPseudo")) === "t:Zed",
     "the nickname is not in localStorage as t:Zed");

@@ -122,9 +122,15 @@ async function newPage(context) {
   return page;
 }
 
+// Software WebGL on a small machine can run the game several times slower than here:
+// every wait is stretched by this factor (SINKSHOT_WEB_TIME_FACTOR, default 3). A wait
+// only ends early when its condition holds, so a larger factor costs nothing on success.
+const TIME_FACTOR = Math.max(1, Number(process.env.SINKSHOT_WEB_TIME_FACTOR) || 3);
+
 // Waits until the game has drawn its first frame; returns the page's load figure (ms
 // from navigation to the end of the first frame).
 async function waitForFirstFrame(page, timeout = 60000) {
+  timeout *= TIME_FACTOR;
   try {
     await page.waitForFunction(() => typeof window.sinkshotFirstFrameMs === "number", null, { timeout, polling: 100 });
   } catch (e) {
@@ -150,6 +156,7 @@ async function dump(page) {
 
 // Polls the dump until `predicate(dump)` holds; returns that dump.
 async function waitForDump(page, predicate, what, timeout = 30000) {
+  timeout *= TIME_FACTOR;
   const end = Date.now() + timeout;
   let last = null;
   while (Date.now() < end) {
