@@ -1,0 +1,67 @@
+// Screenshots of the real game in a real window: its first screen and a battle, checked
+// region by region for the colours the game puts there.
+#include "tests/render/Screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+using engine::Rect;
+using rendertest::Near;
+using rendertest::Rgb;
+
+namespace {
+
+class GameScreenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!rendertest::CanOpenWindows()) GTEST_SKIP() << "no X server and no xvfb-run";
+        // The game's values go to a folder of the test's own, never the player's.
+        dataDir = (std::filesystem::temp_directory_path() / ("sinkshot-render-" + std::to_string(::getpid()))).string();
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dataDir); }
+    std::string Game(const std::string& options) const {
+        return std::string(SINKSHOT_BINARY) + " --data-dir '" + dataDir + "' " + options;
+    }
+    std::string dataDir;
+};
+
+// The share of a region's pixels near a colour.
+double Share(const rendertest::Shot& shot, const Rect& region, Rgb colour, int tolerance = 40) {
+    const int hits = shot.Count(region, [&](const Rgb& c) { return Near(c, colour, tolerance); });
+    const int all = shot.Count(region, [](const Rgb&) { return true; });
+    return all ? static_cast<double>(hits) / all : 0.0;
+}
+
+TEST_F(GameScreenshot, TheFirstScreenIsTheMainMenuWithItsPlayButton) {
+    const auto shot = rendertest::Take(Game(""), "game-first", 20);
+    ASSERT_TRUE(shot) << "no picture of the first screen";
+    const float top = shot->ReferenceHeight;
+    // The PLAY button: a green bar centred 230 above the bottom, 780 wide.
+    EXPECT_GT(Share(*shot, {{250, 160}, {330, 300}}, {62, 204, 88}), 0.8) << "the PLAY button's green";
+    // The coin counter's gold coin in the top-left corner.
+    EXPECT_GT(Share(*shot, {{40, top - 150}, {140, top - 60}}, {250, 190, 40}, 70), 0.3) << "the coin icon";
+    // Between them, the menu's blue backdrop.
+    EXPECT_GT(Share(*shot, {{20, top * 0.5f - 60}, {60, top * 0.5f + 60}}, {40, 130, 230}, 60), 0.6) << "the backdrop";
+}
+
+TEST_F(GameScreenshot, TheBattleFieldShowsBothTowersOverTheWater) {
+    // Straight into a battle; frame 300 is past the countdown.
+    const auto shot = rendertest::Take(Game("--battle --seed 3"), "game-battle", 300);
+    ASSERT_TRUE(shot) << "no picture of the battle";
+    const float h = shot->ReferenceHeight;
+    const auto anywhere = [&](const Rect& region, Rgb colour, int tolerance) {
+        return shot->Count(region, [&](const Rgb& c) { return Near(c, colour, tolerance); });
+    };
+    // The player's coral tower in the lower half, the bot's gold tower above it.
+    EXPECT_GT(anywhere({{0, 0}, {1080, h * 0.45f}}, {240, 82, 82}, 45), 2000) << "the player's tower";
+    EXPECT_GT(anywhere({{0, h * 0.45f}, {1080, h}}, {255, 212, 60}, 60), 1000) << "the bot's tower";
+    // Water around them.
+    EXPECT_GT(Share(*shot, {{900, h * 0.3f}, {1060, h * 0.6f}}, {40, 160, 190}, 70), 0.5) << "the water";
+}
+
+} // namespace
