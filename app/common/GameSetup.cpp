@@ -65,7 +65,9 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
         const std::string folder = engine::ResolveDataFolder(options.DataDir);
         if (!folder.empty()) {
             engine::Analytics::UseFile(folder + "/analytics.jsonl");
-            engine::LocalNotifications::UseFile(folder + "/notifications.json");
+            // Only a played game keeps the reminders on disk: a headless run's calendar
+            // is fixed (below), and its schedule would read as long past to a player.
+            if (target == Target::Desktop) engine::LocalNotifications::UseFile(folder + "/notifications.json");
         }
     }
     engine::Analytics::UseClock([] { return engine::Time::GameTime(); });

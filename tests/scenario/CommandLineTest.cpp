@@ -2,6 +2,8 @@
 // lines, timeouts, damaged save files and repeatable runs.
 #include "ScenarioSupport.h"
 
+#include "engine/platform/LocalNotifications.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -115,6 +117,29 @@ TEST(CommandLineTest, StoredValuesSurviveARestartAndTheSameSeedRepeatsTheRun) {
     EXPECT_EQ(d["prefs"]["PlayerPseudo"], "Ada Lovelace");
     EXPECT_EQ(d["records"]["Player"]["WeightBall"], 3.5);
     EXPECT_EQ(first.Out, second.Out);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CommandLineNotificationsTest, ListsWhatAPlayedGameLeftPendingAndHeadlessRunsLeaveItAlone) {
+    const std::string data = scenario::FreshFolder("notifications");
+    const std::string file = data + "/notifications.json";
+    // What a played game leaves behind: one reminder a day from now.
+    engine::LocalNotifications::UseFile(file);
+    engine::LocalNotifications::Schedule("Destroy tower enemies !", "Come back", engine::LocalNotifications::Now() + 86400,
+                                         "sinkshotchannel");
+    engine::LocalNotifications::Reset();
+    const std::string before = scenario::ReadFileText(file);
+
+    ASSERT_EQ(RunGame({"--data-dir", data, "--frames", "2"}).ExitCode, 0);
+    EXPECT_EQ(scenario::ReadFileText(file), before) << "a headless run must not rewrite the player's reminders";
+
+    const auto list = RunGame({"--notifications", "--data-dir", data});
+    EXPECT_EQ(list.ExitCode, 0) << list.Err;
+    EXPECT_NE(list.Out.find("1 pending notification\n"), std::string::npos) << list.Out;
+    EXPECT_NE(list.Out.find("[sinkshotchannel]  Destroy tower enemies ! - Come back"), std::string::npos) << list.Out;
 }
 
 } // namespace
