@@ -151,7 +151,10 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::Smoke;
 
     engine::SceneObject& floating = root.AddChild("FloatingTextScore");
-    floating.transform.LocalPosition = {0.0f, 2.0f + layout.CapSize.y + 1.0f, 0.0f};
+    // Over the bot's tower, as the player sees it land; beside the player's own cannon
+    // (screen left), where it does not cover the far tower.
+    floating.transform.LocalPosition = isBot ? engine::Vec3{0.0f, 2.0f + layout.CapSize.y + 1.0f, 0.0f}
+                                             : engine::Vec3{0.0f, 2.0f + layout.CapSize.y + 0.4f, -0.6f};
     auto& floatingText = floating.AddComponent<engine::WorldText>();
     // The player's own label floats close to the camera, so it is drawn smaller.
     floatingText.Size = isBot ? 0.55f : 0.3f;
