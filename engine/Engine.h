@@ -21,6 +21,12 @@ public:
     // Runs once after input is polled, before physics (backends' per-frame work).
     static void SetPreFrameStep(Step step);
 
+    // The steps every target runs: fixed physics steps, tweens, and before the updates
+    // the UI layout and the pointer routed to the widgets.
+    static void UseStandardSteps();
+    // Removes every step (tests that drive the frame by hand).
+    static void ClearSteps();
+
     // One frame of `rawDelta` seconds (capped at Time::MaxDeltaTime).
     static void Frame(float rawDelta);
 };

@@ -8,13 +8,10 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/LocalNotifications.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UiInput.h"
 #include "engine/ui/UiLayout.h"
 #include "game/scene/MainScene.h"
 #include "game/state/DataState.h"
@@ -86,14 +83,7 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
     if (target == Target::Headless)
         engine::Screen::SetAspect(static_cast<float>(options.ScreenHeight) / static_cast<float>(options.ScreenWidth));
 
-    engine::Engine::SetPhysicsStep([](float dt) { engine::Physics::Step(dt); });
-    engine::Engine::SetTweenStep([](float dt) { engine::Tweens::Advance(dt); });
-    engine::Engine::SetPreFrameStep([](float) {
-        if (engine::Scene* scene = engine::SceneManager::Active()) {
-            engine::UiLayout::Apply(*scene);
-            engine::UiInput::Process(*scene);
-        }
-    });
+    engine::Engine::UseStandardSteps();
 
     DataState::Initialise();
     MainScene::Register();

@@ -3,19 +3,9 @@
 // run frames, place a tower at a floor count and find the side's parts.
 #pragma once
 
-#include "../GameTestFixture.h"
+#include "../SceneTestFixture.h"
 
-#include "engine/Engine.h"
-#include "engine/assets/Resources.h"
-#include "engine/audio/AudioLog.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Analytics.h"
 #include "engine/render/LineRenderer.h"
 #include "game/battle/CannonController.h"
 #include "game/battle/DrawProjection.h"
@@ -26,35 +16,16 @@
 
 #include <memory>
 
-class BattleFixture : public GameTestFixture {
+class BattleFixture : public SceneTestFixture {
 protected:
-    static constexpr float Dt = 1.0f / 60.0f;
-
     void SetUp() override {
-        GameTestFixture::SetUp();
-        engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
-        engine::Resources::ClearTemplates();
+        SceneTestFixture::SetUp();
         RegisterBattleTemplates();
-        engine::AudioLog::Reset();
-        engine::Log::Clear();
-        engine::Log::SetEcho(false);
-        engine::Analytics::Reset();
-        engine::Input::Reset();
-        engine::Time::Reset();
-        engine::Physics::Reset();
-        engine::Screen::SetSize(1080.0f, 1920.0f);
         engine::Engine::SetPhysicsStep([](float dt) { engine::Physics::Step(dt); });
         DataState::Player = std::make_shared<Characteristics>(Characteristics{2.5f, 40.0f, 4.0f});
         DataState::BotPlayer = std::make_shared<Characteristics>(Characteristics{2.5f, 40.0f, 4.0f});
     }
 
-    void TearDown() override {
-        engine::SceneManager::UnloadAll();
-        engine::Engine::SetPhysicsStep(nullptr);
-        engine::Resources::ClearTemplates();
-        engine::Input::Reset();
-        GameTestFixture::TearDown();
-    }
 
     // Builds the field (and a battle screen for its bars) as the active scene.
     void Build(const BattleLayout& layout = BattleLayout{}) {

@@ -4,25 +4,12 @@
 // layer, so a widget is pressed the way a finger presses it.
 #pragma once
 
-#include "../GameTestFixture.h"
+#include "../SceneTestFixture.h"
 
-#include "engine/Engine.h"
-#include "engine/assets/Resources.h"
-#include "engine/audio/AudioLog.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/LocalNotifications.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInput.h"
 #include "engine/ui/UiLayout.h"
 #include "game/scene/MainScene.h"
 
@@ -30,46 +17,14 @@
 #include <stdexcept>
 #include <string>
 
-class MenuSceneFixture : public GameTestFixture {
+class MenuSceneFixture : public SceneTestFixture {
 protected:
-    static constexpr float Dt = 1.0f / 60.0f;
-
     void SetUp() override {
-        GameTestFixture::SetUp();
-        engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
-        engine::Resources::ClearTemplates();
-        engine::AudioLog::Reset();
-        engine::Log::Clear();
-        engine::Log::SetEcho(false);
-        engine::Analytics::Reset();
-        engine::LocalNotifications::Reset();
-        engine::Input::Reset();
-        engine::UiInput::Reset();
-        engine::Time::Reset();
-        engine::Physics::Reset();
-        engine::Tweens::Reset();
-        engine::Screen::SetSize(1080.0f, 1920.0f);
-        engine::Engine::SetPhysicsStep([](float dt) { engine::Physics::Step(dt); });
-        engine::Engine::SetTweenStep([](float dt) { engine::Tweens::Advance(dt); });
-        engine::Engine::SetPreFrameStep([](float) {
-            engine::UiLayout::Apply(*engine::SceneManager::Active());
-            engine::UiInput::Process(*engine::SceneManager::Active());
-        });
+        SceneTestFixture::SetUp();
+        engine::Engine::UseStandardSteps();
         DataState::Initialise();
         MainScene::Register();
         Load();
-    }
-
-    void TearDown() override {
-        engine::SceneManager::UnloadAll();
-        engine::Engine::SetPhysicsStep(nullptr);
-        engine::Engine::SetTweenStep(nullptr);
-        engine::Engine::SetPreFrameStep(nullptr);
-        engine::Resources::ClearTemplates();
-        engine::Tweens::Reset();
-        engine::Input::Reset();
-        engine::UiInput::Reset();
-        GameTestFixture::TearDown();
     }
 
     // Loads the main scene anew, as the app does at start (the store is kept).

@@ -1,7 +1,7 @@
 // The coin burst: one completion when the coin created last lands, 0.55 to 1.1 s after
 // the call; every coin scatters near the burst's point and ends on the coin icon where
 // it was when the burst began; no coin is left; a burst of none never completes.
-#include "../GameTestFixture.h"
+#include "../SceneTestFixture.h"
 
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -21,16 +21,10 @@
 
 namespace {
 
-constexpr float Dt = 1.0f / 60.0f;
-
-class CoinRewardTest : public GameTestFixture {
+class CoinRewardTest : public SceneTestFixture {
 protected:
     void SetUp() override {
-        GameTestFixture::SetUp();
-        engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
-        engine::Time::Reset();
-        engine::Tweens::Reset();
-        engine::AudioLog::Reset();
+        SceneTestFixture::SetUp();
         engine::SceneManager::Register("burst", [](engine::Scene& scene) {
             engine::SceneObject& screen = UiFactory::Screen(scene, "WinMenu");
             engine::SceneObject& bar = UiFactory::Rect(screen, "CoinBar", {0.0f, 1.0f}, {190.0f, -90.0f}, {300.0f, 100.0f});
@@ -55,13 +49,6 @@ protected:
         });
         engine::UiLayout::Apply(*engine::SceneManager::Active());
         Frames(1);
-    }
-    void TearDown() override {
-        engine::SceneManager::UnloadAll();
-        engine::Engine::SetTweenStep(nullptr);
-        engine::Engine::SetPreFrameStep(nullptr);
-        engine::Tweens::Reset();
-        GameTestFixture::TearDown();
     }
     static engine::SceneObject& Screen() { return *engine::SceneManager::Active()->FindRoot("WinMenu"); }
     static CoinReward& Reward() { return *CoinReward::Instance; }

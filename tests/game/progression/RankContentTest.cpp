@@ -1,7 +1,7 @@
 // The rank panel over the ladder: names, thresholds, pictures, the bar's value and the
 // tag's place on the 280-pixel bar, as laid out on the screen, for counts across the
 // ranks, the top rank (a full bar) and a damaged negative count (an empty one).
-#include "../GameTestFixture.h"
+#include "../SceneTestFixture.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -20,19 +20,14 @@
 
 namespace {
 
-class RankContentTest : public GameTestFixture {
+class RankContentTest : public SceneTestFixture {
 protected:
     void SetUp() override {
-        GameTestFixture::SetUp();
-        engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
+        SceneTestFixture::SetUp();
         engine::SceneManager::Register("rank", [](engine::Scene& scene) {
             engine::SceneObject& screen = UiFactory::Screen(scene, "Screen");
             MenuWidgets::RankPanel(screen, {0.5f, 1.0f}, {-40.0f, -700.0f});
         });
-    }
-    void TearDown() override {
-        engine::SceneManager::UnloadAll();
-        GameTestFixture::TearDown();
     }
     // Builds the panel (which fills itself) and lays the screen out as a frame does.
     RankContent& Build() {
