@@ -16,9 +16,8 @@
 #include "game/battle/BallController.h"
 #include "game/progression/TrophiesHandler.h"
 #include "game/services/sound/SoundsHelper.h"
-#include "game/services/storage/PreferenceService.h"
-#include "game/state/Constants.h"
 #include "game/state/DataState.h"
+#include "game/state/StoredValues.h"
 
 namespace {
 constexpr engine::Color32 PlayerColor{231, 45, 45, 255};
@@ -48,7 +47,7 @@ void CannonController::Create() {
     LineRenderer->Enabled = false;
     FillImage = FeverBar->Find("Fill")->GetComponent<engine::Image>();
     if (IsBot) {
-        const int trophies = Quorvale::Storage::PreferenceService::Get<int>(Constants::PLAYER_TROPHY_KEY, 0);
+        const int trophies = StoredValues::Trophies();
         Power = TrophiesHandler::GetPowerBot(trophies);
     }
     engine::SceneObject* fill = ReloadBar->Object().Find("Fill Area")->Find("Fill");

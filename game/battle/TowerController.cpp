@@ -15,9 +15,8 @@
 #include "game/menus/LoseMenuManager.h"
 #include "game/menus/WinMenuManager.h"
 #include "game/services/sound/SoundsHelper.h"
-#include "game/services/storage/PreferenceService.h"
-#include "game/state/Constants.h"
 #include "game/state/DataState.h"
+#include "game/state/StoredValues.h"
 
 #include <algorithm>
 
@@ -109,7 +108,7 @@ void TowerController::AddWeightBall(float weight) { WeightBalls += weight; }
 engine::Routine TowerController::DisplayEndLevel() {
     co_await engine::Wait(3.0);
     // Read before the end screen changes it: the count the battle was fought at.
-    const int trophies = Quorvale::Storage::PreferenceService::Get<int>(Constants::PLAYER_TROPHY_KEY, 0);
+    const int trophies = StoredValues::Trophies();
     engine::Analytics::GameFinished(IsBot, trophies);
     OpenEndScreen(IsBot);
 }

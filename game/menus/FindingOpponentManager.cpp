@@ -6,13 +6,10 @@
 #include "game/menus/CountryHelper.h"
 #include "game/menus/PseudoGenerator.h"
 #include "game/progression/TrophiesHandler.h"
-#include "game/services/storage/PreferenceService.h"
-#include "game/state/Constants.h"
 #include "game/state/DataState.h"
+#include "game/state/StoredValues.h"
 
 #include <string>
-
-using Quorvale::Storage::PreferenceService;
 
 FindingOpponentManager::~FindingOpponentManager() {
     if (Instance == this) Instance = nullptr;
@@ -28,13 +25,13 @@ void FindingOpponentManager::GoToFindingOpponent() {
 }
 
 void FindingOpponentManager::RefreshInformationsPlayer() {
-    PlayerPseudo->text = PreferenceService::Get<std::string>(Constants::PLAYER_PSEUDO_KEY, "Player1");
-    PlayerTrophies->text = std::to_string(PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0));
+    PlayerPseudo->text = StoredValues::Pseudo();
+    PlayerTrophies->text = std::to_string(StoredValues::Trophies());
 }
 
 void FindingOpponentManager::LoadBotInformations() {
     BotPlayerPseudo->text = PseudoGenerator::GetPseudo();
-    const int trophies = PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0);
+    const int trophies = StoredValues::Trophies();
     BotPlayerTrophies->text = std::to_string(TrophiesHandler::GetTrophyCount(trophies));
     BotPlayerCountry->SpritePath = engine::Resources::LoadSprite(CountryHelper::GetRandomCountry());
 }

@@ -6,17 +6,10 @@
 #include "game/menus/MainMenuManager.h"
 #include "game/progression/RankContent.h"
 #include "game/progression/TrophiesHandler.h"
-#include "game/services/storage/PreferenceService.h"
-#include "game/state/Constants.h"
 #include "game/state/DataState.h"
+#include "game/state/StoredValues.h"
 
 #include <string>
-
-using Quorvale::Storage::PreferenceService;
-
-namespace {
-int StoredTrophies() { return PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0); }
-} // namespace
 
 LoseMenuManager::~LoseMenuManager() {
     if (Instance == this) Instance = nullptr;
@@ -35,14 +28,14 @@ void LoseMenuManager::Update() {
 }
 
 void LoseMenuManager::ShowCounts() {
-    CoinCount->text = std::to_string(PreferenceService::Get<int32_t>(Constants::PLAYER_COIN_KEY, 0));
-    TrophyCount->text = std::to_string(StoredTrophies());
+    CoinCount->text = std::to_string(StoredValues::Coins());
+    TrophyCount->text = std::to_string(StoredValues::Trophies());
 }
 
 void LoseMenuManager::Lose() {
     if (DataState::GameState == GameState::END_GAME_LOOSE) return;
     DataState::GameState = GameState::END_GAME_LOOSE;
-    const int lost = TrophiesHandler::GetTrophiesLose(StoredTrophies());
+    const int lost = TrophiesHandler::GetTrophiesLose(StoredValues::Trophies());
     TrophiesLose->text = "-" + std::to_string(lost);
     TrophiesHandler::RemoveTrophies(lost);
     ResfreshDataPlayer();

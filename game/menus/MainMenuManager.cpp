@@ -13,6 +13,7 @@
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
 #include "game/state/DataState.h"
+#include "game/state/StoredValues.h"
 
 #include <string>
 
@@ -25,9 +26,6 @@ std::string FormatPrice(float price) { return engine::ShortestFloatText(price); 
 void OnPress(engine::SceneObject* object, std::function<void()> action) {
     object->GetComponent<engine::Button>()->AddListener(std::move(action));
 }
-
-int StoredLevel(const char* key) { return PreferenceService::Get<int32_t>(key, 1); }
-int StoredCoins() { return PreferenceService::Get<int32_t>(Constants::PLAYER_COIN_KEY, 0); }
 } // namespace
 
 MainMenuManager::~MainMenuManager() {
@@ -41,7 +39,7 @@ void MainMenuManager::Create() {
     // finds the buttons wired.
 
     // The field is filled before its listener exists, so filling it stores nothing.
-    PseudoField->SetText(PreferenceService::Get<std::string>(Constants::PLAYER_PSEUDO_KEY, "Player1"));
+    PseudoField->SetText(StoredValues::Pseudo());
     PseudoField->AddTextChangedListener(
         [](const std::string& text) { PreferenceService::Set<std::string>(Constants::PLAYER_PSEUDO_KEY, text); });
 
@@ -61,8 +59,8 @@ void MainMenuManager::Create() {
 }
 
 void MainMenuManager::ShowCounts() {
-    CoinCount->text = std::to_string(StoredCoins());
-    TrophyCount->text = std::to_string(PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0));
+    CoinCount->text = std::to_string(StoredValues::Coins());
+    TrophyCount->text = std::to_string(StoredValues::Trophies());
 }
 
 void MainMenuManager::GoToMainMenu() {
@@ -89,15 +87,15 @@ void MainMenuManager::UpgradeItem(int index) {
 }
 
 void MainMenuManager::ManageDisplayUpgrade() {
-    const int reloadLevel = StoredLevel(Constants::PLAYER_UPGRADE_ITEM_1_KEY);
-    const int resistanceLevel = StoredLevel(Constants::PLAYER_UPGRADE_ITEM_2_KEY);
-    const int weightLevel = StoredLevel(Constants::PLAYER_UPGRADE_ITEM_3_KEY);
+    const int reloadLevel = StoredValues::UpgradeLevel(Constants::PLAYER_UPGRADE_ITEM_1_KEY);
+    const int resistanceLevel = StoredValues::UpgradeLevel(Constants::PLAYER_UPGRADE_ITEM_2_KEY);
+    const int weightLevel = StoredValues::UpgradeLevel(Constants::PLAYER_UPGRADE_ITEM_3_KEY);
 
     const float reloadPrice = UpgradeItemHelper::GetPrice(UpgradeItemType::RELOAD_TIME, reloadLevel);
     const float resistancePrice = UpgradeItemHelper::GetPrice(UpgradeItemType::RESISTANCE_TOWER, resistanceLevel);
     const float weightPrice = UpgradeItemHelper::GetPrice(UpgradeItemType::BALL_WEIGHT, weightLevel);
 
-    const int coins = StoredCoins();
+    const int coins = StoredValues::Coins();
     UpgradeReloadItem->SetActive(UpgradeItemHelper::CanUpgrade(UpgradeItemType::RELOAD_TIME, reloadLevel, coins));
     UpgradeResistaneTower->SetActive(
         UpgradeItemHelper::CanUpgrade(UpgradeItemType::RESISTANCE_TOWER, resistanceLevel, coins));

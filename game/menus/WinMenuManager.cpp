@@ -10,15 +10,11 @@
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
 #include "game/state/DataState.h"
+#include "game/state/StoredValues.h"
 
 #include <string>
 
 using Quorvale::Storage::PreferenceService;
-
-namespace {
-int StoredCoins() { return PreferenceService::Get<int32_t>(Constants::PLAYER_COIN_KEY, 0); }
-int StoredTrophies() { return PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0); }
-} // namespace
 
 WinMenuManager::~WinMenuManager() {
     if (Instance == this) Instance = nullptr;
@@ -37,14 +33,14 @@ void WinMenuManager::Update() {
 }
 
 void WinMenuManager::ShowCounts() {
-    CoinCount->text = std::to_string(StoredCoins());
-    TrophyCount->text = std::to_string(StoredTrophies());
+    CoinCount->text = std::to_string(StoredValues::Coins());
+    TrophyCount->text = std::to_string(StoredValues::Trophies());
 }
 
 void WinMenuManager::Win() {
     if (DataState::GameState == GameState::END_GAME_WIN) return;
     DataState::GameState = GameState::END_GAME_WIN;
-    const int gained = TrophiesHandler::GetTrophiesWin(StoredTrophies());
+    const int gained = TrophiesHandler::GetTrophiesWin(StoredValues::Trophies());
     TrophiesEarned->text = "+" + std::to_string(gained);
     TrophiesHandler::AddTrophies(gained);
     ResfreshDataPlayer();
@@ -62,7 +58,7 @@ engine::Routine WinMenuManager::PlayAnimationCoin() {
 }
 
 void WinMenuManager::CoinsArrived() {
-    const int coins = StoredCoins() + CoinsWon;
+    const int coins = StoredValues::Coins() + CoinsWon;
     PreferenceService::Set<int32_t>(Constants::PLAYER_COIN_KEY, coins);
     CoinCount->text = std::to_string(coins);
     StartRoutine(EnableTapToContinue());

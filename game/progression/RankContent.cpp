@@ -8,8 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
 #include "game/progression/TrophiesHandler.h"
-#include "game/services/storage/PreferenceService.h"
-#include "game/state/Constants.h"
+#include "game/state/StoredValues.h"
 
 #include <cctype>
 #include <string>
@@ -33,7 +32,7 @@ void LayOutScreenOf(engine::SceneObject& object) {
 void RankContent::Create() { LoadDataRankPanel(); }
 
 void RankContent::LoadDataRankPanel() {
-    const int trophies = Quorvale::Storage::PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0);
+    const int trophies = StoredValues::Trophies();
     const std::string text = std::to_string(trophies);
     const DataRankPanel data = TrophiesHandler::GetDataRank(text);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
+#include "game/state/StoredValues.h"
 
 #include <algorithm>
 #include <cctype>
@@ -55,12 +56,12 @@ void TrophiesHandler::StoreCount(long long count) {
 }
 
 void TrophiesHandler::AddTrophies(int trophies) {
-    const long long count = PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0);
+    const long long count = StoredValues::Trophies();
     StoreCount(count + trophies);
 }
 
 void TrophiesHandler::RemoveTrophies(int trophies) {
-    const long long count = PreferenceService::Get<int32_t>(Constants::PLAYER_TROPHY_KEY, 0);
+    const long long count = StoredValues::Trophies();
     StoreCount(count - trophies);
 }
 

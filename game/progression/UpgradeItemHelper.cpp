@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
+#include "game/state/StoredValues.h"
 
 using Quorvale::Storage::PreferenceService;
 
@@ -58,7 +59,7 @@ const char* UpgradeItemHelper::LevelKeyOf(UpgradeItemType type) {
 
 int UpgradeItemHelper::StoredLevel(UpgradeItemType type) {
     const char* key = LevelKeyOf(type);
-    return key ? PreferenceService::Get<int32_t>(key, 1) : 1;
+    return key ? StoredValues::UpgradeLevel(key) : 1;
 }
 
 float UpgradeItemHelper::GetValue(UpgradeItemType type, int level) {
@@ -78,7 +79,7 @@ bool UpgradeItemHelper::CanUpgrade(UpgradeItemType type, int level, int coin) {
 }
 
 void UpgradeItemHelper::Upgrade(UpgradeItemType type) {
-    int coin = PreferenceService::Get<int32_t>(Constants::PLAYER_COIN_KEY, 0);
+    int coin = StoredValues::Coins();
     const int level = StoredLevel(type);
     if (CanUpgrade(type, level, coin)) {
         const float price = GetPrice(type, level);
