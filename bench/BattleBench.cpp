@@ -18,6 +18,7 @@
 #include "game/battle/CannonController.h"
 #include "game/battle/DestroyObject.h"
 #include "game/battle/DrawProjection.h"
+#include "game/scene/BattleFieldBuilder.h"
 #include "game/scene/BattleLayout.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/UiFactory.h"

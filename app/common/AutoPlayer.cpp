@@ -14,6 +14,7 @@
 #include "game/state/DataState.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace sinkshot {
@@ -155,6 +156,102 @@ bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, fl
            z > bounds.Min.z + shift.z + margin && z < bounds.Max.z + shift.z - margin;
 }
 
+// The aims tried to catch a gate: the straight one at the top's centre, then the same
+// arc shifted sideways across the lane.
+std::vector<Aim> AimsAcross(const Rig& rig, const engine::Vec3& centre, const Aim& straight) {
+    std::vector<Aim> aims;
+    const float yaw = glm::radians(straight.Yaw);
+    const engine::Vec3 across(std::sin(yaw), 0.0f, std::cos(yaw));
+    for (float shift : Shifts) aims.push_back(shift == 0.0f ? straight : Solve(rig, centre + across * shift, straight));
+    return aims;
+}
+
+// The aim to fire with and how long to hold it: Delay seconds from now, or none planned.
+struct GatePlan {
+    Aim Desired;
+    float Delay = 0.0f;
+    bool Planned = false;
+};
+
+// The first of the aims whose ball, fired `delay` seconds from now, passes through the
+// gate; released next frame, the ball leaves a frame after that.
+const Aim* FirstAimThrough(const Rig& rig, const std::vector<Aim>& aims, const BoostsController& gate, float delay,
+                           float dt) {
+    for (const Aim& aim : aims)
+        if (PassesGate(rig, aim, gate, delay + 2.0f * dt, dt)) return &aim;
+    return nullptr;
+}
+
+// The earliest moment, no later than the plan's, at which a ball could pass through
+// this gate; found, it becomes the plan.
+void PlanThroughGate(const Rig& rig, const std::vector<Aim>& aims, const BoostsController& gate, float dt,
+                     GatePlan& plan) {
+    for (float delay = 0.0f; delay <= plan.Delay; delay += 2.0f * dt) {
+        if (const Aim* aim = FirstAimThrough(rig, aims, gate, delay, dt)) {
+            plan.Desired = *aim;
+            plan.Delay = delay;
+            plan.Planned = true;
+            return;
+        }
+    }
+}
+
+// The earliest moment within `wait` at which a ball, aimed at the top or a little to its
+// side, would pass through a gate worth it; none: fire straight away.
+GatePlan PlanGates(engine::Scene& scene, const Rig& rig, const engine::Vec3& centre, const Aim& straight,
+                   const TowerController& own, float wait, float dt) {
+    const std::vector<Aim> aims = AimsAcross(rig, centre, straight);
+    GatePlan plan{straight, wait, false};
+    for (const char* tag : {"BoostPlayer", "BoostBot"}) {
+        for (engine::SceneObject* gateObject : scene.FindObjectsWithTag(tag)) {
+            const auto* gate = gateObject->GetComponent<BoostsController>();
+            if (gate && WorthGoingThrough(*gate, own)) PlanThroughGate(rig, aims, *gate, dt, plan);
+        }
+    }
+    return plan;
+}
+
+Rig RigOf(const CannonController& cannon) {
+    Rig rig;
+    rig.Pivot = cannon.Cannon->transform.WorldPosition();
+    rig.Tip = cannon.Cannon->transform.LocalScale * cannon.ShotPoint->transform.LocalPosition;
+    rig.BlastPower = cannon.BlastPower;
+    return rig;
+}
+
+// How far the cannon still has to turn, and whether the moment to fire has come.
+struct Turn {
+    float Yaw = 0.0f;
+    float Barrel = 0.0f;
+    bool Ready = true;
+};
+
+// The turn from the cannon's aim to the shot planned at the bot's top; none while the
+// field lacks a part the aim needs.
+std::optional<Turn> PlanTurn(engine::Scene& scene, const CannonController& cannon, float heldFor, float dt) {
+    TowerController* target = FindTower(scene, true);
+    TowerController* own = FindTower(scene, false);
+    if (!target || !target->TowerTop || !cannon.Cannon || !cannon.ShotPoint) return std::nullopt;
+    const auto* top = target->TowerTop->GetComponent<engine::BoxCollider>();
+    if (!top) return std::nullopt;
+
+    const Rig rig = RigOf(cannon);
+    const Aim current{cannon.GetTransform().WorldEulerAngles().y, cannon.Cannon->transform.WorldEulerAngles().z};
+    const engine::Vec3 centre = top->WorldCenter();
+    const Aim straight = Solve(rig, centre, current);
+
+    Aim desired = straight;
+    bool ready = true;
+    if (own) {
+        const GatePlan plan = PlanGates(scene, rig, centre, straight, *own, AutoPlayer::MaxGateWait - heldFor, dt);
+        desired = plan.Desired;
+        ready = !plan.Planned || plan.Delay <= 2.0f * dt;
+    }
+    return Turn{Wrap180(desired.Yaw - current.Yaw), Wrap180(desired.Barrel - current.Barrel), ready};
+}
+
+float FrameStep() { return engine::Time::DeltaTime() > 0.0f ? engine::Time::DeltaTime() : 1.0f / 60.0f; }
+
 } // namespace
 
 void AutoPlayer::Release() {
@@ -162,94 +259,59 @@ void AutoPlayer::Release() {
     step = Step::Idle;
 }
 
-void AutoPlayer::BeforeFrame() {
-    engine::Scene* scene = engine::SceneManager::Active();
-    if (!scene) return;
+// The player's cannon, kept by handle across frames and looked up again once gone.
+CannonController* AutoPlayer::PlayerCannon(engine::Scene& scene) {
     engine::SceneObject* object = cannonObject.Get();
     CannonController* cannon = object ? object->GetComponent<CannonController>() : nullptr;
-    if (!cannon) {
-        cannon = FindCannon(*scene, false);
-        if (!cannon) return;
-        cannonObject = cannon->Object().Handle();
-    }
-    if (!DataState::IsPlaying() || !cannon->IsReload) {
-        if (step != Step::Idle) Release();
-        return;
-    }
-    if (step == Step::Idle) {
-        finger = {540.0f, 700.0f};
-        heldFor = 0.0f;
-        engine::Input::QueueTouchDown(0, finger);
-        step = Step::Pressed;
-        return;
-    }
+    if (cannon) return cannon;
+    cannon = FindCannon(scene, false);
+    if (cannon) cannonObject = cannon->Object().Handle();
+    return cannon;
+}
 
-    TowerController* target = FindTower(*scene, true);
-    TowerController* own = FindTower(*scene, false);
-    if (!target || !target->TowerTop || !cannon->Cannon || !cannon->ShotPoint) return;
-    const auto* top = target->TowerTop->GetComponent<engine::BoxCollider>();
-    if (!top) return;
+void AutoPlayer::Press() {
+    finger = {540.0f, 700.0f};
+    heldFor = 0.0f;
+    engine::Input::QueueTouchDown(0, finger);
+    step = Step::Pressed;
+}
 
-    Rig rig;
-    rig.Pivot = cannon->Cannon->transform.WorldPosition();
-    rig.Tip = cannon->Cannon->transform.LocalScale * cannon->ShotPoint->transform.LocalPosition;
-    rig.BlastPower = cannon->BlastPower;
-    const Aim current{cannon->GetTransform().WorldEulerAngles().y, cannon->Cannon->transform.WorldEulerAngles().z};
-    const engine::Vec3 centre = top->WorldCenter();
-    const Aim straight = Solve(rig, centre, current);
-
-    const float dt = engine::Time::DeltaTime() > 0.0f ? engine::Time::DeltaTime() : 1.0f / 60.0f;
-    // The earliest moment within the wait left at which a ball, aimed at the top or a
-    // little to its side, would pass through a gate worth it; none: fire straight away.
-    Aim desired = straight;
-    bool ready = true;
-    if (own) {
-        std::vector<Aim> aims;
-        const float yaw = glm::radians(straight.Yaw);
-        const engine::Vec3 across(std::sin(yaw), 0.0f, std::cos(yaw));
-        for (float shift : Shifts) aims.push_back(shift == 0.0f ? straight : Solve(rig, centre + across * shift, straight));
-        float best = MaxGateWait - heldFor;
-        bool planned = false;
-        for (const char* tag : {"BoostPlayer", "BoostBot"}) {
-            for (engine::SceneObject* gateObject : scene->FindObjectsWithTag(tag)) {
-                const auto* gate = gateObject->GetComponent<BoostsController>();
-                if (!gate || !WorthGoingThrough(*gate, *own)) continue;
-                for (float delay = 0.0f; delay <= best; delay += 2.0f * dt) {
-                    bool found = false;
-                    for (const Aim& aim : aims) {
-                        // Released next frame, the ball leaves a frame after that.
-                        if (PassesGate(rig, aim, *gate, delay + 2.0f * dt, dt)) {
-                            desired = aim;
-                            best = delay;
-                            planned = found = true;
-                            break;
-                        }
-                    }
-                    if (found) break;
-                }
-            }
-        }
-        ready = !planned || best <= 2.0f * dt;
-    }
-
-    const float turnYaw = Wrap180(desired.Yaw - current.Yaw);
-    const float turnBarrel = Wrap180(desired.Barrel - current.Barrel);
+// Releases once aimed and ready, or drags the finger by the turn left, in pixels through
+// the cannon's rotation speed.
+void AutoPlayer::Steer(float turnYaw, float turnBarrel, bool ready, float rotationSpeed) {
+    const float dt = FrameStep();
     if (step == Step::Aiming && ready && std::abs(turnYaw) < AimTolerance && std::abs(turnBarrel) < AimTolerance) {
         Release();
         return;
     }
-    const float speed = cannon->rotationSpeed;
-    if (speed == 0.0f) {
+    if (rotationSpeed == 0.0f) {
         // A cannon that does not turn fires as it stands.
         if (step == Step::Aiming && ready) Release();
         step = step == Step::Idle ? Step::Idle : Step::Aiming;
         heldFor += dt;
         return;
     }
-    finger += engine::Vec2(turnYaw / speed, turnBarrel / speed);
+    finger += engine::Vec2(turnYaw / rotationSpeed, turnBarrel / rotationSpeed);
     engine::Input::QueueTouchMove(0, finger);
     step = Step::Aiming;
     heldFor += dt;
+}
+
+void AutoPlayer::BeforeFrame() {
+    engine::Scene* scene = engine::SceneManager::Active();
+    if (!scene) return;
+    CannonController* cannon = PlayerCannon(*scene);
+    if (!cannon) return;
+    if (!DataState::IsPlaying() || !cannon->IsReload) {
+        if (step != Step::Idle) Release();
+        return;
+    }
+    if (step == Step::Idle) {
+        Press();
+        return;
+    }
+    if (const std::optional<Turn> turn = PlanTurn(*scene, *cannon, heldFor, FrameStep()))
+        Steer(turn->Yaw, turn->Barrel, turn->Ready, cannon->rotationSpeed);
 }
 
 } // namespace sinkshot

@@ -13,6 +13,11 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/MathTypes.h"
 
+class CannonController;
+namespace engine {
+class Scene;
+}
+
 namespace sinkshot {
 
 class AutoPlayer {
@@ -25,6 +30,9 @@ public:
 private:
     enum class Step { Idle, Pressed, Aiming };
 
+    CannonController* PlayerCannon(engine::Scene& scene);
+    void Press();
+    void Steer(float turnYaw, float turnBarrel, bool ready, float rotationSpeed);
     void Release();
 
     Step step = Step::Idle;

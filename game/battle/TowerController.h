@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/math/MathTypes.h"
+#include "game/battle/TowerDimensions.h"
 
 #include <cstdint>
 
@@ -25,9 +26,9 @@ class TowerController : public engine::ComponentBase<TowerController> {
 public:
     bool IsBot = false;
     engine::SceneObject* ConfettiVictory = nullptr;
-    float ScaleY = 2.0f;
-    float HeightStep = 0.25f;
-    int32_t FloorsCount = 8;
+    float ScaleY = TowerDimensions::MiddleHeight;
+    float HeightStep = TowerDimensions::FloorHeight;
+    int32_t FloorsCount = TowerDimensions::FloorCount;
     float WeightBalls = 0.0f;
     engine::Text* PerfectText = nullptr;
     engine::SceneObject* TowerMiddle = nullptr;

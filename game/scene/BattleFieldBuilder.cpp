@@ -3,6 +3,7 @@
 // praise label, the camera and the light. The numbers come from BattleLayout.
 //
 // Sections: materials and meshes; towers; cannons and their bars; the field.
+#include "game/scene/BattleFieldBuilder.h"
 #include "game/scene/BattleLayout.h"
 #include "game/scene/MainScene.h"
 
@@ -26,7 +27,6 @@
 #include "game/battle/TowerTopController.h"
 #include "game/scene/UiFactory.h"
 
-#include <cmath>
 
 namespace {
 
@@ -65,101 +65,122 @@ struct TowerParts {
     TowerController* Controller = nullptr;
 };
 
-TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isBot) {
-    const engine::Vec3 base = isBot ? layout.BotTowerBase() : layout.PlayerTowerBase();
-    const int layer = isBot ? BattleLayout::BotTowerLayer : BattleLayout::PlayerTowerLayer;
-    const char* material = isBot ? "Materials/TowerBot" : "Materials/TowerPlayer";
-    const engine::Color32 fallback = isBot ? engine::Color32{238, 231, 28, 255} : engine::Color32{231, 45, 45, 255};
+// What tells the two towers apart: the layer and the look.
+struct TowerStyle {
+    int Layer = 0;
+    const char* Material = nullptr;
+    engine::Color32 Fallback;
+    const char* Accent = nullptr;
+    engine::Color32 AccentFallback;
+};
 
-    TowerParts parts;
-    engine::SceneObject& root = scene.CreateObject(isBot ? "TowerBot" : "TowerPlayer");
-    root.Layer = layer;
-    root.transform.LocalPosition = base;
-    parts.Root = &root;
+TowerStyle StyleOf(bool isBot) {
+    if (isBot)
+        return {BattleLayout::BotTowerLayer, "Materials/TowerBot", {238, 231, 28, 255}, "Materials/TowerBotAccent",
+                {230, 140, 30, 255}};
+    return {BattleLayout::PlayerTowerLayer, "Materials/TowerPlayer", {231, 45, 45, 255}, "Materials/TowerPlayerAccent",
+            {170, 40, 60, 255}};
+}
 
-    // The plinth stands in the water; the tower's own layer keeps it out of its own
-    // cannon's preview.
+const engine::Color32 TrimColor{255, 255, 255, 255};
+
+// The plinth stands in the water; the tower's own layer keeps it out of its own
+// cannon's preview. Decoration hangs off the root (fixed) or the top piece (moves down
+// as floors fall), never off the middle, whose scale changes: a grassy islet with a
+// sandy beach where the plinth meets the water, a lip on the plinth and a foot under
+// the tower.
+void BuildFooting(engine::SceneObject& root, const BattleLayout& layout, const TowerStyle& style) {
+    const engine::Vec3 base = root.transform.LocalPosition;
     engine::SceneObject& plinth = root.AddChild("Plinth");
     const float plinthHeight = base.y - layout.WaterLevel + 1.0f;
     const engine::Vec3 plinthSize{layout.CapSize.x + 0.5f, plinthHeight, layout.CapSize.z + 0.4f};
     plinth.transform.LocalPosition = {0.0f, -plinthHeight * 0.5f, 0.0f};
     plinth.transform.LocalScale = plinthSize;
     Mesh(plinth, engine::PrimitiveMesh::Box, "Materials/Plinth", {150, 140, 130, 255});
-    SolidBox(plinth, layer);
+    SolidBox(plinth, style.Layer);
 
-    // Decoration hangs off the root (fixed) or the top piece (moves down as floors fall),
-    // never off the middle, whose scale changes: a grassy islet with a sandy beach where
-    // the plinth meets the water, a lip on the plinth, a foot under the tower and bands
-    // under and around the cap.
     const float sea = layout.WaterLevel - base.y;
-    const char* accent = isBot ? "Materials/TowerBotAccent" : "Materials/TowerPlayerAccent";
-    const engine::Color32 accentFallback = isBot ? engine::Color32{230, 140, 30, 255} : engine::Color32{170, 40, 60, 255};
     using engine::PrimitiveMesh;
     Decor(root, "Islet", PrimitiveMesh::Sphere, "Materials/Ground", {98, 196, 54, 255}, {0.0f, sea - 0.05f, 0.0f},
           {plinthSize.x + 1.6f, 1.1f, plinthSize.z + 1.4f});
     Decor(root, "Beach", PrimitiveMesh::Cylinder, "Materials/Sand", {246, 222, 160, 255}, {0.0f, sea + 0.02f, 0.0f},
           {plinthSize.x + 2.6f, 0.08f, plinthSize.z + 2.2f});
-    Decor(root, "PlinthLip", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255}, {0.0f, -0.05f, 0.0f},
+    Decor(root, "PlinthLip", PrimitiveMesh::Box, "Materials/Trim", TrimColor, {0.0f, -0.05f, 0.0f},
           {plinthSize.x + 0.12f, 0.12f, plinthSize.z + 0.12f});
-    Decor(root, "PlinthBand", PrimitiveMesh::Box, accent, accentFallback, {0.0f, -0.5f, 0.0f},
+    Decor(root, "PlinthBand", PrimitiveMesh::Box, style.Accent, style.AccentFallback, {0.0f, -0.5f, 0.0f},
           {plinthSize.x + 0.04f, 0.14f, plinthSize.z + 0.04f});
-    Decor(root, "TowerFoot", PrimitiveMesh::Box, accent, accentFallback, {0.0f, 0.08f, 0.0f},
+    Decor(root, "TowerFoot", PrimitiveMesh::Box, style.Accent, style.AccentFallback, {0.0f, 0.08f, 0.0f},
           {layout.MiddleSize.x + 0.1f, 0.16f, layout.MiddleSize.y + 0.1f});
+}
 
-    // The middle's height is its local y scale (2 = 8 floors of 0.25); the block under it
-    // is offset so that the middle shrinks from the top down.
+// The middle's height is its local y scale (a full tower's MiddleHeight); the block
+// under it is offset so that the middle shrinks from the top down.
+void BuildMiddle(engine::SceneObject& root, const BattleLayout& layout, const TowerStyle& style) {
     engine::SceneObject& middle = root.AddChild("Tower_Middle");
-    middle.Layer = layer;
-    middle.transform.LocalScale = {layout.MiddleSize.x, 2.0f, layout.MiddleSize.y};
+    middle.Layer = style.Layer;
+    middle.transform.LocalScale = {layout.MiddleSize.x, BattleLayout::MiddleHeight, layout.MiddleSize.y};
     engine::SceneObject& block = middle.AddChild("Block");
     block.transform.LocalPosition = {0.0f, 0.5f, 0.0f};
-    Mesh(block, engine::PrimitiveMesh::Box, material, fallback);
-    SolidBox(block, layer);
+    Mesh(block, engine::PrimitiveMesh::Box, style.Material, style.Fallback);
+    SolidBox(block, style.Layer);
+}
 
+// Bands under and around the cap, and a thin white rim along the cap's edges, flush
+// enough that a ball rolling on the cap does not seem to pass through it.
+void BuildCapTrim(engine::SceneObject& top, const BattleLayout& layout, const TowerStyle& style) {
+    using engine::PrimitiveMesh;
+    Decor(top, "Collar", PrimitiveMesh::Box, style.Accent, style.AccentFallback, {0.0f, -0.07f, 0.0f},
+          {layout.MiddleSize.x + 0.06f, 0.14f, layout.MiddleSize.y + 0.06f});
+    Decor(top, "CapStripe", PrimitiveMesh::Box, "Materials/Trim", TrimColor, {0.0f, layout.CapSize.y * 0.45f, 0.0f},
+          {layout.CapSize.x + 0.02f, 0.08f, layout.CapSize.z + 0.02f});
+    const float rim = 0.04f;
+    for (float side : {-0.5f, 0.5f}) {
+        Decor(top, "RimLong", PrimitiveMesh::Box, "Materials/Trim", TrimColor,
+              {side * layout.CapSize.x, layout.CapSize.y, 0.0f}, {rim, rim, layout.CapSize.z + rim});
+        Decor(top, "RimShort", PrimitiveMesh::Box, "Materials/Trim", TrimColor,
+              {0.0f, layout.CapSize.y, side * layout.CapSize.z}, {layout.CapSize.x + rim, rim, rim});
+    }
+}
+
+// The top piece starts on a full middle: the trigger flat on the cap, the cap, its
+// trim and the smoke of a falling floor.
+engine::SceneObject& BuildTop(engine::SceneObject& root, const BattleLayout& layout, const TowerStyle& style) {
     engine::SceneObject& top = root.AddChild("Tower_Top_Custom");
-    top.Layer = layer;
-    top.transform.LocalPosition = {0.0f, 2.0f, 0.0f};
+    top.Layer = style.Layer;
+    top.transform.LocalPosition = {0.0f, BattleLayout::MiddleHeight, 0.0f};
     auto& trigger = top.AddComponent<engine::BoxCollider>();
     trigger.IsTrigger = true;
     trigger.Size = layout.TopTriggerSize;
     trigger.Center = {0.0f, layout.CapSize.y + layout.TopTriggerSize.y * 0.5f, 0.0f};
     top.AddComponent<TowerTopController>();
-    parts.Top = &top;
 
     engine::SceneObject& cap = top.AddChild("Cap");
     cap.transform.LocalPosition = {0.0f, layout.CapSize.y * 0.5f, 0.0f};
     cap.transform.LocalScale = layout.CapSize;
-    Mesh(cap, engine::PrimitiveMesh::Box, material, fallback);
-    SolidBox(cap, layer);
-
-    Decor(top, "Collar", PrimitiveMesh::Box, accent, accentFallback, {0.0f, -0.07f, 0.0f},
-          {layout.MiddleSize.x + 0.06f, 0.14f, layout.MiddleSize.y + 0.06f});
-    Decor(top, "CapStripe", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255},
-          {0.0f, layout.CapSize.y * 0.45f, 0.0f}, {layout.CapSize.x + 0.02f, 0.08f, layout.CapSize.z + 0.02f});
-    // A thin white rim along the cap's edges, flush enough that a ball rolling on the cap
-    // does not seem to pass through it.
-    const float rim = 0.04f;
-    for (float side : {-0.5f, 0.5f}) {
-        Decor(top, "RimLong", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255},
-              {side * layout.CapSize.x, layout.CapSize.y, 0.0f}, {rim, rim, layout.CapSize.z + rim});
-        Decor(top, "RimShort", PrimitiveMesh::Box, "Materials/Trim", {255, 255, 255, 255},
-              {0.0f, layout.CapSize.y, side * layout.CapSize.z}, {layout.CapSize.x + rim, rim, rim});
-    }
+    Mesh(cap, engine::PrimitiveMesh::Box, style.Material, style.Fallback);
+    SolidBox(cap, style.Layer);
+    BuildCapTrim(top, layout, style);
 
     engine::SceneObject& smoke = top.AddChild("Smoke");
     smoke.transform.LocalPosition = {0.0f, layout.CapSize.y, 0.0f};
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::Smoke;
+    return top;
+}
 
+// The score that floats up when a ball lands: over the bot's tower, as the player sees
+// it land; beside the player's own cannon (screen left), where it does not cover the
+// far tower. The player's own label floats close to the camera, so it is drawn smaller.
+void BuildFloatingScore(engine::SceneObject& root, const BattleLayout& layout, bool isBot) {
     engine::SceneObject& floating = root.AddChild("FloatingTextScore");
-    // Over the bot's tower, as the player sees it land; beside the player's own cannon
-    // (screen left), where it does not cover the far tower.
-    floating.transform.LocalPosition = isBot ? engine::Vec3{0.0f, 2.0f + layout.CapSize.y + 1.0f, 0.0f}
-                                             : engine::Vec3{0.0f, 2.0f + layout.CapSize.y + 0.4f, -0.6f};
+    floating.transform.LocalPosition = isBot ? engine::Vec3{0.0f, layout.CapTopHeight() + 1.0f, 0.0f}
+                                             : engine::Vec3{0.0f, layout.CapTopHeight() + 0.4f, -0.6f};
     auto& floatingText = floating.AddComponent<engine::WorldText>();
-    // The player's own label floats close to the camera, so it is drawn smaller.
     floatingText.Size = isBot ? 0.55f : 0.3f;
     floating.AddComponent<engine::Animator>();
+}
 
+// The confetti of a victory, hidden until the tower's side wins.
+engine::SceneObject& BuildConfetti(engine::SceneObject& root) {
     engine::SceneObject& confetti = root.AddChild("ConfettiVictory");
     confetti.transform.LocalPosition = {0.0f, 5.5f, 0.0f};
     auto& particles = confetti.AddComponent<engine::ParticleEffect>();
@@ -167,12 +188,25 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     particles.Loop = true;
     particles.PlayOnStart = true;
     confetti.SetActive(false);
+    return confetti;
+}
+
+TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isBot) {
+    const TowerStyle style = StyleOf(isBot);
+    engine::SceneObject& root = scene.CreateObject(isBot ? "TowerBot" : "TowerPlayer");
+    root.Layer = style.Layer;
+    root.transform.LocalPosition = isBot ? layout.BotTowerBase() : layout.PlayerTowerBase();
+
+    BuildFooting(root, layout, style);
+    BuildMiddle(root, layout, style);
+    engine::SceneObject& top = BuildTop(root, layout, style);
+    BuildFloatingScore(root, layout, isBot);
+    engine::SceneObject& confetti = BuildConfetti(root);
 
     auto& controller = root.AddComponent<TowerController>();
     controller.IsBot = isBot;
     controller.ConfettiVictory = &confetti;
-    parts.Controller = &controller;
-    return parts;
+    return {&root, &top, &controller};
 }
 
 // ---- cannons and their bars -------------------------------------------------------
@@ -274,36 +308,6 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 }
 
 } // namespace
-
-engine::Vec3 BattleLayout::BotTowerBase() const {
-    const float yaw = glm::radians(StartYaw);
-    const float x = -0.5f * LaneLength * std::cos(yaw);
-    return {x, BaseHeight, LaneCrossingZ + (-1.5f - x) * std::tan(yaw)};
-}
-
-engine::Vec3 BattleLayout::PlayerTowerBase() const {
-    const float yaw = glm::radians(StartYaw);
-    const engine::Vec3 bot = BotTowerBase();
-    return {bot.x + LaneLength * std::cos(yaw), BaseHeight, bot.z - LaneLength * std::sin(yaw)};
-}
-
-engine::Vec3 BattleLayout::CameraPosition() const {
-    const float yaw = glm::radians(StartYaw);
-    const engine::Vec3 base = PlayerTowerBase();
-    return {base.x + CameraBack * std::cos(yaw) + CameraSide * std::sin(yaw), base.y + 2.0f + CapSize.y + CameraHeight,
-            base.z - CameraBack * std::sin(yaw) + CameraSide * std::cos(yaw)};
-}
-
-// Local +z turned toward the point looked at: the yaw about y, then the pitch down.
-engine::Vec3 BattleLayout::CameraEuler() const {
-    const engine::Vec3 from = PlayerTowerBase();
-    const engine::Vec3 lane = BotTowerBase() - from;
-    const engine::Vec3 target{from.x + lane.x * CameraLookAt, CameraLookHeight, from.z + lane.z * CameraLookAt};
-    const engine::Vec3 d = target - CameraPosition();
-    const float yaw = glm::degrees(std::atan2(d.x, d.z));
-    const float pitch = glm::degrees(std::atan2(-d.y, std::sqrt(d.x * d.x + d.z * d.z)));
-    return {pitch, yaw, 0.0f};
-}
 
 // ---- the field --------------------------------------------------------------------
 

@@ -11,13 +11,9 @@
 #pragma once
 
 #include "engine/math/MathTypes.h"
+#include "game/battle/TowerDimensions.h"
 
 #include <cstdint>
-
-namespace engine {
-class Scene;
-}
-struct MainScreens;
 
 struct BattleLayout {
     // Layers (bit 1 << Layer in the preview's mask).
@@ -33,6 +29,9 @@ struct BattleLayout {
     float LaneLength = 10.535f;
     float LaneCrossingZ = -1.25f;
     float BaseHeight = -0.44f;
+    // A full tower's middle, from the tower's dimensions: the top piece starts this high
+    // above the base.
+    static constexpr float MiddleHeight = TowerDimensions::MiddleHeight;
     // A tower is a slab: thin along the lane (x), wide across it (z), so that only a ball
     // that comes down on the cap counts. The trigger lies flat on the cap, and the cap is
     // no deeper than the trigger plus a ball's radius on each side: whatever lands on the
@@ -79,6 +78,8 @@ struct BattleLayout {
     engine::Vec3 BotBarsAnchor{0.0f, 2.1f, 0.0f};
     engine::Vec3 PlayerBarsAnchor{0.0f, 1.2f, 0.55f};
 
+    // The cap's upper face above a full tower's base.
+    float CapTopHeight() const { return MiddleHeight + CapSize.y; }
     engine::Vec3 BotTowerBase() const;
     engine::Vec3 PlayerTowerBase() const;
     engine::Vec3 CameraPosition() const;
@@ -87,7 +88,3 @@ struct BattleLayout {
     uint32_t PlayerMask() const { return (1u << GroundLayer) | (1u << BotTowerLayer); }
     uint32_t BotMask() const { return (1u << GroundLayer) | (1u << PlayerTowerLayer); }
 };
-
-// The battle field with explicit numbers (tests and tuning); BuildBattleField uses the
-// defaults above.
-void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, const BattleLayout& layout);

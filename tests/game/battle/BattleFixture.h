@@ -10,6 +10,7 @@
 #include "game/battle/CannonController.h"
 #include "game/battle/DrawProjection.h"
 #include "game/battle/TowerController.h"
+#include "game/scene/BattleFieldBuilder.h"
 #include "game/scene/BattleLayout.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/UiFactory.h"

@@ -67,6 +67,23 @@ TEST_F(BotGunnerTest, EachFloorOfDifferenceIsTwoDegrees) {
     EXPECT_EQ(Angles(99, 2), (std::set<int>{59}));
 }
 
+// The bot counts a tower's floors as its middle's scale times 4; the field's dimensions
+// must give it every real count, from a full tower down to none, on either side.
+TEST_F(BotGunnerTest, TheBotCountsEveryStandingFloorOfTheBuiltField) {
+    EXPECT_EQ(playerTower->FloorsCount, TowerDimensions::FloorCount);
+    EXPECT_EQ(playerTower->Object().Find("Tower_Middle")->transform.LocalScale.y * 4.0f,
+              static_cast<float>(TowerDimensions::FloorCount));
+    DataState::GameState = GameState::MAIN_MENU; // a fallen tower ends nothing here
+    for (int floors = 0; floors <= TowerDimensions::FloorCount; ++floors) {
+        SetFloors(*playerTower, 0);
+        SetFloors(*botTower, floors);
+        EXPECT_EQ(bot->GetFloorDifference(), floors) << "bot tower at " << floors;
+        SetFloors(*botTower, 0);
+        SetFloors(*playerTower, floors);
+        EXPECT_EQ(bot->GetFloorDifference(), -floors) << "player tower at " << floors;
+    }
+}
+
 TEST_F(BotGunnerTest, OnlyTheFirstAimingTurnsTheCannonAndEachShotLogsOneLineBeforeItsBall) {
     bot->Power = 99;
     EXPECT_EQ(bot->GetTransform().LocalEulerAngles().y, 0.0f);
