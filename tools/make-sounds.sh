@@ -20,16 +20,18 @@ part() {
 }
 
 # finish OUT-NAME LAYER...: mixes the layers, normalises a touch below full
-# scale and writes 16-bit mono PCM.
+# scale to 16-bit mono PCM, and stores that as 4-bit IMA ADPCM (a quarter of the
+# bytes; the game's WAV reader decodes it on every target).
 finish() {
     local name="$1"; shift
     local inputs=()
     for layer in "$@"; do inputs+=("$work/$layer.wav"); done
     if [ "${#inputs[@]}" -gt 1 ]; then
-        sox -R -D -m "${inputs[@]}" -r "$rate" -c 1 -b 16 -e signed-integer "$out/$name.wav" norm -1
+        sox -R -D -m "${inputs[@]}" -r "$rate" -c 1 -b 16 -e signed-integer "$work/$name-pcm.wav" norm -1
     else
-        sox -R -D "${inputs[0]}" -r "$rate" -c 1 -b 16 -e signed-integer "$out/$name.wav" norm -1
+        sox -R -D "${inputs[0]}" -r "$rate" -c 1 -b 16 -e signed-integer "$work/$name-pcm.wav" norm -1
     fi
+    sox -R -D "$work/$name-pcm.wav" -e ima-adpcm "$out/$name.wav"
 }
 
 # shoot: a cannon thump, a falling low sine under a short burst of dark noise.

@@ -1,7 +1,7 @@
 #include "engine/backend/openal/OpenAlDevice.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/backend/openal/WavFile.h"
+#include "engine/audio/WavFile.h"
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
