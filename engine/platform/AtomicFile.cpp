@@ -2,6 +2,9 @@
 // keeping damaged files. See AtomicFile.h for the guarantees.
 #include "engine/platform/AtomicFile.h"
 
+#include "engine/platform/FileEntry.h"
+#include "engine/platform/FileFaults.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -19,10 +22,6 @@ namespace {
 // Our own documents are a few kilobytes; anything this large is not one of them, and
 // reading it whole would only cost memory.
 constexpr off_t maxReadBytes = 16 * 1024 * 1024;
-
-std::function<int(AtomicFile::Step)> faultHook;
-
-int InjectedFault(AtomicFile::Step step) { return faultHook ? faultHook(step) : 0; }
 
 std::string ErrorText(const std::string& what, int err) { return what + ": " + std::strerror(err); }
 
@@ -79,12 +78,14 @@ bool Exists(const std::string& path) {
 
 AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& contents, std::string& error) {
     contents.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT) return ReadStatus::Missing;
-        error = ErrorText("cannot open it", errno);
+    FileEntry::Found found = FileEntry::Inspect(path);
+    if (found.kind == FileEntry::Kind::Missing) return ReadStatus::Missing;
+    if (found.kind == FileEntry::Kind::Unusable) {
+        error = found.reason;
         return ReadStatus::Failed;
     }
+    int fd = FileEntry::OpenRegular(found.target, O_RDONLY, error);
+    if (fd < 0) return ReadStatus::Failed;
     char buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -106,10 +107,17 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& co
     return ReadStatus::Ok;
 }
 
-bool AtomicFile::Replace(const std::string& path, const std::string& contents, std::string& error) {
+bool AtomicFile::Replace(const std::string& name, const std::string& contents, std::string& error) {
+    FileEntry::Found found = FileEntry::Inspect(name);
+    if (found.kind == FileEntry::Kind::Unusable) {
+        error = found.reason;
+        return false;
+    }
+    // A link's target is replaced in its own folder: a rename works only within one.
+    const std::string& path = found.target;
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-XXXXXX";
     int fd = -1;
-    if (int injected = InjectedFault(Step::CreateTemp)) {
+    if (int injected = FileFaults::At(FileStep::CreateTemp)) {
         errno = injected;
     } else {
         fd = ::mkstemp(temp.data());
@@ -125,8 +133,13 @@ bool AtomicFile::Replace(const std::string& path, const std::string& contents, s
         return false;
     };
 
+    // A replaced file keeps its permissions (mkstemp makes 0600), as a link's target that
+    // the player shares elsewhere should.
+    struct stat old;
+    if (found.kind == FileEntry::Kind::Regular && ::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+
     int err = 0;
-    if (int injected = InjectedFault(Step::Write)) {
+    if (int injected = FileFaults::At(FileStep::Write)) {
         // Leave a torn temp file behind the failure, as a full disk would.
         WriteAll(fd, contents.data(), contents.size() / 2, err);
         return fail("cannot write the temp file", injected);
@@ -134,7 +147,7 @@ bool AtomicFile::Replace(const std::string& path, const std::string& contents, s
     if (!WriteAll(fd, contents.data(), contents.size(), err)) return fail("cannot write the temp file", err);
 
     int syncResult = 0;
-    if (int injected = InjectedFault(Step::SyncFile)) {
+    if (int injected = FileFaults::At(FileStep::SyncFile)) {
         errno = injected;
         syncResult = -1;
     } else {
@@ -148,7 +161,7 @@ bool AtomicFile::Replace(const std::string& path, const std::string& contents, s
     if (closeResult != 0) return fail("cannot close the temp file", errno);
 
     int renameResult = 0;
-    if (int injected = InjectedFault(Step::Rename)) {
+    if (int injected = FileFaults::At(FileStep::Rename)) {
         errno = injected;
         renameResult = -1;
     } else {
@@ -162,11 +175,16 @@ bool AtomicFile::Replace(const std::string& path, const std::string& contents, s
 
 bool AtomicFile::MoveAside(const std::string& path, std::string& movedTo, std::string& error) {
     std::string base = path + ".damaged-" + UtcStamp();
+    if (int injected = FileFaults::At(FileStep::MoveAside)) {
+        error = ErrorText("cannot rename it", injected);
+        return false;
+    }
     for (int n = 0; n < 1000; ++n) {
         std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
-        // link() refuses to replace an existing name, so two processes moving damaged
-        // files at the same second never overwrite each other's copy.
-        if (::link(path.c_str(), candidate.c_str()) == 0) {
+        // A hard link refuses to replace an existing name, so two processes moving damaged
+        // files at the same second never overwrite each other's copy. Flags 0: a link is
+        // linked itself, never followed to its target.
+        if (::linkat(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), 0) == 0) {
             ::unlink(path.c_str());
             SyncFolder(FolderOf(path));
             movedTo = candidate;
@@ -187,7 +205,11 @@ bool AtomicFile::MoveAside(const std::string& path, std::string& movedTo, std::s
     return false;
 }
 
-void AtomicFile::RemoveStaleTemps(const std::string& path) {
+void AtomicFile::RemoveStaleTemps(const std::string& name) {
+    // Temp files sit beside what Replace() writes: a link's target.
+    FileEntry::Found found = FileEntry::Inspect(name);
+    if (found.kind == FileEntry::Kind::Unusable) return;
+    const std::string& path = found.target;
     std::string folder = FolderOf(path);
     std::string prefix = NameOf(path) + ".tmp-";
     DIR* dir = ::opendir(folder.c_str());
@@ -207,7 +229,5 @@ void AtomicFile::RemoveStaleTemps(const std::string& path) {
     }
     ::closedir(dir);
 }
-
-void AtomicFile::SetFaultHook(std::function<int(Step)> hook) { faultHook = std::move(hook); }
 
 } // namespace engine

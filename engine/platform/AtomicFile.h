@@ -6,15 +6,22 @@
 // power cut. A reader therefore sees either the old contents or the new ones, whole.
 // A failed replacement removes its temp file and leaves the old file as it was.
 //
+// Read() and Replace() accept only the names FileEntry calls usable: a symbolic link is
+// followed, and Replace() writes its final target in the target's folder (as editors
+// do), so the link stays a link. Anything else (a FIFO, a device, a link loop...) reads
+// as Failed with the reason, without ever being opened in a way that could block.
+//
 // MoveAside() keeps a damaged file under "<file>.damaged-<UTC time>[-N]" beside it and
-// never overwrites an existing file there. RemoveStaleTemps() deletes temp files that a
-// killed process left behind (only those whose writer process is gone).
+// never overwrites an existing file there; it moves the name itself, never a link's
+// target. RemoveStaleTemps() deletes temp files that a killed process left behind (only
+// those whose writer process is gone).
+//
+// Every step that writes can be failed by a test through FileFaults.
 //
 // POSIX only (open, fsync, rename, link); the browser build compiles it but keeps its
 // data in localStorage instead. Not thread-safe: the engine writes from its main thread.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -23,11 +30,9 @@ class AtomicFile {
 public:
     enum class ReadStatus { Ok, Missing, Failed };
 
-    // The steps of Replace(), for the test-only fault hook.
-    enum class Step { CreateTemp, Write, SyncFile, Rename };
-
-    // Reads the whole file into `contents`. Missing means there is no such file; Failed
-    // means it exists but cannot be read (or is implausibly large), with `error` set.
+    // Reads the whole file into `contents`. Missing means there is no such file (or a
+    // link to a missing one); Failed means something is there but cannot be read (or is
+    // implausibly large, or is not a regular file), with `error` set.
     static ReadStatus Read(const std::string& path, std::string& contents, std::string& error);
 
     // Replaces the file with `contents` as described above. On failure returns false,
@@ -40,10 +45,6 @@ public:
 
     // Deletes "<file>.tmp-<pid>-*" files whose process no longer runs.
     static void RemoveStaleTemps(const std::string& path);
-
-    // Test-only: a hook that may fail a step of Replace() by returning an errno value
-    // (0 lets the step run). An empty function removes the hook.
-    static void SetFaultHook(std::function<int(Step)> hook);
 };
 
 } // namespace engine

@@ -41,12 +41,12 @@ void DocumentFile::SetAside(const std::string& reason) {
     std::string movedTo;
     std::string error;
     if (AtomicFile::MoveAside(path, movedTo, error)) {
-        Warn(what + " file '" + path + "' is damaged (" + reason + "); moved it to '" + movedTo +
+        Warn(what + " file '" + path + "' cannot be used (" + reason + "); moved it to '" + movedTo +
              "' and started from defaults");
         return;
     }
     damagedInPlace = true;
-    Warn(what + " file '" + path + "' is damaged (" + reason + ") and could not be moved aside (" + error +
+    Warn(what + " file '" + path + "' cannot be used (" + reason + ") and could not be moved aside (" + error +
          "); started from defaults and will not overwrite it");
 }
 

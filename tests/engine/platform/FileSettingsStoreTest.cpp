@@ -1,7 +1,7 @@
 // The desktop settings file: round trips, damaged files, and failed writes.
 #include "engine/platform/FileSettingsStore.h"
 
-#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileFaults.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <algorithm>
@@ -17,7 +17,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using engine::AtomicFile;
+using engine::FileFaults;
+using engine::FileStep;
 using engine::FileSettingsStore;
 using engine::SettingsValue;
 
@@ -44,7 +45,7 @@ std::vector<std::string> EntriesStartingWith(const TempFolder& folder, const std
 
 class FileSettingsStoreTest : public testing::Test {
 protected:
-    void TearDown() override { AtomicFile::SetFaultHook({}); }
+    void TearDown() override { FileFaults::Set({}); }
 
     std::string SettingsPath() const { return folder.File("settings.json"); }
 
@@ -184,11 +185,11 @@ TEST_F(FileSettingsStoreTest, MovingAsideNeverOverwritesEarlierCopies) {
 
 // Each step of the atomic replacement failing, as a full disk or a denied folder would.
 TEST_F(FileSettingsStoreTest, FailedWriteKeepsOldFileWarnsOnceAndIsRetried) {
-    const std::vector<std::pair<AtomicFile::Step, int>> cases = {
-        {AtomicFile::Step::CreateTemp, EACCES},
-        {AtomicFile::Step::Write, ENOSPC},
-        {AtomicFile::Step::SyncFile, EIO},
-        {AtomicFile::Step::Rename, EACCES},
+    const std::vector<std::pair<FileStep, int>> cases = {
+        {FileStep::CreateTemp, EACCES},
+        {FileStep::Write, ENOSPC},
+        {FileStep::SyncFile, EIO},
+        {FileStep::Rename, EACCES},
     };
     for (const auto& [step, error] : cases) {
         SCOPED_TRACE(static_cast<int>(step));
@@ -198,7 +199,7 @@ TEST_F(FileSettingsStoreTest, FailedWriteKeepsOldFileWarnsOnceAndIsRetried) {
         store.SetInt("Coins", 1);
         const std::string old = TempFolder::Read(path);
 
-        AtomicFile::SetFaultHook([step = step, error = error](AtomicFile::Step at) { return at == step ? error : 0; });
+        FileFaults::Set([step = step, error = error](FileStep at) { return at == step ? error : 0; });
         testing::internal::CaptureStderr();
         store.SetInt("Coins", 2);
         store.SetString("Name", "Ada");
@@ -212,7 +213,7 @@ TEST_F(FileSettingsStoreTest, FailedWriteKeepsOldFileWarnsOnceAndIsRetried) {
         EXPECT_TRUE(store.SaveFailing());
 
         // The next write after the fault is gone saves everything held in memory.
-        AtomicFile::SetFaultHook({});
+        FileFaults::Set({});
         testing::internal::CaptureStderr();
         store.SetInt("Other", 3);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
@@ -223,11 +224,11 @@ TEST_F(FileSettingsStoreTest, FailedWriteKeepsOldFileWarnsOnceAndIsRetried) {
         EXPECT_EQ(reopened.GetInt("Other", 0), 3);
 
         // After a success, a new failure is worth a new warning.
-        AtomicFile::SetFaultHook([step = step, error = error](AtomicFile::Step at) { return at == step ? error : 0; });
+        FileFaults::Set([step = step, error = error](FileStep at) { return at == step ? error : 0; });
         testing::internal::CaptureStderr();
         store.SetInt("Coins", 4);
         EXPECT_EQ(CountLines(testing::internal::GetCapturedStderr()), 1);
-        AtomicFile::SetFaultHook({});
+        FileFaults::Set({});
     }
 }
 
@@ -286,20 +287,55 @@ TEST_F(FileSettingsStoreTest, WriteCutShortByTheFileSizeLimitKeepsOldFile) {
     EXPECT_EQ(reopened.GetInt("Coins", 0), 1);
 }
 
+// A read-only folder as the fault hook plays it: nothing can be created, renamed or moved
+// in it. (Root writes into folders whatever their permissions say, and CI runs as root.)
+int ReadOnlyFolder(FileStep step) {
+    return step == FileStep::CreateTemp || step == FileStep::Rename || step == FileStep::MoveAside ? EACCES : 0;
+}
+
 TEST_F(FileSettingsStoreTest, ReadOnlyFolderKeepsOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     FileSettingsStore store(folder.path);
     store.SetInt("Coins", 1);
     const std::string old = TempFolder::Read(SettingsPath());
-    ASSERT_EQ(::chmod(folder.path.c_str(), 0500), 0);
+    FileFaults::Set(ReadOnlyFolder);
     testing::internal::CaptureStderr();
     store.SetInt("Coins", 2);
+    store.SetInt("Coins", 3);
     std::string warning = testing::internal::GetCapturedStderr();
-    ::chmod(folder.path.c_str(), 0700);
+    FileFaults::Set({});
     EXPECT_EQ(CountLines(warning), 1) << warning;
+    EXPECT_NE(warning.find(std::strerror(EACCES)), std::string::npos) << warning;
     EXPECT_EQ(TempFolder::Read(SettingsPath()), old);
-    store.SetInt("Other", 3);
-    EXPECT_EQ(FileSettingsStore(folder.path).GetInt("Coins", 0), 2);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"settings.json"});
+    store.SetInt("Other", 4);
+    EXPECT_EQ(FileSettingsStore(folder.path).GetInt("Coins", 0), 3);
+}
+
+// A damaged file that cannot be moved aside is not overwritten either; once the folder
+// lets it move, the next save moves it and saves.
+TEST_F(FileSettingsStoreTest, DamagedFileInAReadOnlyFolderIsKeptUntilItCanMove) {
+    TempFolder::Write(SettingsPath(), "{\"damaged");
+    FileFaults::Set(ReadOnlyFolder);
+    testing::internal::CaptureStderr();
+    FileSettingsStore store(folder.path);
+    store.SetInt("Coins", 2);
+    store.SetInt("Coins", 3);
+    std::string warnings = testing::internal::GetCapturedStderr();
+    FileFaults::Set({});
+    EXPECT_EQ(CountLines(warnings), 2) << "one for the damage, one for the failing saves: " << warnings;
+    EXPECT_EQ(TempFolder::Read(SettingsPath()), "{\"damaged");
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"settings.json"});
+
+    testing::internal::CaptureStderr();
+    store.SetInt("Other", 4);
+    warnings = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(CountLines(warnings), 1) << warnings;
+    auto damaged = EntriesStartingWith(folder, "settings.json.damaged-");
+    ASSERT_EQ(damaged.size(), 1u);
+    EXPECT_EQ(TempFolder::Read(folder.File(damaged[0])), "{\"damaged");
+    FileSettingsStore reopened(folder.path);
+    EXPECT_EQ(reopened.GetInt("Coins", 0), 3);
+    EXPECT_EQ(reopened.GetInt("Other", 0), 4);
 }
 
 } // namespace

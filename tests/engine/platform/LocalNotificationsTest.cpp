@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using engine::LocalNotifications;
 using engine::NotificationChannel;
@@ -133,6 +134,26 @@ TEST_F(LocalNotificationsTest, DamagedFileIsMovedAsideAndServiceStartsEmpty) {
         EXPECT_EQ(TempFolder::Read(caseFolder.File(entries[1])), contents);
         LocalNotifications::UseStorage(nullptr);
     }
+}
+
+// A plain open of a FIFO waits for a writer forever: the name is moved aside instead.
+TEST_F(LocalNotificationsTest, FifoAtTheFileNameIsMovedAsideWithoutWaiting) {
+    std::string path = folder.File("notifications.json");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    LocalNotifications::UseFile(path);
+    std::string warning = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+    EXPECT_NE(warning.find("FIFO"), std::string::npos) << warning;
+
+    LocalNotifications::Schedule("After", "", start + day, "c");
+    auto entries = folder.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    struct stat info;
+    ASSERT_EQ(::lstat(folder.File(entries[0]).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode)) << entries[0];
+    ASSERT_EQ(::lstat(folder.File(entries[1]).c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << entries[1];
 }
 
 } // namespace

@@ -27,9 +27,10 @@ public:
     std::string File(const std::string& name) const { return path + "/" + name; }
 
     // Names of the entries, sorted.
-    std::vector<std::string> Entries() const {
+    std::vector<std::string> Entries() const { return Entries(path); }
+    static std::vector<std::string> Entries(const std::string& folder) {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
