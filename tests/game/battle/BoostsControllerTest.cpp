@@ -51,6 +51,12 @@ protected:
     }
 
     static engine::Collider& ColliderOf(engine::SceneObject& o) { return *o.GetComponent<engine::SphereCollider>(); }
+
+    static std::vector<engine::ObjectHandle> Handles(const std::vector<engine::SceneObject*>& objects) {
+        std::vector<engine::ObjectHandle> handles;
+        for (const engine::SceneObject* o : objects) handles.push_back(o->Handle());
+        return handles;
+    }
 };
 
 TEST_F(BoostsControllerTest, TheGatesOwnAxesUnderItsRotation) {
@@ -69,13 +75,21 @@ TEST_F(BoostsControllerTest, SpawnsDrawTheirValuesAndASideKeepsOneGate) {
     std::set<SlideMode> orientations;
     for (int i = 0; i < 200; ++i) {
         for (CannonController* cannon : {player, bot}) {
+            const std::string tag = cannon->IsBot ? "BoostBot" : "BoostPlayer";
+            const std::vector<engine::ObjectHandle> before = Handles(scene->FindObjectsWithTag(tag));
             cannon->SpawnBoost();
-            Frames(0); // removals happen at the end of a frame
-            const auto gates = scene->FindObjectsWithTag(cannon->IsBot ? "BoostBot" : "BoostPlayer");
-            ASSERT_EQ(gates.size(), 1u);
-            const engine::SceneObject& gate = *gates[0];
+            // The replaced gate is only marked until the frame ends; then it is gone and
+            // the new one is the side's only gate. Its place is checked as drawn, before the
+            // frame slides it.
+            const std::vector<engine::ObjectHandle> spawned = Handles(scene->FindObjectsWithTag(tag));
+            ASSERT_EQ(spawned.size(), 1u);
+            const engine::Vec3 p = spawned[0].Get()->transform.WorldPosition();
+            Frames(1);
+            for (const engine::ObjectHandle& old : before) EXPECT_FALSE(old.IsAlive());
+            const std::vector<engine::ObjectHandle> gates = Handles(scene->FindObjectsWithTag(tag));
+            ASSERT_EQ(gates, spawned);
+            const engine::SceneObject& gate = *gates[0].Get();
             const auto& b = *gate.GetComponent<BoostsController>();
-            const engine::Vec3 p = gate.transform.WorldPosition();
             EXPECT_EQ(p.x, -1.5f);
             EXPECT_GE(p.y, 3.0f);
             EXPECT_LE(p.y, 5.4f);
@@ -155,7 +169,8 @@ TEST_F(BoostsControllerTest, ADuplicatorAddsValueMinusOneCopiesOfTheBallOnce) {
             }
             EXPECT_TRUE(gate.Object().IsRemoved());
             for (engine::SceneObject* b : Balls()) scene->Remove(*b);
-            Frames(0);
+            Frames(1); // the removed balls and gate go at the end of the frame
+            EXPECT_TRUE(Balls().empty());
         }
     }
     EXPECT_EQ(engine::AudioLog::Vibrations(), 4);

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/BallController.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -186,15 +187,22 @@ TEST_F(CannonControllerTest, TheBotsShotsWearYellow) {
 }
 
 TEST_F(CannonControllerTest, GatesSpawnWhenTheReloadsAfterShots3_7_10_14_17_18_21Complete) {
-    std::set<engine::SceneObject*> seen;
+    // Gates are told apart by handle: a freed gate's address may be reused by the next.
+    std::vector<engine::ObjectHandle> seen;
     std::vector<int> spawnedAfter;
     for (int shot = 1; shot <= 21; ++shot) {
         player->ShootBall();
         while (!player->IsReload) player->Reload();
-        for (engine::SceneObject* gate : scene->FindObjectsWithTag("BoostPlayer"))
-            if (seen.insert(gate).second) spawnedAfter.push_back(shot);
+        for (engine::SceneObject* gate : scene->FindObjectsWithTag("BoostPlayer")) {
+            if (std::find(seen.begin(), seen.end(), gate->Handle()) != seen.end()) continue;
+            seen.push_back(gate->Handle());
+            spawnedAfter.push_back(shot);
+        }
         EXPECT_LE(scene->FindObjectsWithTag("BoostPlayer").size(), 1u);
-        Frames(0);
+        Frames(1); // a replaced gate goes at the end of the frame
+        int standing = 0;
+        for (const engine::ObjectHandle& gate : seen) standing += gate.IsAlive() ? 1 : 0;
+        EXPECT_LE(standing, 1);
     }
     EXPECT_EQ(spawnedAfter, (std::vector<int>{3, 7, 10, 14, 17, 18, 21}));
     EXPECT_TRUE(scene->FindObjectsWithTag("BoostBot").empty());
