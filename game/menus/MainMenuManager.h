@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "game/state/StoredValues.h"
 
 namespace engine {
 class InputField;
@@ -20,7 +21,7 @@ public:
     static inline MainMenuManager* Instance = nullptr;
 
     // The level this screen treats as the last one.
-    static constexpr int MaxLevel = 10;
+    static constexpr int MaxLevel = StoredValues::TopUpgradeLevel;
 
     engine::SceneObject* SettingsButton = nullptr;
     engine::SceneObject* PlayButton = nullptr;

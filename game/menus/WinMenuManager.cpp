@@ -9,6 +9,7 @@
 #include "game/progression/TrophiesHandler.h"
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
+#include "game/state/CountMath.h"
 #include "game/state/DataState.h"
 #include "game/state/StoredValues.h"
 
@@ -58,7 +59,7 @@ engine::Routine WinMenuManager::PlayAnimationCoin() {
 }
 
 void WinMenuManager::CoinsArrived() {
-    const int coins = StoredValues::Coins() + CoinsWon;
+    const int coins = CountMath::Add(StoredValues::Coins(), CoinsWon);
     PreferenceService::Set<int32_t>(Constants::PLAYER_COIN_KEY, coins);
     CoinCount->text = std::to_string(coins);
     StartRoutine(EnableTapToContinue());

@@ -4,13 +4,13 @@
 #include "engine/core/Random.h"
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
+#include "game/state/CountMath.h"
 #include "game/state/StoredValues.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstdint>
-#include <limits>
 
 using Quorvale::Storage::PreferenceService;
 
@@ -31,7 +31,7 @@ int TrophiesHandler::GetTrophiesLose(int playerTrophies) {
     else loss = engine::Random::Range(3, 6);
     // Capped at what the player holds. A negative count (only a damaged store gives one)
     // would make the capped loss negative, a gain shown as a loss: it loses nothing.
-    if (playerTrophies - loss < 0) return std::max(0, playerTrophies);
+    if (CountMath::Subtract(playerTrophies, loss) < 0) return std::max(0, playerTrophies);
     return loss;
 }
 
@@ -45,24 +45,17 @@ int TrophiesHandler::GetPowerBot(int trophies) {
 
 int TrophiesHandler::GetTrophyCount(int playerTrophies) {
     const int lower = playerTrophies < 7 ? 0 : playerTrophies - 6;
-    return engine::Random::Range(lower, playerTrophies + 6);
+    return engine::Random::Range(lower, CountMath::Add(playerTrophies, 6));
 }
 
-void TrophiesHandler::StoreCount(long long count) {
-    // Wide arithmetic, floored at 0 and saturated at the top, so a damaged stored count
-    // cannot overflow.
-    const long long highest = std::numeric_limits<int32_t>::max();
-    PreferenceService::Set<int32_t>(Constants::PLAYER_TROPHY_KEY, static_cast<int32_t>(std::clamp(count, 0LL, highest)));
+void TrophiesHandler::StoreCount(int32_t count) {
+    PreferenceService::Set<int32_t>(Constants::PLAYER_TROPHY_KEY, std::max(count, int32_t{0}));
 }
 
-void TrophiesHandler::AddTrophies(int trophies) {
-    const long long count = StoredValues::Trophies();
-    StoreCount(count + trophies);
-}
+void TrophiesHandler::AddTrophies(int trophies) { StoreCount(CountMath::Add(StoredValues::Trophies(), trophies)); }
 
 void TrophiesHandler::RemoveTrophies(int trophies) {
-    const long long count = StoredValues::Trophies();
-    StoreCount(count - trophies);
+    StoreCount(CountMath::Subtract(StoredValues::Trophies(), trophies));
 }
 
 Rank TrophiesHandler::MakeRank(const char* name, int threshold) {

@@ -9,6 +9,7 @@
 #include "game/progression/DataRankPanel.h"
 #include "game/progression/Rank.h"
 
+#include <cstdint>
 #include <string>
 
 class TrophiesHandler {
@@ -40,5 +41,6 @@ public:
 private:
     static Rank MakeRank(const char* name, int threshold);
     static int ParseCount(const std::string& trophies);
-    static void StoreCount(long long count);
+    // Floored at 0; the sums that reach it saturate at the top.
+    static void StoreCount(int32_t count);
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
+#include "game/state/CountMath.h"
 #include "game/state/StoredValues.h"
 
 using Quorvale::Storage::PreferenceService;
@@ -22,7 +23,7 @@ constexpr float ReloadTimes[10] = {4.0f, 3.5f, 3.0f, 2.5f, 2.2f, 1.8f, 1.4f, 1.2
 constexpr float Resistances[10] = {40, 45, 50, 55, 60, 65, 70, 75, 80, 90};
 constexpr float BallWeights[10] = {2.5f, 2.8f, 3.2f, 3.5f, 3.8f, 4.1f, 4.3f, 4.5f, 4.8f, 5.0f};
 
-constexpr int MaxLevel = 10;
+constexpr int MaxLevel = StoredValues::TopUpgradeLevel;
 
 } // namespace
 
@@ -83,8 +84,8 @@ void UpgradeItemHelper::Upgrade(UpgradeItemType type) {
     const int level = StoredLevel(type);
     if (CanUpgrade(type, level, coin)) {
         const float price = GetPrice(type, level);
-        PreferenceService::Set<int32_t>(LevelKeyOf(type), level + 1);
-        coin -= static_cast<int>(price);
+        PreferenceService::Set<int32_t>(LevelKeyOf(type), CountMath::Add(level, 1));
+        coin = CountMath::Subtract(coin, static_cast<int>(price));
     }
     PreferenceService::Set<int32_t>(Constants::PLAYER_COIN_KEY, coin);
 }

@@ -4,7 +4,8 @@
 // within one of the player's.
 //
 // The tables are constant data, ready before any code runs and never changed. A level
-// with no row (below 1 or above 10) looks up as 0.
+// with no row (below 1 or above 10) looks up as 0; a stored level is read within the
+// rows (StoredValues::UpgradeLevel), so the player's record and a purchase always find one.
 #pragma once
 
 #include "game/progression/UpgradeItem.h"

@@ -1,6 +1,10 @@
 // StoredValues: the one reader of each of the game's stored values, so that every reader
 // of a key passes the same default: coins and trophies 0, the nickname "Player1", each
 // upgrade level 1. Writers go through the preference store directly.
+//
+// An upgrade level reads as the nearest level the tables have (below 1 as 1, above
+// TopUpgradeLevel as the top), with one warning for each key and stored value, so the
+// menu, the records and a purchase all use the same level.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +14,12 @@ class StoredValues {
 public:
     StoredValues() = delete;
 
+    // The upgrade tables' levels run from 1 to TopUpgradeLevel.
+    static constexpr int32_t TopUpgradeLevel = 10;
+
     static int32_t Coins();
     static int32_t Trophies();
     static std::string Pseudo();
-    // The level under one of the PLAYER_UPGRADE_ITEM_n_KEY keys.
+    // The level under one of the PLAYER_UPGRADE_ITEM_n_KEY keys, within 1..TopUpgradeLevel.
     static int32_t UpgradeLevel(const char* key);
 };

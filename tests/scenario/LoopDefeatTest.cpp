@@ -13,24 +13,16 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double Frame = 1.0 / 60.0;
-
-template <typename Test>
-std::optional<size_t> First(const std::vector<json>& dumps, size_t from, Test test) {
-    for (size_t i = from; i < dumps.size(); ++i)
-        if (test(dumps[i])) return i;
-    return std::nullopt;
-}
-
-double TimeOf(const json& d) { return d["time"].get<double>(); }
+using scenario::First;
+using scenario::Frame;
+using scenario::QuickBattle;
+using scenario::TimeOf;
 
 TEST(LoopDefeatTest, ADefeatAtZeroTrophiesStaysAtZeroAndWaitsTwoSecondsForItsTap) {
     const std::string data = scenario::FreshFolder("loop-defeat");
     // The opponent fires fast and heavy (drawn within one level of these); the player
     // never fires.
-    const std::string script = "set PlayerUpgradeItem1 int 10\n"
-                               "set PlayerUpgradeItem3 int 10\n"
-                               "tap BallWeightItem\n"
+    const std::string script = QuickBattle +
                                "tap PlayButton\n"
                                "until TUTORIAL 10\n"
                                "frames 1\n"

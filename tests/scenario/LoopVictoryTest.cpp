@@ -16,26 +16,15 @@ namespace {
 
 using nlohmann::json;
 
-constexpr double Frame = 1.0 / 60.0;
+using scenario::First;
+using scenario::Frame;
+using scenario::QuickBattle;
+using scenario::TimeOf;
 constexpr int64_t Epoch = 1767225600; // the headless calendar: 2026-01-01T00:00Z plus game time
 
-// The first dump at or after `from` that satisfies `test`.
-template <typename Test>
-std::optional<size_t> First(const std::vector<json>& dumps, size_t from, Test test) {
-    for (size_t i = from; i < dumps.size(); ++i)
-        if (test(dumps[i])) return i;
-    return std::nullopt;
-}
 
 bool HasText(const json& d, const std::string& path) { return d["texts"].contains(path); }
-double TimeOf(const json& d) { return d["time"].get<double>(); }
 
-// Quick battles: the fastest reload and the heaviest balls on both sides (the opponent
-// is drawn within one level). The refused press on the top-level item recomputes both
-// records, as any press of an item does.
-const std::string QuickBattle = "set PlayerUpgradeItem1 int 10\n"
-                                "set PlayerUpgradeItem3 int 10\n"
-                                "tap BallWeightItem\n";
 
 TEST(LoopVictoryTest, AFreshInstallWinsThirtyCoinsAndAFewTrophiesAndComesBack) {
     const std::string data = scenario::FreshFolder("loop-victory");

@@ -3,10 +3,32 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace scenario {
+
+// One frame of the headless default time step, in seconds.
+constexpr double Frame = 1.0 / 60.0;
+
+// Quick battles: the fastest reload and the heaviest balls on both sides (the opponent
+// is drawn within one level). The refused press on the top-level item recomputes both
+// records, as any press of an item does.
+inline const std::string QuickBattle = "set PlayerUpgradeItem1 int 10\n"
+                                       "set PlayerUpgradeItem3 int 10\n"
+                                       "tap BallWeightItem\n";
+
+// The first dump at or after `from` that satisfies `test`.
+template <typename Test>
+std::optional<size_t> First(const std::vector<nlohmann::json>& dumps, size_t from, Test test) {
+    for (size_t i = from; i < dumps.size(); ++i)
+        if (test(dumps[i])) return i;
+    return std::nullopt;
+}
+
+// A dump's game time in seconds.
+inline double TimeOf(const nlohmann::json& dump) { return dump["time"].get<double>(); }
 
 struct RunResult {
     int ExitCode = -1;

@@ -14,9 +14,7 @@ int Stored(const json& dump, const char* key) { return dump["prefs"].value(key, 
 
 TEST(TenBattlesTest, EveryBattleSettlesOnceAndTheMenuShowsTheStore) {
     const std::string data = scenario::FreshFolder("ten-battles");
-    // Quick battles: the fastest reload and the heaviest balls (a press of any item
-    // recomputes both sides' records).
-    std::string script = "set PlayerUpgradeItem1 int 10\nset PlayerUpgradeItem3 int 10\ntap BallWeightItem\n";
+    std::string script = scenario::QuickBattle;
     script += "repeat 10\n"
               "tap PlayButton\n"
               "until TUTORIAL 10\n"

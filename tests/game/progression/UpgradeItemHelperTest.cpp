@@ -4,7 +4,10 @@
 
 #include "game/services/storage/PreferenceService.h"
 #include "game/state/Constants.h"
+#include "game/state/StoredValues.h"
 #include "tests/game/GameTestFixture.h"
+
+#include <limits>
 
 using Quorvale::Storage::PreferenceService;
 
@@ -154,4 +157,47 @@ TEST_F(UpgradeItemHelperTest, BotRecordDrawsReloadThenResistanceThenWeight) {
         EXPECT_EQ(bot->ResistanceTower, UpgradeItemHelper::GetValue(UpgradeItemType::RESISTANCE_TOWER, resistance));
         EXPECT_EQ(bot->WeightBall, UpgradeItemHelper::GetValue(UpgradeItemType::BALL_WEIGHT, weight));
     }
+}
+
+// A damaged stored level reads as the nearest row for the record, the price and the
+// purchase, and is reported once however often it is read.
+TEST_F(UpgradeItemHelperTest, AStoredLevelOutsideTheTablesReadsAsTheNearestRowWithOneWarning) {
+    struct Case {
+        int32_t stored, reads;
+        float reload;
+    };
+    const Case cases[] = {{0, 1, 4.0f}, {-7, 1, 4.0f}, {std::numeric_limits<int32_t>::min(), 1, 4.0f},
+                          {11, 10, 0.8f}, {std::numeric_limits<int32_t>::max(), 10, 0.8f}};
+    for (const Case& c : cases) {
+        StoreLevels(c.stored, 1, 1);
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(StoredValues::UpgradeLevel(Constants::PLAYER_UPGRADE_ITEM_1_KEY), c.reads);
+            EXPECT_EQ(UpgradeItemHelper::GetCharacteristics()->ReloadTime, c.reload) << c.stored;
+            EXPECT_EQ(UpgradeItemHelper::GetPrice(UpgradeItemType::RELOAD_TIME,
+                                                  StoredValues::UpgradeLevel(Constants::PLAYER_UPGRADE_ITEM_1_KEY)),
+                      c.reads == 1 ? 15.0f : 60.0f);
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string warning = "stored PlayerUpgradeItem1 is " + std::to_string(c.stored) +
+                                    ", outside the levels 1 to 10; it reads as level " + std::to_string(c.reads) + "\n";
+        EXPECT_EQ(said, "warning: " + warning) << c.stored;
+    }
+
+    // A purchase at a level read as 1 pays level 1's price and stores 2; at the top,
+    // nothing is bought.
+    StoreLevels(0, 1, 1);
+    PreferenceService::Set<int>(Constants::PLAYER_COIN_KEY, 14);
+    UpgradeItemHelper::Upgrade(UpgradeItemType::RELOAD_TIME);
+    EXPECT_EQ(Stored(Constants::PLAYER_UPGRADE_ITEM_1_KEY, 1), 0) << "14 coins buy nothing";
+    EXPECT_EQ(Stored(Constants::PLAYER_COIN_KEY, -1), 14);
+    PreferenceService::Set<int>(Constants::PLAYER_COIN_KEY, 15);
+    UpgradeItemHelper::Upgrade(UpgradeItemType::RELOAD_TIME);
+    EXPECT_EQ(Stored(Constants::PLAYER_UPGRADE_ITEM_1_KEY, 1), 2);
+    EXPECT_EQ(Stored(Constants::PLAYER_COIN_KEY, -1), 0);
+    StoreLevels(1, 1, 500);
+    PreferenceService::Set<int>(Constants::PLAYER_COIN_KEY, 1000);
+    UpgradeItemHelper::Upgrade(UpgradeItemType::BALL_WEIGHT);
+    EXPECT_EQ(Stored(Constants::PLAYER_UPGRADE_ITEM_3_KEY, 1), 500);
+    EXPECT_EQ(Stored(Constants::PLAYER_COIN_KEY, -1), 1000);
 }

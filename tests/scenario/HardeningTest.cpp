@@ -1,0 +1,138 @@
+// Hardening: the faults found by trying the game as a new user and as an attacker
+// would, one row each: the reproduction through the command line and the sound outcome
+// (the exit code, what is said, what the last dump shows). A row names the fault's
+// number in the review that found it; several rows may share a number.
+#include "ScenarioSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using scenario::QuickBattle;
+
+// A victory of the built-in aimer (with --autoplay), waited out past the coins' arrival.
+const std::string QuickVictory = QuickBattle +
+                                 "tap PlayButton\nuntil TUTORIAL 10\nframes 1\npress 540 960\nrelease\n"
+                                 "until END_GAME_WIN 240\nwait 8\ndump\n";
+// A defeat of an idle player, waited out past the loss.
+const std::string QuickDefeat = QuickBattle +
+                                "tap PlayButton\nuntil TUTORIAL 10\nframes 1\npress 540 960\nrelease\n"
+                                "until END_GAME_LOOSE 300\nwait 3\ndump\n";
+
+std::string LevelWarning(const std::string& key, const std::string& stored, int reads) {
+    return "warning: stored " + key + " is " + stored + ", outside the levels 1 to 10; it reads as level " +
+           std::to_string(reads);
+}
+
+struct Row {
+    int Fault = 0;    // the fault's number in the review
+    std::string Case; // what the row shows
+    // The reproduction: options after --headless --data-dir DATA, and the script fed on
+    // standard input.
+    std::vector<std::string> Args;
+    std::string Script;
+    // The outcome: the exit code; a line said exactly once on standard error ("" asks
+    // nothing); values the last dump must hold (a subset of its keys, to any depth).
+    int ExitCode = 0;
+    std::string SaidOnce;
+    json LastDump = json::object();
+    // Anything a row checks beyond these, on the run's result.
+    std::function<void(const scenario::RunResult&)> Also;
+};
+
+const Row Rows[] = {
+    {1, "coins at the top of the range stay there after a victory's reward", {"--autoplay"},
+     "set PlayerCoin int 2147483647\n" + QuickVictory, 0, "",
+     {{"phase", "END_GAME_WIN"}, {"prefs", {{"PlayerCoin", 2147483647}}}, {"texts", {{"WinMenu/CoinCount", "2147483647"}}}}},
+    {2, "trophies at the top of the range draw an opponent's count within the range", {},
+     "set PlayerTrophy int 2147483647\ntap PlayButton\nframes 30\ndump\n", 0, "",
+     {{"prefs", {{"PlayerTrophy", 2147483647}}},
+      {"texts", {{"FindingOpponentMenu/PlayerCard/PlayerTrophies", "2147483647"}}}},
+     [](const scenario::RunResult& run) {
+         const std::string bot = run.Dumps().back()["texts"].value("FindingOpponentMenu/BotCard/BotPlayerTrophies", "");
+         const long long count = std::stoll(bot);
+         EXPECT_GE(count, 2147483647LL - 6);
+         EXPECT_LE(count, 2147483647LL);
+     }},
+    {2, "trophies at the bottom of the range lose nothing and store 0 after a defeat", {},
+     "set PlayerTrophy int -2147483648\n" + QuickDefeat, 0, "",
+     {{"phase", "END_GAME_LOOSE"},
+      {"prefs", {{"PlayerTrophy", 0}, {"PlayerCoin", 0}}},
+      {"texts", {{"LoseMenu/Losses/TrophiesLose", "-0"}}}}},
+    {6, "a level of 0 reads as level 1: 0 coins buy nothing", {},
+     "set PlayerUpgradeItem1 int 0\ntap ReloadItem\ndump\n", 0, LevelWarning("PlayerUpgradeItem1", "0", 1),
+     {{"prefs", {{"PlayerUpgradeItem1", 0}, {"PlayerCoin", 0}}},
+      {"texts", {{"MainMenu/ReloadItem/LevelText", "LVL 1"}}},
+      {"records", {{"Player", {{"ReloadTime", 4.0}}}}}}},
+    {6, "the lowest level reads as level 1: a purchase pays level 1's price and stores 2", {},
+     "set PlayerCoin int 15\nset PlayerUpgradeItem1 int -2147483648\ntap ReloadItem\ndump\n", 0,
+     LevelWarning("PlayerUpgradeItem1", "-2147483648", 1),
+     {{"prefs", {{"PlayerUpgradeItem1", 2}, {"PlayerCoin", 0}}},
+      {"texts", {{"MainMenu/ReloadItem/LevelText", "LVL 2"}}},
+      {"records", {{"Player", {{"ReloadTime", 3.5}}}}}}},
+    {6, "a level above the top reads as the top: nothing more to buy", {},
+     "set PlayerCoin int 100\nset PlayerUpgradeItem2 int 99\ntap ResistanceItem\ndump\n", 0,
+     LevelWarning("PlayerUpgradeItem2", "99", 10),
+     {{"prefs", {{"PlayerUpgradeItem2", 99}, {"PlayerCoin", 100}}},
+      {"texts", {{"MainMenu/ResistanceItem/LevelText", "LVL MAX"}}},
+      {"records", {{"Player", {{"ResistanceTower", 90.0}}}}}}},
+};
+
+// Every key of `expected` holds the same value in `actual`, to any depth.
+void ExpectHolds(const json& actual, const json& expected, const std::string& path) {
+    if (!expected.is_object()) {
+        EXPECT_EQ(actual, expected) << path;
+        return;
+    }
+    for (const auto& [key, value] : expected.items()) {
+        ASSERT_TRUE(actual.is_object() && actual.contains(key)) << path + "/" + key << " is missing";
+        ExpectHolds(actual[key], value, path + "/" + key);
+    }
+}
+
+size_t Occurrences(const std::string& text, const std::string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++count;
+    return count;
+}
+
+// How a failing row names itself.
+void PrintTo(const Row& row, std::ostream* out) { *out << "fault " << row.Fault << ": " << row.Case; }
+
+class HardeningTest : public testing::TestWithParam<Row> {};
+
+TEST_P(HardeningTest, TheFaultHasItsSoundOutcome) {
+    const Row& row = GetParam();
+    SCOPED_TRACE("fault " + std::to_string(row.Fault) + ": " + row.Case);
+    const std::string data =
+        scenario::FreshFolder(std::string("hardening/") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::vector<std::string> args{"--data-dir", data};
+    args.insert(args.end(), row.Args.begin(), row.Args.end());
+    const auto run = scenario::RunGame(args, row.Script);
+
+    EXPECT_EQ(run.ExitCode, row.ExitCode) << run.Err;
+    EXPECT_EQ(Occurrences(run.Err, "runtime error"), 0u) << "a sanitizer's report: " << run.Err;
+    if (!row.SaidOnce.empty()) {
+        EXPECT_EQ(Occurrences(run.Err, row.SaidOnce), 1u) << run.Err;
+    }
+    const auto dumps = run.Dumps();
+    if (!row.LastDump.empty()) {
+        ASSERT_FALSE(dumps.empty()) << run.Err;
+        ExpectHolds(dumps.back(), row.LastDump, "");
+    }
+    if (row.Also) row.Also(run);
+}
+
+// One test a row, named after its fault and its place in the table: Fault6_Row4.
+INSTANTIATE_TEST_SUITE_P(Rows, HardeningTest, testing::ValuesIn(Rows),
+                         [](const testing::TestParamInfo<Row>& info) {
+                             return "Fault" + std::to_string(info.param.Fault) + "_Row" + std::to_string(info.index);
+                         });
+
+} // namespace
