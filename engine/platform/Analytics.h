@@ -7,8 +7,10 @@
 //   {"event": "game_finished", "result": "won" | "lost", "score": 1, "time": 80.1}
 // Reports are kept in memory in order (for dumps and tests) and, after UseFile(), also
 // appended to that file, one JSON line each ("analytics.jsonl" in the desktop's data
-// folder). The file is opened, appended to and closed for every report, so a crash
-// loses nothing already reported. A failing write never stops the game: it warns once on
+// folder), through AppendFile: each line whole or not at all, a torn last line left by
+// an earlier run cut off before the first report, and an unusable name (a FIFO...) moved
+// aside. The file is opened, appended to and closed for every report, so a crash loses
+// nothing already reported. A failing write never stops the game: it warns once on
 // stderr (again only after a write has succeeded) and the report stays in memory.
 #pragma once
 

@@ -2,6 +2,7 @@
 #include "engine/platform/FileSettingsStore.h"
 
 #include "engine/platform/FileFaults.h"
+#include "tests/engine/platform/PipeStderr.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <algorithm>
@@ -231,33 +232,6 @@ TEST_F(FileSettingsStoreTest, FailedWriteKeepsOldFileWarnsOnceAndIsRetried) {
         FileFaults::Set({});
     }
 }
-
-// Collects what is written to stderr through a pipe (gtest's capture writes to a file,
-// which the file size limit below would cut short).
-class PipeStderr {
-public:
-    PipeStderr() {
-        fflush(stderr);
-        if (::pipe(fds) != 0) return;
-        saved = ::dup(STDERR_FILENO);
-        ::dup2(fds[1], STDERR_FILENO);
-    }
-    std::string Finish() {
-        fflush(stderr);
-        ::dup2(saved, STDERR_FILENO);
-        ::close(saved);
-        ::close(fds[1]);
-        std::string text;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
-        ::close(fds[0]);
-        return text;
-    }
-
-private:
-    int fds[2] = {-1, -1};
-    int saved = -1;
-};
 
 // A real failing write, also for root: the file size limit makes write() fail with
 // EFBIG halfway through the temp file, as a full disk does.
