@@ -70,8 +70,9 @@ int RunHeadless(const Options& options) {
         }
         commands = std::move(*parsed);
     }
-    auto store = MakeSettingsStore(options, Target::Headless);
-    SetUpGame(options, Target::Headless, *store);
+    const std::string dataFolder = FindDataFolder(options, Target::Headless);
+    auto store = MakeSettingsStore(dataFolder);
+    SetUpGame(options, Target::Headless, *store, dataFolder);
     HeadlessRunner runner(options);
     AutoPlayer autoPlayer;
     if (options.Autoplay) runner.BeforeFrame = [&] { autoPlayer.BeforeFrame(); };
@@ -87,8 +88,9 @@ int RunWindowed(const Options& options) {
         std::fprintf(stderr, "the desktop window is not available in this build; use --headless\n");
         return 1;
     }
-    auto store = MakeSettingsStore(options, Target::Desktop);
-    SetUpGame(options, Target::Desktop, *store);
+    const std::string dataFolder = FindDataFolder(options, Target::Desktop);
+    auto store = MakeSettingsStore(dataFolder);
+    SetUpGame(options, Target::Desktop, *store, dataFolder);
     AutoPlayer autoPlayer;
     engine::backend::WindowConfig config;
     const int code = engine::backend::RunDesktop(config, [&](float dt) {
@@ -112,7 +114,7 @@ int RunInBrowser() {
     // Everything the frames use lives on the heap: the browser's loop outlives this call.
     static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeWebSettingsStore();
     engine::backend::UseWebNotificationStorage();
-    SetUpGame(options, Target::Web, *store);
+    SetUpGame(options, Target::Web, *store, FindDataFolder(options, Target::Web));
     engine::backend::SetWebDump([] { return DumpState(); });
     static AutoPlayer autoPlayer;
     return engine::backend::RunWeb([autoplay](float dt) {

@@ -41,12 +41,15 @@ std::string FindAssetsFolder() {
 #endif
 }
 
-std::unique_ptr<engine::SettingsStore> MakeSettingsStore(const Options& options, Target target) {
-    if (target == Target::Headless && options.DataDir.empty()) return std::make_unique<engine::MemorySettingsStore>();
-    const std::string folder = engine::ResolveDataFolder(options.DataDir);
-    // No usable data folder: the game still runs, keeping its values for this run only.
-    if (folder.empty()) return std::make_unique<engine::MemorySettingsStore>();
-    return std::make_unique<engine::FileSettingsStore>(folder);
+std::string FindDataFolder(const Options& options, Target target) {
+    if (target == Target::Web || (target == Target::Headless && options.DataDir.empty())) return "";
+    return engine::ResolveDataFolder(options.DataDir);
+}
+
+std::unique_ptr<engine::SettingsStore> MakeSettingsStore(const std::string& dataFolder) {
+    // No data folder: the game still runs, keeping its values for this run only.
+    if (dataFolder.empty()) return std::make_unique<engine::MemorySettingsStore>();
+    return std::make_unique<engine::FileSettingsStore>(dataFolder);
 }
 
 uint64_t ChooseSeed(const Options& options, Target target) {
@@ -54,18 +57,15 @@ uint64_t ChooseSeed(const Options& options, Target target) {
     return target == Target::Headless ? 1 : engine::Random::EntropySeed();
 }
 
-void SetUpGame(const Options& options, Target target, engine::SettingsStore& store) {
+void SetUpGame(const Options& options, Target target, engine::SettingsStore& store, const std::string& dataFolder) {
     engine::Settings::Use(&store);
     engine::Resources::SetRoot(FindAssetsFolder());
 
-    if (target != Target::Web && (target == Target::Desktop || !options.DataDir.empty())) {
-        const std::string folder = engine::ResolveDataFolder(options.DataDir);
-        if (!folder.empty()) {
-            engine::Analytics::UseFile(folder + "/analytics.jsonl");
-            // Only a played game keeps the reminders on disk: a headless run's calendar
-            // is fixed (below), and its schedule would read as long past to a player.
-            if (target == Target::Desktop) engine::LocalNotifications::UseFile(folder + "/notifications.json");
-        }
+    if (!dataFolder.empty()) {
+        engine::Analytics::UseFile(dataFolder + "/analytics.jsonl");
+        // Only a played game keeps the reminders on disk: a headless run's calendar
+        // is fixed (below), and its schedule would read as long past to a player.
+        if (target == Target::Desktop) engine::LocalNotifications::UseFile(dataFolder + "/notifications.json");
     }
     engine::Analytics::UseClock([] { return engine::Time::GameTime(); });
     if (target == Target::Headless) {
