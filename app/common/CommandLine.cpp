@@ -4,7 +4,8 @@
 #include "app/common/GameSetup.h"
 #include "app/common/HeadlessRunner.h"
 #include "app/common/Options.h"
-#include "app/common/Script.h"
+#include "app/common/QuotedText.h"
+#include "app/common/ScriptFile.h"
 #include "engine/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/backend/Platform.h"
@@ -16,9 +17,6 @@
 
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
 namespace sinkshot {
 
@@ -38,37 +36,21 @@ int ListNotifications(const Options& options) {
     return 0;
 }
 
-bool ReadScript(const std::string& path, std::string& text) {
-    if (path == "-") {
-        std::ostringstream ss;
-        ss << std::cin.rdbuf();
-        text = ss.str();
-        return true;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    text = ss.str();
-    return true;
-}
-
 int RunHeadless(const Options& options) {
     // The script is read and checked before the game starts, so a bad line runs nothing.
-    std::vector<ScriptCommand> commands;
+    Script script;
     if (!options.ScriptPath.empty()) {
-        std::string text;
-        if (!ReadScript(options.ScriptPath, text)) {
-            std::fprintf(stderr, "cannot read the script \"%s\"\n", options.ScriptPath.c_str());
-            return 2;
-        }
         ScriptError error;
-        auto parsed = ParseScript(text, error);
+        auto parsed = ReadScriptFile(options.ScriptPath, options.Dt, error);
         if (!parsed) {
-            std::fprintf(stderr, "script line %d: %s\n", error.Line, error.Reason.c_str());
+            if (error.Line > 0)
+                std::fprintf(stderr, "script line %d: %s\n", error.Line, error.Reason.c_str());
+            else
+                std::fprintf(stderr, "cannot read the script %s: %s\n", Quoted(options.ScriptPath).c_str(),
+                             error.Reason.c_str());
             return 2;
         }
-        commands = std::move(*parsed);
+        script = std::move(*parsed);
     }
     const std::string dataFolder = FindDataFolder(options, Target::Headless);
     auto store = MakeSettingsStore(dataFolder);
@@ -77,8 +59,8 @@ int RunHeadless(const Options& options) {
     AutoPlayer autoPlayer;
     if (options.Autoplay) runner.BeforeFrame = [&] { autoPlayer.BeforeFrame(); };
     runner.RunFrames(options.Frames);
-    int code = runner.Run(commands);
-    if (code == 0 && options.Dump) runner.Run({ScriptCommand{ScriptCommand::Kind::Dump}});
+    const int code = runner.Run(script);
+    if (code == 0 && options.Dump) runner.PrintDump();
     engine::SceneManager::UnloadAll(); // the scene goes before the statics it points into
     return code;
 }

@@ -1,7 +1,7 @@
 #include "app/common/HeadlessRunner.h"
 
 #include "app/common/Dump.h"
-#include "app/common/NumberText.h"
+#include "app/common/QuotedText.h"
 #include "engine/Engine.h"
 #include "engine/backend/Platform.h"
 #include "engine/ui/UiLayout.h"
@@ -15,11 +15,104 @@
 #include "engine/ui/UiInput.h"
 #include "game/state/DataState.h"
 
-#include <cmath>
 #include <cstdio>
 #include <iostream>
 
 namespace sinkshot {
+
+// One command's effect; a repeat is run by RunBlock, which knows where its block ends.
+struct HeadlessRunner::Step {
+    HeadlessRunner& Runner;
+    const Script& Commands;
+    int Line;
+
+    int operator()(const script::Frames& c) const {
+        Runner.RunFrames(c.Count);
+        return 0;
+    }
+    int operator()(const script::Wait& c) const {
+        Runner.RunFrames(c.Frames);
+        return 0;
+    }
+    int operator()(const script::Press& c) const {
+        Runner.pointer = {c.X, c.Y};
+        Runner.pressed = true;
+        engine::Input::QueueTouchDown(0, Runner.ToReference(Runner.pointer));
+        Runner.RunFrames(1);
+        return 0;
+    }
+    int operator()(const script::Move& c) const {
+        if (!Runner.pressed) return Runner.Fail(Line, "move with no finger down (press first)", 2);
+        Runner.pointer += engine::Vec2(c.Dx, c.Dy);
+        engine::Input::QueueTouchMove(0, Runner.ToReference(Runner.pointer));
+        Runner.RunFrames(1);
+        return 0;
+    }
+    int operator()(const script::Release&) const {
+        if (!Runner.pressed) return Runner.Fail(Line, "release with no finger down", 2);
+        Runner.pressed = false;
+        engine::Input::QueueTouchUp(0, Runner.ToReference(Runner.pointer));
+        Runner.RunFrames(1);
+        return 0;
+    }
+    int operator()(const script::Tap& c) const {
+        const std::string name(Commands.Text(c.Widget));
+        engine::Scene* scene = engine::SceneManager::Active();
+        engine::SceneObject* widget = scene ? engine::UiInput::FindActiveWidget(*scene, name) : nullptr;
+        if (!widget) return Runner.Fail(Line, "no active widget named " + Quoted(name), 2);
+        const engine::Vec2 centre = widget->GetComponent<engine::RectTransform>()->WorldRect().Center();
+        engine::Input::QueueTouchDown(0, centre);
+        engine::Input::QueueTouchUp(0, centre);
+        Runner.RunFrames(1);
+        return 0;
+    }
+    int operator()(const script::Type& c) const {
+        engine::InputField* field = engine::InputField::Focused();
+        if (!field) return Runner.Fail(Line, "type: no input field has the focus (tap it first)", 2);
+        field->SetText(std::string(Commands.Text(c.Text)));
+        return 0;
+    }
+    int operator()(const script::Until& c) const {
+        const double start = engine::Time::GameTime();
+        // The cap ends the wait even where game time stands still.
+        const int64_t maxFrames = UntilFrameCap(c.TimeoutSeconds, Runner.options.Dt).value_or(0);
+        for (int64_t frames = 0; DataState::GameState != c.Phase; ++frames) {
+            if (engine::Time::GameTime() - start >= c.TimeoutSeconds || frames >= maxFrames)
+                return Runner.Fail(Line,
+                                   std::string("until ") + GameStateName(c.Phase) + " timed out after " +
+                                       std::to_string(c.TimeoutSeconds) + " s (phase is " +
+                                       GameStateName(DataState::GameState) + ")",
+                                   3);
+            Runner.RunFrames(1);
+        }
+        return 0;
+    }
+    int operator()(const script::SetInt& c) const {
+        engine::Settings::Store().SetInt(std::string(Commands.Text(c.Key)), c.Value);
+        return 0;
+    }
+    int operator()(const script::SetFloat& c) const {
+        engine::Settings::Store().SetFloat(std::string(Commands.Text(c.Key)), c.Value);
+        return 0;
+    }
+    int operator()(const script::SetText& c) const {
+        engine::Settings::Store().SetString(std::string(Commands.Text(c.Key)), std::string(Commands.Text(c.Value)));
+        return 0;
+    }
+    int operator()(const script::Dump&) const {
+        Runner.PrintDump();
+        return 0;
+    }
+    int operator()(const script::Screenshot& c) const {
+        const std::string path(Commands.Text(c.Path));
+        // Drawn offscreen at the headless screen's size, as the window would show it.
+        if (engine::Scene* scene = engine::SceneManager::Active()) engine::UiLayout::Apply(*scene);
+        if (!engine::backend::SaveOffscreenScreenshot(path, Runner.options.ScreenWidth, Runner.options.ScreenHeight))
+            return Runner.Fail(Line, "screenshot: could not draw or write " + Quoted(path), 2);
+        return 0;
+    }
+    int operator()(const script::Repeat&) const { return 0; }
+};
 
 HeadlessRunner::HeadlessRunner(const Options& o) : options(o) {}
 
@@ -28,110 +121,34 @@ engine::Vec2 HeadlessRunner::ToReference(engine::Vec2 p) const {
             p.y * engine::Screen::Height() / static_cast<float>(options.ScreenHeight)};
 }
 
-void HeadlessRunner::RunFrames(long long count) {
-    for (long long i = 0; i < count; ++i) {
+void HeadlessRunner::RunFrames(int64_t count) {
+    for (int64_t i = 0; i < count; ++i) {
         if (BeforeFrame) BeforeFrame();
         engine::Engine::Frame(options.Dt);
     }
 }
 
-int HeadlessRunner::Fail(int line, const std::string& reason, int code) {
+int HeadlessRunner::Fail(int line, const std::string& reason, int code) const {
     std::fprintf(stderr, "script line %d: %s\n", line, reason.c_str());
     return code;
 }
 
-int HeadlessRunner::Run(const std::vector<ScriptCommand>& commands) {
-    for (const ScriptCommand& c : commands)
-        if (int code = Execute(c); code != 0) return code;
-    return 0;
-}
+void HeadlessRunner::PrintDump() const { std::cout << DumpState() << std::endl; }
 
-int HeadlessRunner::Execute(const ScriptCommand& c) {
-    using K = ScriptCommand::Kind;
-    switch (c.kind) {
-    case K::Frames:
-        RunFrames(c.Count);
-        return 0;
-    case K::Wait: {
-        // Whole frames that sum to at least the wait (within the engine's tolerance).
-        const long long frames = static_cast<long long>(std::ceil(c.Seconds / options.Dt - 1e-4));
-        RunFrames(frames);
-        return 0;
-    }
-    case K::Press:
-        pointer = {c.X, c.Y};
-        pressed = true;
-        engine::Input::QueueTouchDown(0, ToReference(pointer));
-        RunFrames(1);
-        return 0;
-    case K::Move:
-        if (!pressed) return Fail(c.Line, "move with no finger down (press first)", 2);
-        pointer += engine::Vec2(c.X, c.Y);
-        engine::Input::QueueTouchMove(0, ToReference(pointer));
-        RunFrames(1);
-        return 0;
-    case K::Release:
-        if (!pressed) return Fail(c.Line, "release with no finger down", 2);
-        pressed = false;
-        engine::Input::QueueTouchUp(0, ToReference(pointer));
-        RunFrames(1);
-        return 0;
-    case K::Tap: {
-        engine::Scene* scene = engine::SceneManager::Active();
-        engine::SceneObject* widget = scene ? engine::UiInput::FindActiveWidget(*scene, c.Name) : nullptr;
-        if (!widget) return Fail(c.Line, "no active widget named \"" + c.Name + "\"", 2);
-        const engine::Vec2 centre = widget->GetComponent<engine::RectTransform>()->WorldRect().Center();
-        engine::Input::QueueTouchDown(0, centre);
-        engine::Input::QueueTouchUp(0, centre);
-        RunFrames(1);
-        return 0;
-    }
-    case K::Type: {
-        engine::InputField* field = engine::InputField::Focused();
-        if (!field) return Fail(c.Line, "type: no input field has the focus (tap it first)", 2);
-        field->SetText(c.Value);
-        return 0;
-    }
-    case K::Until: {
-        const double start = engine::Time::GameTime();
-        while (GameStateName(DataState::GameState) != c.Name) {
-            if (engine::Time::GameTime() - start >= c.Seconds)
-                return Fail(c.Line,
-                            "until " + c.Name + " timed out after " + std::to_string(c.Seconds) + " s (phase is " +
-                                GameStateName(DataState::GameState) + ")",
-                            3);
-            RunFrames(1);
+int HeadlessRunner::Run(const Script& script) { return RunBlock(script, 0, script.Commands.size()); }
+
+int HeadlessRunner::RunBlock(const Script& script, size_t begin, size_t end) {
+    for (size_t i = begin; i < end; ++i) {
+        const ScriptCommand& command = script.Commands[i];
+        if (const auto* repeat = std::get_if<script::Repeat>(&command.Action)) {
+            const size_t blockEnd = i + 1 + repeat->BlockSize;
+            if (repeat->BlockSize > 0) // an empty block needs no rounds run
+                for (int64_t round = 0; round < repeat->Rounds; ++round)
+                    if (int code = RunBlock(script, i + 1, blockEnd); code != 0) return code;
+            i = blockEnd - 1;
+            continue;
         }
-        return 0;
-    }
-    case K::Set: {
-        auto& store = engine::Settings::Store();
-        // The value was checked when the script was parsed.
-        if (c.ValueType == "int") {
-            int32_t value = 0;
-            ParseNumber(c.Value, value);
-            store.SetInt(c.Name, value);
-        } else if (c.ValueType == "float") {
-            float value = 0;
-            ParseNumber(c.Value, value);
-            store.SetFloat(c.Name, value);
-        } else
-            store.SetString(c.Name, c.Value);
-        return 0;
-    }
-    case K::Dump:
-        std::cout << DumpState() << std::endl;
-        return 0;
-    case K::Screenshot:
-        // Drawn offscreen at the headless screen's size, as the window would show it.
-        if (engine::Scene* scene = engine::SceneManager::Active()) engine::UiLayout::Apply(*scene);
-        if (!engine::backend::SaveOffscreenScreenshot(c.Name, options.ScreenWidth, options.ScreenHeight))
-            return Fail(c.Line, "screenshot: could not draw or write \"" + c.Name + "\"", 2);
-        return 0;
-    case K::Repeat:
-        for (long long i = 0; i < c.Count; ++i)
-            if (int code = Run(c.Body); code != 0) return code;
-        return 0;
+        if (int code = std::visit(Step{*this, script, command.Line}, command.Action); code != 0) return code;
     }
     return 0;
 }

@@ -1,37 +1,28 @@
-// Script: the headless run's commands, one a line ('#' starts a comment):
+// Script: a parsed headless script, one command a line ('#' starts a comment):
 //   frames N | wait S | press X Y | move DX DY | release | tap NAME | type [TEXT]
 //   until PHASE [TIMEOUT_S] | set KEY int|float|text VALUE | dump | screenshot FILE.png
 //   repeat N ... end
-// The whole script is parsed before anything runs, so a line that does not parse stops
-// the run before any frame and touches nothing stored.
+// The commands are one flat list in script order: a Repeat's block is the commands that
+// follow it. ScriptParser builds a Script; HeadlessRunner runs it.
 #pragma once
 
-#include <memory>
-#include <optional>
+#include "app/common/ScriptCommand.h"
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sinkshot {
 
-struct ScriptCommand {
-    enum class Kind { Frames, Wait, Press, Move, Release, Tap, Type, Until, Set, Dump, Screenshot, Repeat };
-    Kind kind = Kind::Frames;
-    int Line = 0;
-    long long Count = 0;         // frames, repeat count
-    double Seconds = 0.0;        // wait, until's timeout
-    float X = 0.0f, Y = 0.0f;    // press position, move delta
-    std::string Name;            // tap NAME, until PHASE, set KEY, screenshot FILE
-    std::string ValueType;       // set: int, float or text
-    std::string Value;           // set VALUE, type TEXT
-    std::vector<ScriptCommand> Body; // repeat's block
-};
+class Script {
+public:
+    std::vector<ScriptCommand> Commands;
 
-struct ScriptError {
-    int Line = 0;
-    std::string Reason;
-};
+    TextSpan AddText(std::string_view text);
+    std::string_view Text(TextSpan span) const { return std::string_view(texts).substr(span.Start, span.Size); }
 
-// Parses the script text; on the first bad line returns nullopt and fills `error`.
-std::optional<std::vector<ScriptCommand>> ParseScript(const std::string& text, ScriptError& error);
+private:
+    std::string texts; // every command's texts, one after the other
+};
 
 } // namespace sinkshot

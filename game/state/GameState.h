@@ -14,4 +14,10 @@ enum class GameState : int32_t {
     IS_ENDING = 7,
 };
 
+// Every phase, in the order of their values (for lookups by name).
+inline constexpr GameState AllGameStates[] = {
+    GameState::MAIN_MENU,  GameState::IN_GAME,          GameState::END_GAME_WIN, GameState::END_GAME_LOOSE,
+    GameState::TUTORIAL,   GameState::FINDING_OPPONENT, GameState::IS_STARTING,  GameState::IS_ENDING,
+};
+
 const char* GameStateName(GameState state);
