@@ -20,9 +20,6 @@
 #include "game/state/StoredValues.h"
 
 namespace {
-constexpr engine::Color32 PlayerColor{231, 45, 45, 255};
-constexpr engine::Color32 BotColor{238, 231, 28, 255};
-
 // A missing material keeps the mesh's current one.
 void TakeMaterial(engine::SceneObject& ball, const char* path) {
     auto* mesh = ball.GetComponent<engine::MeshRenderer>();
@@ -124,7 +121,7 @@ void CannonController::ShootBall() {
 
     const Characteristics& side = Side();
     engine::Color32 trailStart;
-    if (FillImage->FillAmount() >= 1.0f) {
+    if (IsFever()) {
         FillImage->SetFillAmount(0.0f);
         record.IsSpecial = true;
         record.Weight = 2.0f * side.WeightBall;

@@ -32,6 +32,10 @@ struct Characteristics;
 
 class CannonController : public engine::ComponentBase<CannonController> {
 public:
+    // The sides' colours (the reload bar, the balls' trails, the bot's preview and the
+    // towers' look when their materials are missing) and the fever's.
+    static constexpr engine::Color32 PlayerColor{231, 45, 45, 255};
+    static constexpr engine::Color32 BotColor{238, 231, 28, 255};
     static constexpr engine::Color32 FeverColor{57, 111, 188, 255};
 
     float rotationSpeed = 1.0f;

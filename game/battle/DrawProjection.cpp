@@ -11,7 +11,6 @@
 
 namespace {
 constexpr engine::Color32 PlayerPreviewColor{255, 127, 127, 255};
-constexpr engine::Color32 BotPreviewColor{238, 231, 28, 255};
 constexpr float ObstacleRadius = 2.0f;
 } // namespace
 
@@ -22,8 +21,8 @@ void DrawProjection::Create() {
 
 void DrawProjection::Update() {
     const CannonController& cannon = *cannonController;
-    engine::Color32 start = cannon.IsBot ? BotPreviewColor : PlayerPreviewColor;
-    if (cannon.FillImage->FillAmount() >= 1.0f) start = CannonController::FeverColor;
+    engine::Color32 start = cannon.IsBot ? CannonController::BotColor : PlayerPreviewColor;
+    if (cannon.IsFever()) start = CannonController::FeverColor;
     gradient.SetKeys({{start, 0.0f}, {engine::White, 1.0f}}, {{255.0f, 0.0f}, {18.0f, 1.0f}});
     lineRenderer->ColorGradient = gradient;
     lineRenderer->PositionCount = numPoints;

@@ -11,11 +11,7 @@
 
 #include <string>
 
-FindingOpponentManager::~FindingOpponentManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void FindingOpponentManager::Create() { Instance = this; }
+void FindingOpponentManager::Create() { ClaimInstance(); }
 
 void FindingOpponentManager::GoToFindingOpponent() {
     DataState::GameState = GameState::FINDING_OPPONENT;

@@ -5,7 +5,7 @@
 // opponent's combat values are DataState::BotPlayer.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/state/SoleComponent.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
@@ -15,10 +15,8 @@ class Image;
 class Text;
 } // namespace engine
 
-class FindingOpponentManager : public engine::ComponentBase<FindingOpponentManager> {
+class FindingOpponentManager : public SoleComponent<FindingOpponentManager> {
 public:
-    static inline FindingOpponentManager* Instance = nullptr;
-
     static constexpr int32_t Draws = 20;
     static constexpr double DrawInterval = 0.15;
     static constexpr double HoldTime = 2.0;
@@ -29,7 +27,6 @@ public:
     engine::Text* BotPlayerTrophies = nullptr;
     engine::Image* BotPlayerCountry = nullptr;
 
-    ~FindingOpponentManager() override;
     void Create() override;
 
     void GoToFindingOpponent();

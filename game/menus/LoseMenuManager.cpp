@@ -1,36 +1,18 @@
 #include "game/menus/LoseMenuManager.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
-#include "game/menus/MainMenuManager.h"
-#include "game/progression/RankContent.h"
 #include "game/progression/TrophiesHandler.h"
 #include "game/state/DataState.h"
 #include "game/state/StoredValues.h"
 
 #include <string>
 
-LoseMenuManager::~LoseMenuManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void LoseMenuManager::Create() {
-    Instance = this;
-    // Shown before the first frame, and before Lose can run (the screen's own Start
-    // would come only once it is shown, after Lose).
+    ClaimInstance();
     ShowCounts();
 }
 
-void LoseMenuManager::Update() {
-    if (TapToRetry->Enabled && DataState::IsLoseMenu() && engine::Input::GetMouseButtonUp(0))
-        MainMenuManager::Instance->GoToMainMenu();
-}
-
-void LoseMenuManager::ShowCounts() {
-    CoinCount->text = std::to_string(StoredValues::Coins());
-    TrophyCount->text = std::to_string(StoredValues::Trophies());
-}
+bool LoseMenuManager::IsShown() const { return DataState::IsLoseMenu(); }
 
 void LoseMenuManager::Lose() {
     if (DataState::GameState == GameState::END_GAME_LOOSE) return;
@@ -40,14 +22,4 @@ void LoseMenuManager::Lose() {
     TrophiesHandler::RemoveTrophies(lost);
     ResfreshDataPlayer();
     StartRoutine(EnableTapToRetry());
-}
-
-void LoseMenuManager::ResfreshDataPlayer() {
-    ShowCounts();
-    RankContent->GetComponent<::RankContent>()->LoadDataRankPanel();
-}
-
-engine::Routine LoseMenuManager::EnableTapToRetry() {
-    co_await engine::Wait(PromptDelay);
-    TapToRetry->Enabled = true;
 }

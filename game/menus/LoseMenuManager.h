@@ -5,36 +5,23 @@
 // nothing.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "game/menus/EndScreen.h"
+#include "game/state/SoleComponent.h"
 
-namespace engine {
-class SceneObject;
-class Text;
-} // namespace engine
-
-class LoseMenuManager : public engine::ComponentBase<LoseMenuManager> {
+class LoseMenuManager : public SoleComponent<LoseMenuManager, EndScreen> {
 public:
-    static inline LoseMenuManager* Instance = nullptr;
-
     static constexpr double PromptDelay = 2.0;
 
-    engine::Text* CoinCount = nullptr;
-    engine::Text* TrophyCount = nullptr;
     // Disabled in the layout; enabled once a tap may leave the screen.
     engine::Text* TapToRetry = nullptr;
     engine::Text* TrophiesLose = nullptr;
-    // The object carrying the rank panel.
-    engine::SceneObject* RankContent = nullptr;
 
-    ~LoseMenuManager() override;
     void Create() override;
-    void Update() override;
 
     void Lose();
-    void ResfreshDataPlayer();
-    engine::Routine EnableTapToRetry();
+    engine::Routine EnableTapToRetry() { return EnablePromptAfter(PromptDelay); }
 
-private:
-    void ShowCounts();
+protected:
+    engine::Text* Prompt() const override { return TapToRetry; }
+    bool IsShown() const override;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/FindingOpponentManager.h"
 #include "game/menus/SettingsMenu.h"
+#include "game/menus/StoredCounts.h"
 #include "game/progression/RankContent.h"
 #include "game/progression/UpgradeItemHelper.h"
 #include "game/services/storage/PreferenceService.h"
@@ -28,12 +29,8 @@ void OnPress(engine::SceneObject* object, std::function<void()> action) {
 }
 } // namespace
 
-MainMenuManager::~MainMenuManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void MainMenuManager::Create() {
-    Instance = this;
+    ClaimInstance();
     // The rest belongs before the screen's first frame. It is done here, at creation,
     // so that a tap in the very first frame (the UI routes it before any Start) already
     // finds the buttons wired.
@@ -58,10 +55,7 @@ void MainMenuManager::Create() {
     ManageDisplayUpgrade();
 }
 
-void MainMenuManager::ShowCounts() {
-    CoinCount->text = std::to_string(StoredValues::Coins());
-    TrophyCount->text = std::to_string(StoredValues::Trophies());
-}
+void MainMenuManager::ShowCounts() { ShowStoredCounts(*CoinCount, *TrophyCount); }
 
 void MainMenuManager::GoToMainMenu() {
     DataState::GameState = GameState::MAIN_MENU;

@@ -7,7 +7,7 @@
 // between scenes.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/state/SoleComponent.h"
 #include "game/state/StoredValues.h"
 
 namespace engine {
@@ -16,10 +16,8 @@ class SceneObject;
 class Text;
 } // namespace engine
 
-class MainMenuManager : public engine::ComponentBase<MainMenuManager> {
+class MainMenuManager : public SoleComponent<MainMenuManager> {
 public:
-    static inline MainMenuManager* Instance = nullptr;
-
     // The level this screen treats as the last one.
     static constexpr int MaxLevel = StoredValues::TopUpgradeLevel;
 
@@ -41,7 +39,6 @@ public:
     engine::SceneObject* UpgradeResistaneTower = nullptr;
     engine::SceneObject* UpgradeBallWeight = nullptr;
 
-    ~MainMenuManager() override;
     void Create() override;
 
     void GoToMainMenu();

@@ -16,12 +16,8 @@ void ShowIcon(engine::SceneObject* button, const char* path) {
 void Flip(engine::SceneObject* button) { button->SetActive(!button->ActiveSelf()); }
 } // namespace
 
-SettingsMenu::~SettingsMenu() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void SettingsMenu::Create() {
-    Instance = this;
+    ClaimInstance();
     SoundsButton->GetComponent<engine::Button>()->AddListener([this] {
         SoundService::EnableOrDisableSound();
         RefreshSound();

@@ -4,16 +4,14 @@
 // the two buttons. Which of them is visible at load is the layout's choice.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/state/SoleComponent.h"
 
 namespace engine {
 class SceneObject;
 }
 
-class SettingsMenu : public engine::ComponentBase<SettingsMenu> {
+class SettingsMenu : public SoleComponent<SettingsMenu> {
 public:
-    static inline SettingsMenu* Instance = nullptr;
-
     static constexpr const char* SoundOnIcon = "Images/icon-sound-on";
     static constexpr const char* SoundOffIcon = "Images/icon-sound-off";
     static constexpr const char* VibrateOnIcon = "Images/icon-vibrate-on";
@@ -23,7 +21,6 @@ public:
     engine::SceneObject* SoundsButton = nullptr;
     engine::SceneObject* VibrateButton = nullptr;
 
-    ~SettingsMenu() override;
     void Create() override;
 
     void ToggleMenu();

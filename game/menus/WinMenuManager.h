@@ -5,42 +5,31 @@
 // guard makes a second Win harmless: nothing is awarded twice.
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "game/menus/EndScreen.h"
+#include "game/state/SoleComponent.h"
 
-namespace engine {
-class SceneObject;
-class Text;
-} // namespace engine
-
-class WinMenuManager : public engine::ComponentBase<WinMenuManager> {
+class WinMenuManager : public SoleComponent<WinMenuManager, EndScreen> {
 public:
-    static inline WinMenuManager* Instance = nullptr;
-
     static constexpr int CoinsWon = 30;
     static constexpr double BurstDelay = 1.0;
     static constexpr double PromptDelay = 1.0;
 
-    engine::Text* CoinCount = nullptr;
-    engine::Text* TrophyCount = nullptr;
     // Disabled in the layout; enabled once a tap may leave the screen.
     engine::Text* TapToContinue = nullptr;
     // Designed text; never written.
     engine::Text* CoinEarned = nullptr;
     engine::Text* TrophiesEarned = nullptr;
-    // The object carrying the rank panel.
-    engine::SceneObject* RankContent = nullptr;
 
-    ~WinMenuManager() override;
     void Create() override;
-    void Update() override;
 
     void Win();
-    void ResfreshDataPlayer();
     engine::Routine PlayAnimationCoin();
-    engine::Routine EnableTapToContinue();
+    engine::Routine EnableTapToContinue() { return EnablePromptAfter(PromptDelay); }
+
+protected:
+    engine::Text* Prompt() const override { return TapToContinue; }
+    bool IsShown() const override;
 
 private:
-    void ShowCounts();
     void CoinsArrived();
 };

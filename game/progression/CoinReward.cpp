@@ -10,11 +10,7 @@
 
 #include <memory>
 
-CoinReward::~CoinReward() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void CoinReward::Create() { Instance = this; }
+void CoinReward::Create() { ClaimInstance(); }
 
 void CoinReward::Animate(std::function<void()> OnComplete) {
     engine::Scene& scene = *Object().OwnerScene();

@@ -7,7 +7,7 @@
 // in reference pixels, so DistanceParticule is in reference pixels too.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/state/SoleComponent.h"
 
 #include <cstdint>
 #include <functional>
@@ -16,10 +16,8 @@ namespace engine {
 class SceneObject;
 }
 
-class CoinReward : public engine::ComponentBase<CoinReward> {
+class CoinReward : public SoleComponent<CoinReward> {
 public:
-    static inline CoinReward* Instance = nullptr;
-
     // The coin icon beside the coin counter: the model of every flying coin and where
     // every coin ends.
     engine::SceneObject* CoinImage = nullptr;
@@ -29,7 +27,6 @@ public:
     // Half-width of the scatter square, centred on this component's position.
     int32_t DistanceParticule = 150;
 
-    ~CoinReward() override;
     void Create() override;
 
     // Plays one burst and returns at once. `OnComplete` runs once, after the coin created

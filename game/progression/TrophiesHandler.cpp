@@ -14,34 +14,48 @@
 
 using Quorvale::Storage::PreferenceService;
 
-int TrophiesHandler::GetTrophiesWin(int playerTrophies) {
-    if (playerTrophies <= 29) return engine::Random::Range(7, 12);
-    if (playerTrophies <= 59) return engine::Random::Range(6, 11);
-    if (playerTrophies <= 89) return engine::Random::Range(5, 10);
-    if (playerTrophies <= 119) return engine::Random::Range(4, 8);
-    return engine::Random::Range(3, 6);
+namespace {
+
+// The five brackets of a trophy count: up to 29, 30 to 59, 60 to 89, 90 to 119, and
+// 120 and up. Each bracket is also a rank, from its first count.
+constexpr int BracketCount = 5;
+constexpr int BracketTops[BracketCount - 1] = {29, 59, 89, 119};
+constexpr const char* RankNames[BracketCount] = {"bronze", "silver", "gold", "platinum", "diamond"};
+
+int BracketOf(int trophies) {
+    int bracket = 0;
+    while (bracket < BracketCount - 1 && trophies > BracketTops[bracket]) ++bracket;
+    return bracket;
 }
 
+int FirstCountOf(int bracket) { return bracket == 0 ? 0 : BracketTops[bracket - 1] + 1; }
+
+// Draws in [First, Last) for each bracket.
+struct Span {
+    int First, Last;
+};
+constexpr Span Gains[BracketCount] = {{7, 12}, {6, 11}, {5, 10}, {4, 8}, {3, 6}};
+constexpr Span Losses[BracketCount] = {{3, 5}, {4, 8}, {5, 9}, {4, 7}, {3, 6}};
+constexpr Span BotPowers[BracketCount] = {{10, 20}, {20, 35}, {35, 50}, {50, 70}, {70, 100}};
+
+int Draw(const Span (&spans)[BracketCount], int trophies) {
+    const Span span = spans[BracketOf(trophies)];
+    return engine::Random::Range(span.First, span.Last);
+}
+
+} // namespace
+
+int TrophiesHandler::GetTrophiesWin(int playerTrophies) { return Draw(Gains, playerTrophies); }
+
 int TrophiesHandler::GetTrophiesLose(int playerTrophies) {
-    int loss;
-    if (playerTrophies <= 29) loss = engine::Random::Range(3, 5);
-    else if (playerTrophies <= 59) loss = engine::Random::Range(4, 8);
-    else if (playerTrophies <= 89) loss = engine::Random::Range(5, 9);
-    else if (playerTrophies <= 119) loss = engine::Random::Range(4, 7);
-    else loss = engine::Random::Range(3, 6);
+    const int loss = Draw(Losses, playerTrophies);
     // Capped at what the player holds. A negative count (only a damaged store gives one)
     // would make the capped loss negative, a gain shown as a loss: it loses nothing.
     if (CountMath::Subtract(playerTrophies, loss) < 0) return std::max(0, playerTrophies);
     return loss;
 }
 
-int TrophiesHandler::GetPowerBot(int trophies) {
-    if (trophies <= 29) return engine::Random::Range(10, 20);
-    if (trophies <= 59) return engine::Random::Range(20, 35);
-    if (trophies <= 89) return engine::Random::Range(35, 50);
-    if (trophies <= 119) return engine::Random::Range(50, 70);
-    return engine::Random::Range(70, 100);
-}
+int TrophiesHandler::GetPowerBot(int trophies) { return Draw(BotPowers, trophies); }
 
 int TrophiesHandler::GetTrophyCount(int playerTrophies) {
     const int lower = playerTrophies < 7 ? 0 : playerTrophies - 6;
@@ -66,20 +80,12 @@ Rank TrophiesHandler::MakeRank(const char* name, int threshold) {
     return rank;
 }
 
-Rank TrophiesHandler::GetCurrentRank(int trophies) {
-    if (trophies < 30) return MakeRank("bronze", 0);
-    if (trophies < 60) return MakeRank("silver", 30);
-    if (trophies < 90) return MakeRank("gold", 60);
-    if (trophies <= 119) return MakeRank("platinum", 90);
-    return MakeRank("diamond", 120);
-}
+Rank TrophiesHandler::RankOf(int bracket) { return MakeRank(RankNames[bracket], FirstCountOf(bracket)); }
 
-Rank TrophiesHandler::GetNextRank(int trophies) {
-    if (trophies < 30) return MakeRank("silver", 30);
-    if (trophies < 60) return MakeRank("gold", 60);
-    if (trophies <= 89) return MakeRank("platinum", 90);
-    return MakeRank("diamond", 120);
-}
+Rank TrophiesHandler::GetCurrentRank(int trophies) { return RankOf(BracketOf(trophies)); }
+
+// At the top rank, the next one is the top rank itself.
+Rank TrophiesHandler::GetNextRank(int trophies) { return RankOf(std::min(BracketOf(trophies) + 1, BracketCount - 1)); }
 
 std::string TrophiesHandler::GetImageByName(const std::string& name) {
     std::string image = "rank-";

@@ -40,6 +40,8 @@ public:
 
 private:
     static Rank MakeRank(const char* name, int threshold);
+    // The rank of one of the five brackets, 0 (bronze) to 4 (diamond).
+    static Rank RankOf(int bracket);
     static int ParseCount(const std::string& trophies);
     // Floored at 0; the sums that reach it saturate at the top.
     static void StoreCount(int32_t count);

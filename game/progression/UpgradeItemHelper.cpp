@@ -90,10 +90,7 @@ void UpgradeItemHelper::Upgrade(UpgradeItemType type) {
     PreferenceService::Set<int32_t>(Constants::PLAYER_COIN_KEY, coin);
 }
 
-std::shared_ptr<Characteristics> UpgradeItemHelper::GetCharacteristics() {
-    const int reloadLevel = StoredLevel(UpgradeItemType::RELOAD_TIME);
-    const int resistanceLevel = StoredLevel(UpgradeItemType::RESISTANCE_TOWER);
-    const int weightLevel = StoredLevel(UpgradeItemType::BALL_WEIGHT);
+std::shared_ptr<Characteristics> UpgradeItemHelper::RecordAt(int reloadLevel, int resistanceLevel, int weightLevel) {
     auto record = std::make_shared<Characteristics>();
     record->ReloadTime = GetValue(UpgradeItemType::RELOAD_TIME, reloadLevel);
     record->ResistanceTower = GetValue(UpgradeItemType::RESISTANCE_TOWER, resistanceLevel);
@@ -101,16 +98,17 @@ std::shared_ptr<Characteristics> UpgradeItemHelper::GetCharacteristics() {
     return record;
 }
 
+std::shared_ptr<Characteristics> UpgradeItemHelper::GetCharacteristics() {
+    return RecordAt(StoredLevel(UpgradeItemType::RELOAD_TIME), StoredLevel(UpgradeItemType::RESISTANCE_TOWER),
+                    StoredLevel(UpgradeItemType::BALL_WEIGHT));
+}
+
 std::shared_ptr<Characteristics> UpgradeItemHelper::GetBotCharacteristics() {
     // The draw order is fixed so that a seeded run repeats exactly.
     const int reloadLevel = GetRandomLevel(UpgradeItemType::RELOAD_TIME);
     const int resistanceLevel = GetRandomLevel(UpgradeItemType::RESISTANCE_TOWER);
     const int weightLevel = GetRandomLevel(UpgradeItemType::BALL_WEIGHT);
-    auto record = std::make_shared<Characteristics>();
-    record->ReloadTime = GetValue(UpgradeItemType::RELOAD_TIME, reloadLevel);
-    record->ResistanceTower = GetValue(UpgradeItemType::RESISTANCE_TOWER, resistanceLevel);
-    record->WeightBall = GetValue(UpgradeItemType::BALL_WEIGHT, weightLevel);
-    return record;
+    return RecordAt(reloadLevel, resistanceLevel, weightLevel);
 }
 
 int UpgradeItemHelper::GetRandomLevel(UpgradeItemType type) {

@@ -43,4 +43,5 @@ private:
     static const UpgradeItem* RowOf(UpgradeItemType type, int level);
     static const char* LevelKeyOf(UpgradeItemType type);
     static int StoredLevel(UpgradeItemType type);
+    static std::shared_ptr<Characteristics> RecordAt(int reloadLevel, int resistanceLevel, int weightLevel);
 };

@@ -76,10 +76,10 @@ struct TowerStyle {
 
 TowerStyle StyleOf(bool isBot) {
     if (isBot)
-        return {BattleLayout::BotTowerLayer, "Materials/TowerBot", {238, 231, 28, 255}, "Materials/TowerBotAccent",
+        return {BattleLayout::BotTowerLayer, "Materials/TowerBot", CannonController::BotColor, "Materials/TowerBotAccent",
                 {230, 140, 30, 255}};
-    return {BattleLayout::PlayerTowerLayer, "Materials/TowerPlayer", {231, 45, 45, 255}, "Materials/TowerPlayerAccent",
-            {170, 40, 60, 255}};
+    return {BattleLayout::PlayerTowerLayer, "Materials/TowerPlayer", CannonController::PlayerColor,
+            "Materials/TowerPlayerAccent", {170, 40, 60, 255}};
 }
 
 const engine::Color32 TrimColor{255, 255, 255, 255};

@@ -13,6 +13,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/battle/BoostsController.h"
+#include "game/battle/CannonController.h"
 #include "game/battle/DestroyObject.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ std::unique_ptr<engine::SceneObject> BuildCannonBall() {
     ball->transform.LocalScale = engine::Vec3(layout.BallScale);
     auto& mesh = ball->AddComponent<engine::MeshRenderer>();
     mesh.Mesh = engine::PrimitiveMesh::Sphere;
-    mesh.SetMaterial(engine::Resources::LoadMaterialOr("Materials/Canon", {231, 45, 45, 255}));
+    mesh.SetMaterial(engine::Resources::LoadMaterialOr("Materials/Canon", CannonController::PlayerColor));
     ball->AddComponent<engine::RigidBody>();
     ball->AddComponent<engine::SphereCollider>().Radius = 0.5f;
     auto& trail = ball->AddComponent<engine::TrailRenderer>();

@@ -10,11 +10,7 @@
 #include <charconv>
 #include <string>
 
-GameManager::~GameManager() {
-    if (Instance == this) Instance = nullptr;
-}
-
-void GameManager::Create() { Instance = this; }
+void GameManager::Create() { ClaimInstance(); }
 
 void GameManager::Start() {
     CanvasList = {MainMenu, FindingOpponentMenu, TutorialMenu, InGameMenu, WinMenu, LoseMenu};

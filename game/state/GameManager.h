@@ -4,7 +4,7 @@
 // asks for the reminder notifications.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "game/state/SoleComponent.h"
 #include "engine/core/Routine.h"
 
 #include <vector>
@@ -14,10 +14,8 @@ class SceneObject;
 class Text;
 } // namespace engine
 
-class GameManager : public engine::ComponentBase<GameManager> {
+class GameManager : public SoleComponent<GameManager> {
 public:
-    static inline GameManager* Instance = nullptr;
-
     engine::SceneObject* MainMenu = nullptr;
     engine::SceneObject* FindingOpponentMenu = nullptr;
     engine::SceneObject* TutorialMenu = nullptr;
@@ -28,7 +26,6 @@ public:
     engine::Text* CounterStartText = nullptr;
     std::vector<engine::SceneObject*> CanvasList;
 
-    ~GameManager() override;
     void Create() override;
     void Start() override;
     void Update() override;

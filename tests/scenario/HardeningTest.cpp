@@ -17,13 +17,9 @@ using nlohmann::json;
 using scenario::QuickBattle;
 
 // A victory of the built-in aimer (with --autoplay), waited out past the coins' arrival.
-const std::string QuickVictory = QuickBattle +
-                                 "tap PlayButton\nuntil TUTORIAL 10\nframes 1\npress 540 960\nrelease\n"
-                                 "until END_GAME_WIN 240\nwait 8\ndump\n";
+const std::string QuickVictory = QuickBattle + scenario::ToTheCountdown + "until END_GAME_WIN 240\nwait 8\ndump\n";
 // A defeat of an idle player, waited out past the loss.
-const std::string QuickDefeat = QuickBattle +
-                                "tap PlayButton\nuntil TUTORIAL 10\nframes 1\npress 540 960\nrelease\n"
-                                "until END_GAME_LOOSE 300\nwait 3\ndump\n";
+const std::string QuickDefeat = QuickBattle + scenario::ToTheCountdown + "until END_GAME_LOOSE 300\nwait 3\ndump\n";
 
 std::string LevelWarning(const std::string& key, const std::string& stored, int reads) {
     return "warning: stored " + key + " is " + stored + ", outside the levels 1 to 10; it reads as level " +

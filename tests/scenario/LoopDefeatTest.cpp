@@ -22,12 +22,7 @@ TEST(LoopDefeatTest, ADefeatAtZeroTrophiesStaysAtZeroAndWaitsTwoSecondsForItsTap
     const std::string data = scenario::FreshFolder("loop-defeat");
     // The opponent fires fast and heavy (drawn within one level of these); the player
     // never fires.
-    const std::string script = QuickBattle +
-                               "tap PlayButton\n"
-                               "until TUTORIAL 10\n"
-                               "frames 1\n"
-                               "press 540 960\n"
-                               "release\n"
+    const std::string script = QuickBattle + scenario::ToTheCountdown +
                                "until IS_ENDING 300\n"
                                "dump\n"
                                // Taps every other frame for 4.5 s, then a finger held down

@@ -19,6 +19,14 @@ inline const std::string QuickBattle = "set PlayerUpgradeItem1 int 10\n"
                                        "set PlayerUpgradeItem3 int 10\n"
                                        "tap BallWeightItem\n";
 
+// From the main menu through the opponent search and the tutorial's tap, into the
+// countdown.
+inline const std::string ToTheCountdown = "tap PlayButton\n"
+                                          "until TUTORIAL 10\n"
+                                          "frames 1\n"
+                                          "press 540 960\n"
+                                          "release\n";
+
 // The first dump at or after `from` that satisfies `test`.
 template <typename Test>
 std::optional<size_t> First(const std::vector<nlohmann::json>& dumps, size_t from, Test test) {

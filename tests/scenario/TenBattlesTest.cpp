@@ -15,11 +15,7 @@ int Stored(const json& dump, const char* key) { return dump["prefs"].value(key, 
 TEST(TenBattlesTest, EveryBattleSettlesOnceAndTheMenuShowsTheStore) {
     const std::string data = scenario::FreshFolder("ten-battles");
     std::string script = scenario::QuickBattle;
-    script += "repeat 10\n"
-              "tap PlayButton\n"
-              "until TUTORIAL 10\n"
-              "frames 1\n"
-              "press 540 960\nrelease\n"
+    script += "repeat 10\n" + scenario::ToTheCountdown +
               "until IN_GAME 10\n"
               "until IS_ENDING 240\n"
               "wait 8\n"  // past the victory's burst and prompt, and the defeat's pause

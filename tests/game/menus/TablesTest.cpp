@@ -4,6 +4,7 @@
 
 #include "tests/game/GameTestFixture.h"
 
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -40,6 +41,9 @@ TEST_F(TablesTest, FlagsAreTheFortyFourCountryPictures) {
     std::set<std::string> expected;
     for (const char* name : names) expected.insert(std::string("Images/Countries/") + name);
     ASSERT_EQ(expected.size(), 44u);
+    // The reference list names real pictures, so a draw never shows a missing flag.
+    for (const std::string& path : expected)
+        EXPECT_TRUE(std::filesystem::exists(SINKSHOT_SOURCE_DIR "/assets/" + path + ".png")) << path;
 
     EXPECT_EQ(Distinct([] { return CountryHelper::GetRandomCountry(); }), expected);
     EXPECT_EQ(CountryHelper::GetCountryPlayer(), "Images/Countries/186-united states");
