@@ -214,7 +214,7 @@ GatePlan PlanGates(engine::Scene& scene, const Rig& rig, const engine::Vec3& cen
 Rig RigOf(const CannonController& cannon) {
     Rig rig;
     rig.Pivot = cannon.Cannon->transform.WorldPosition();
-    rig.Tip = cannon.Cannon->transform.LocalScale * cannon.ShotPoint->transform.LocalPosition;
+    rig.Tip = cannon.Cannon->transform.LocalScale() * cannon.ShotPoint->transform.LocalPosition();
     rig.BlastPower = cannon.BlastPower;
     return rig;
 }

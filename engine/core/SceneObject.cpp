@@ -69,6 +69,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         self = scene->DetachRoot(*this);
     }
     parent = newParent;
+    transform.MarkChanged();
     if (newParent) {
         newParent->children.push_back(std::move(self));
     } else if (scene) {
@@ -92,10 +93,10 @@ std::unique_ptr<SceneObject> SceneObject::Clone() const {
     copy->Tag = Tag;
     copy->Layer = Layer;
     copy->activeSelf = activeSelf;
-    copy->transform.LocalPosition = transform.LocalPosition;
-    copy->transform.LocalRotation = transform.LocalRotation;
-    copy->transform.LocalScale = transform.LocalScale;
-    copy->transform.AnchorShift = transform.AnchorShift;
+    copy->transform.SetLocalPosition(transform.LocalPosition());
+    copy->transform.SetLocalRotation(transform.LocalRotation());
+    copy->transform.SetLocalScale(transform.LocalScale());
+    copy->transform.SetAnchorShift(transform.AnchorShift());
     for (const auto& c : components) {
         auto cc = c->Clone();
         cc->SetOwner(copy.get());

@@ -5,14 +5,48 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+
 namespace engine {
+
+namespace {
+// Bitwise, so that writing back a NaN read from the same field is no change.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+} // namespace
+
+void Transform::SetLocalPosition(const Vec3& position) {
+    if (SameBits(position, localPosition)) return;
+    localPosition = position;
+    MarkChanged();
+}
+
+void Transform::SetLocalRotation(const Quat& rotation) {
+    if (SameBits(rotation, localRotation)) return;
+    localRotation = rotation;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(const Vec3& scale) {
+    if (SameBits(scale, localScale)) return;
+    localScale = scale;
+    MarkChanged();
+}
+
+void Transform::SetAnchorShift(const Vec3& shift) {
+    if (SameBits(shift, anchorShift)) return;
+    anchorShift = shift;
+    MarkChanged();
+}
 
 SceneObject* Transform::Parent() const { return owner ? owner->Parent() : nullptr; }
 
 Mat4 Transform::LocalMatrix() const {
-    Mat4 m = glm::translate(Mat4(1.0f), LocalPosition + AnchorShift);
-    m = m * glm::mat4_cast(LocalRotation);
-    return glm::scale(m, LocalScale);
+    Mat4 m = glm::translate(Mat4(1.0f), localPosition + anchorShift);
+    m = m * glm::mat4_cast(localRotation);
+    return glm::scale(m, localScale);
 }
 
 Mat4 Transform::WorldMatrix() const {
@@ -22,38 +56,38 @@ Mat4 Transform::WorldMatrix() const {
 
 Vec3 Transform::WorldPosition() const {
     const SceneObject* parent = Parent();
-    if (!parent) return LocalPosition + AnchorShift;
-    return Vec3(parent->transform.WorldMatrix() * Vec4(LocalPosition + AnchorShift, 1.0f));
+    if (!parent) return localPosition + anchorShift;
+    return Vec3(parent->transform.WorldMatrix() * Vec4(localPosition + anchorShift, 1.0f));
 }
 
 void Transform::SetWorldPosition(const Vec3& position) {
     const SceneObject* parent = Parent();
     if (!parent) {
-        LocalPosition = position - AnchorShift;
+        SetLocalPosition(position - anchorShift);
         return;
     }
     const Mat4 inverse = glm::inverse(parent->transform.WorldMatrix());
-    LocalPosition = Vec3(inverse * Vec4(position, 1.0f)) - AnchorShift;
+    SetLocalPosition(Vec3(inverse * Vec4(position, 1.0f)) - anchorShift);
 }
 
 Quat Transform::WorldRotation() const {
     const SceneObject* parent = Parent();
-    return parent ? glm::normalize(parent->transform.WorldRotation() * LocalRotation) : LocalRotation;
+    return parent ? glm::normalize(parent->transform.WorldRotation() * localRotation) : localRotation;
 }
 
 void Transform::SetWorldRotation(const Quat& rotation) {
     const SceneObject* parent = Parent();
-    LocalRotation = parent ? glm::normalize(glm::inverse(parent->transform.WorldRotation()) * rotation)
-                           : glm::normalize(rotation);
+    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->transform.WorldRotation()) * rotation)
+                            : glm::normalize(rotation));
 }
 
 Vec3 Transform::LossyScale() const {
     const SceneObject* parent = Parent();
-    return parent ? parent->transform.LossyScale() * LocalScale : LocalScale;
+    return parent ? parent->transform.LossyScale() * localScale : localScale;
 }
 
-Vec3 Transform::LocalEulerAngles() const { return Euler::FromQuat(LocalRotation); }
-void Transform::SetLocalEulerAngles(const Vec3& degrees) { LocalRotation = Euler::ToQuat(degrees); }
+Vec3 Transform::LocalEulerAngles() const { return Euler::FromQuat(localRotation); }
+void Transform::SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Euler::ToQuat(degrees)); }
 Vec3 Transform::WorldEulerAngles() const { return Euler::FromQuat(WorldRotation()); }
 void Transform::SetWorldEulerAngles(const Vec3& degrees) { SetWorldRotation(Euler::ToQuat(degrees)); }
 
@@ -67,6 +101,8 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 }
 
 void Transform::RotateWorld(const Vec3& degrees) { SetWorldRotation(Euler::ToQuat(degrees) * WorldRotation()); }
-void Transform::RotateLocal(const Vec3& degrees) { LocalRotation = glm::normalize(LocalRotation * Euler::ToQuat(degrees)); }
+void Transform::RotateLocal(const Vec3& degrees) {
+    SetLocalRotation(glm::normalize(localRotation * Euler::ToQuat(degrees)));
+}
 
 } // namespace engine

@@ -2,9 +2,19 @@
 // and scale relative to its parent, and the world values derived from them.
 // AnchorShift is added to the local position before the parent's matrix applies; the UI
 // layout uses it to place a rectangle relative to its anchors (zero for 3D objects).
+//
+// The local values are written through setters so that every change leaves a mark:
+// each transform carries a stamp (ChangeStamp) that changes whenever one of its local
+// values or its parent changes, so a cache of world poses (the physics world's static
+// colliders) can tell at once that nothing moved since it last looked, and otherwise
+// which transforms did. A write of the value already held (bit for bit) changes nothing
+// and leaves no mark.
 #pragma once
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/math/MathTypes.h"
+
+#include <cstdint>
 
 namespace engine {
 
@@ -12,12 +22,22 @@ class SceneObject;
 
 class Transform {
 public:
-    explicit Transform(SceneObject* owner) : owner(owner) {}
+    explicit Transform(SceneObject* owner) : owner(owner), stamp(ChangeStamp::Next()) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
 
-    Vec3 LocalPosition{0.0f};
-    Quat LocalRotation = QuatIdentity;
-    Vec3 LocalScale{1.0f};
-    Vec3 AnchorShift{0.0f};
+    const Vec3& LocalPosition() const { return localPosition; }
+    const Quat& LocalRotation() const { return localRotation; }
+    const Vec3& LocalScale() const { return localScale; }
+    const Vec3& AnchorShift() const { return anchorShift; }
+    void SetLocalPosition(const Vec3& position);
+    void SetLocalRotation(const Quat& rotation);
+    void SetLocalScale(const Vec3& scale);
+    void SetAnchorShift(const Vec3& shift);
+
+    // Changes whenever a local value or the parent of this transform changes; unique
+    // among all transforms, so a stamp seen before means the same transform, unchanged.
+    uint64_t Stamp() const { return stamp; }
 
     SceneObject* Owner() const { return owner; }
     SceneObject* Parent() const;
@@ -52,7 +72,15 @@ public:
 
 private:
     friend class SceneObject;
+    // Also called when the parent changes.
+    void MarkChanged() { stamp = ChangeStamp::Next(); }
+
     SceneObject* owner;
+    Vec3 localPosition{0.0f};
+    Quat localRotation = QuatIdentity;
+    Vec3 localScale{1.0f};
+    Vec3 anchorShift{0.0f};
+    uint64_t stamp;
 };
 
 } // namespace engine

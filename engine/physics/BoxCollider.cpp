@@ -5,7 +5,12 @@
 
 namespace engine {
 
-Vec3 BoxCollider::WorldHalfExtents() const { return 0.5f * glm::abs(Size * Object().transform.LossyScale()); }
+void BoxCollider::SetSize(const Vec3& localSize) {
+    size = localSize;
+    MarkShapeChanged();
+}
+
+Vec3 BoxCollider::WorldHalfExtents() const { return 0.5f * glm::abs(size * Object().transform.LossyScale()); }
 
 WorldShape BoxCollider::ComputeWorldShape() const {
     WorldShape shape;

@@ -9,13 +9,15 @@ namespace engine {
 
 class BoxCollider : public ComponentBase<BoxCollider, Collider> {
 public:
-    Vec3 Size{1.0f};
+    // Edge lengths in the object's local space.
+    const Vec3& Size() const { return size; }
+    void SetSize(const Vec3& localSize);
 
     Vec3 WorldHalfExtents() const;
     WorldShape ComputeWorldShape() const override;
 
-protected:
-    Vec3 ShapeSize() const override { return Size; }
+private:
+    Vec3 size{1.0f};
 };
 
 } // namespace engine

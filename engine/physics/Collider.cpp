@@ -11,10 +11,15 @@ Collider::~Collider() {
     if (link.World) PhysicsWorld::Unregister(*this);
 }
 
+void Collider::SetCenter(const Vec3& localCenter) {
+    center = localCenter;
+    MarkShapeChanged();
+}
+
 Vec3 Collider::WorldCenter() const {
     // Most colliders sit on their object's origin: skip the world matrix for them.
     const Transform& transform = Object().transform;
-    return Center == Vec3(0.0f) ? transform.WorldPosition() : transform.TransformPoint(Center);
+    return center == Vec3(0.0f) ? transform.WorldPosition() : transform.TransformPoint(center);
 }
 
 RigidBody* Collider::AttachedBody() const { return link.World ? link.World->BodyOf(*this) : nullptr; }

@@ -2,7 +2,9 @@
 // BoxCollider), centred at `Center` in the object's local space and on the object's
 // Layer. A collider on an object with a RigidBody moves with that body; every other
 // collider is static: it stays where its transform puts it, which game code may change
-// at any time (the world reads the new pose before each step and each query).
+// at any time (the world sees the new pose at the next step or query). The shape's
+// values are edited through setters, which leave a change mark (ChangeStamp) as
+// transform writes do.
 // A trigger (IsTrigger) blocks nothing; it reports bodies entering and leaving it to the
 // components of its own object (TriggerEnter/TriggerLeave, see PhysicsWorld.h).
 // A collider registers with its scene's physics world when it enters a live scene
@@ -10,6 +12,7 @@
 // A disabled collider (Enabled false) is ignored, like one on an inactive object.
 #pragma once
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/physics/PhysicsLink.h"
 #include "engine/physics/WorldShape.h"
@@ -25,7 +28,10 @@ public:
     ~Collider() override;
 
     bool IsTrigger = false;
-    Vec3 Center{0.0f};
+
+    // The centre in the object's local space.
+    const Vec3& Center() const { return center; }
+    void SetCenter(const Vec3& localCenter);
 
     // The centre in world space.
     Vec3 WorldCenter() const;
@@ -40,13 +46,14 @@ public:
     void Detached() override;
 
 protected:
-    // The shape's own size values (a box's Size, a sphere's Radius), so that the world
-    // sees an edit of them as a change of pose.
-    virtual Vec3 ShapeSize() const = 0;
+    // Called by the shapes' setters: the world sees the edit at its next step or query.
+    void MarkShapeChanged() { shapeStamp = ChangeStamp::Next(); }
 
 private:
     friend class PhysicsWorld;
     PhysicsLink link;
+    Vec3 center{0.0f};
+    uint64_t shapeStamp = ChangeStamp::Next();
 };
 
 } // namespace engine

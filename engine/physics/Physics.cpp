@@ -19,6 +19,11 @@ bool Physics::CheckSphere(const Vec3& centre, float radius, uint32_t layerMask) 
     return world && world->CheckSphere(centre, std::max(radius, 0.0f), layerMask);
 }
 
+int Physics::FirstSphereHit(std::span<const Vec3> centres, float radius, uint32_t layerMask) {
+    PhysicsWorld* world = PhysicsWorld::Find(Scene::Current());
+    return world ? world->FirstSphereHit(centres, std::max(radius, 0.0f), layerMask) : -1;
+}
+
 void Physics::Step(float frameDelta) {
     const double fixed = FixedDeltaTime;
     if (!(fixed > 0.0) || !(frameDelta > 0.0f)) return;

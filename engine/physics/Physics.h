@@ -10,6 +10,7 @@
 #include "engine/math/MathTypes.h"
 
 #include <cstdint>
+#include <span>
 
 namespace engine {
 
@@ -23,6 +24,10 @@ public:
     // layer in `layerMask` (bit 1 << Layer) overlaps the sphere. Colliders that are
     // disabled, removed or on inactive objects are not seen.
     static bool CheckSphere(const Vec3& centre, float radius, uint32_t layerMask);
+    // The index of the first of `centres` whose sphere CheckSphere would find overlapping
+    // something, or -1 for none: the same answers as asking CheckSphere for each centre in
+    // turn, for a path of many points (a preview's arc) at a fraction of the cost.
+    static int FirstSphereHit(std::span<const Vec3> centres, float radius, uint32_t layerMask);
     // Advances the current scene's physics by a frame of `frameDelta` seconds.
     static void Step(float frameDelta);
     // Forgets the time accumulated towards the next fixed step.

@@ -13,7 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 
 #include <algorithm>
-#include <cstring>
+#include <cmath>
 #include <memory>
 
 namespace engine {
@@ -263,43 +263,34 @@ SphereCollider* PhysicsWorld::ColliderOf(const RigidBody& body) const {
 // [STATIC POSES] ---------------------------------------------------------------------
 
 void PhysicsWorld::SyncStatics() {
+    // Nothing written anywhere since the last sync: every cached pose still holds.
+    const uint64_t latest = ChangeStamp::Latest();
+    if (latest == syncedAt) return;
     for (uint32_t slot = 0; slot < statics.size(); ++slot)
         if (statics[slot].Shape && PoseChanged(statics[slot])) RefreshStatic(slot);
+    syncedAt = latest;
 }
-
-namespace {
-// Bitwise, so that a NaN pose compares equal to itself instead of reading as moved in
-// every scan; and cheap, which matters as it runs for every static on every query.
-template <class T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-} // namespace
 
 bool PhysicsWorld::PoseChanged(const StaticEntry& entry) const {
     const Collider& collider = *entry.Shape;
-    if (!Same(collider.Center, entry.LocalCenter) || !Same(collider.ShapeSize(), entry.LocalSize)) return true;
+    if (collider.shapeStamp != entry.ShapeStamp) return true;
+    // Stamps are never reused, so the same transform at each level with the same stamp
+    // means the same local values and the same parent all the way up.
     size_t level = 0;
     for (const SceneObject* o = &collider.Object(); o; o = o->Parent(), ++level) {
         if (level == entry.Chain.size()) return true;
         const PoseLink& link = entry.Chain[level];
-        const Transform& t = o->transform;
-        if (link.Node != &t || !Same(link.Position, t.LocalPosition) || !Same(link.Rotation, t.LocalRotation) ||
-            !Same(link.Scale, t.LocalScale) || !Same(link.Anchor, t.AnchorShift))
-            return true;
+        if (link.Node != &o->transform || link.Stamp != o->transform.Stamp()) return true;
     }
     return level != entry.Chain.size();
 }
 
 void PhysicsWorld::RecordPose(StaticEntry& entry) {
     const Collider& collider = *entry.Shape;
-    entry.LocalCenter = collider.Center;
-    entry.LocalSize = collider.ShapeSize();
+    entry.ShapeStamp = collider.shapeStamp;
     entry.Chain.clear();
-    for (const SceneObject* o = &collider.Object(); o; o = o->Parent()) {
-        const Transform& t = o->transform;
-        entry.Chain.push_back({&t, t.LocalPosition, t.LocalRotation, t.LocalScale, t.AnchorShift});
-    }
+    for (const SceneObject* o = &collider.Object(); o; o = o->Parent())
+        entry.Chain.push_back({&o->transform, o->transform.Stamp()});
 }
 
 void PhysicsWorld::RefreshStatic(uint32_t slot) {
@@ -477,7 +468,7 @@ void PhysicsWorld::GatherStatics(const Aabb& box) {
         StaticEntry& s = statics[id];
         if (s.Stamp == mark) return false;
         s.Stamp = mark;
-        if (StaticLive(s) && s.Bounds.Overlaps(box)) nearby.push_back(id);
+        if (s.Bounds.Overlaps(box) && StaticLive(s)) nearby.push_back(id);
         return false;
     });
     // Slot order, so that contacts resolve and events come in the same order whatever
@@ -501,24 +492,20 @@ void PhysicsWorld::RebuildBodyIndex() {
     bodyIndexDirty = false;
 }
 
-bool PhysicsWorld::CheckSphere(const Vec3& centre, float radius, uint32_t layerMask) {
-    if (layerMask == 0) return false;
-    SyncStatics();
-    const Aabb box = Aabb::AroundPoint(centre, radius);
-    const uint32_t mark = NextStamp();
-    const bool hitStatic = staticGrid.Query(box, [&](uint32_t id) {
-        StaticEntry& s = statics[id];
-        if (s.Stamp == mark) return false;
-        s.Stamp = mark;
-        if (!(layerMask & LayerBit(s.Shape->Object().Layer)) || !StaticLive(s) || !s.Bounds.Overlaps(box)) return false;
-        return ShapeTests::SphereOverlaps(s.Cached, centre, radius);
-    });
-    if (hitStatic) return true;
+bool PhysicsWorld::StaticHit(const StaticEntry& entry, const Aabb& box, const Vec3& centre, float radius) const {
+    return entry.Bounds.Overlaps(box) && ShapeTests::SphereOverlaps(entry.Cached, centre, radius);
+}
+
+bool PhysicsWorld::BodiesCanHit(uint32_t layerMask) {
     // The previews ask about ground and towers only: once the layers are known, no body
     // work for them.
     if (bodyLayersDirty) RefreshBodyLayers();
     if (!(layerMask & bodyLayers)) return false;
     if (bodyIndexDirty) RebuildBodyIndex();
+    return true;
+}
+
+bool PhysicsWorld::BodyHit(const Aabb& box, const Vec3& centre, float radius, uint32_t layerMask, uint32_t mark) {
     return bodyGrid.Query(box, [&](uint32_t id) {
         BodyEntry& b = bodies[id];
         if (b.Stamp == mark || !b.Body || !b.Sphere) return false;
@@ -528,6 +515,65 @@ bool PhysicsWorld::CheckSphere(const Vec3& centre, float radius, uint32_t layerM
             return false;
         return ShapeTests::SphereOverlaps(b.Sphere->ComputeWorldShape(), centre, radius);
     });
+}
+
+bool PhysicsWorld::CheckSphere(const Vec3& centre, float radius, uint32_t layerMask) {
+    if (layerMask == 0) return false;
+    SyncStatics();
+    const Aabb box = Aabb::AroundPoint(centre, radius);
+    const uint32_t mark = NextStamp();
+    const bool hitStatic = staticGrid.Query(box, [&](uint32_t id) {
+        StaticEntry& s = statics[id];
+        if (s.Stamp == mark) return false;
+        s.Stamp = mark;
+        if (!(layerMask & LayerBit(s.Shape->Object().Layer)) || !s.Bounds.Overlaps(box) || !StaticLive(s)) return false;
+        return ShapeTests::SphereOverlaps(s.Cached, centre, radius);
+    });
+    if (hitStatic) return true;
+    return BodiesCanHit(layerMask) && BodyHit(box, centre, radius, layerMask, mark);
+}
+
+namespace {
+bool HasNaN(const Aabb& box) {
+    for (int i = 0; i < 3; ++i)
+        if (std::isnan(box.Min[i]) || std::isnan(box.Max[i])) return true;
+    return false;
+}
+} // namespace
+
+int PhysicsWorld::FirstSphereHit(std::span<const Vec3> centres, float radius, uint32_t layerMask) {
+    if (layerMask == 0 || centres.empty()) return -1;
+    SyncStatics();
+    // The union of the points' boxes (a box with a NaN overlaps nothing, so it adds
+    // nothing). Every static that one point's query could meet overlaps it, so the
+    // statics gathered here, live and on the mask, are all that the points need: no code
+    // runs between the points to move or hide any of them.
+    Aabb region;
+    bool any = false;
+    for (const Vec3& centre : centres) {
+        const Aabb box = Aabb::AroundPoint(centre, radius);
+        if (HasNaN(box)) continue;
+        region = any ? Aabb{glm::min(region.Min, box.Min), glm::max(region.Max, box.Max)} : box;
+        any = true;
+    }
+    // A path's box spans many cells (often more than the grid has buckets), and a scene
+    // has tens of statics: looking at each once is cheaper than walking the grid.
+    pathStatics.clear();
+    if (any)
+        for (uint32_t id = 0; id < statics.size(); ++id) {
+            const StaticEntry& s = statics[id];
+            if (s.Shape && s.Bounds.Overlaps(region) && (layerMask & LayerBit(s.Shape->Object().Layer)) && StaticLive(s))
+                pathStatics.push_back(id);
+        }
+    const bool bodies = BodiesCanHit(layerMask);
+    for (size_t i = 0; i < centres.size(); ++i) {
+        const Vec3& centre = centres[i];
+        const Aabb box = Aabb::AroundPoint(centre, radius);
+        for (uint32_t id : pathStatics)
+            if (StaticHit(statics[id], box, centre, radius)) return int(i);
+        if (bodies && BodyHit(box, centre, radius, layerMask, NextStamp())) return int(i);
+    }
+    return -1;
 }
 
 } // namespace engine

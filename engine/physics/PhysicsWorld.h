@@ -4,23 +4,24 @@
 // What it does
 // - Keeps every registered collider and body. Bodies are balls: a RigidBody with a
 //   SphereCollider on its object. Every other collider is static.
-// - Static colliders live in a uniform grid (SpatialGrid) over their world bounds. They
-//   may be moved by code at any time, and nothing tells the world, so before each fixed
-//   step and each query it compares each static's pose inputs (the local position,
-//   rotation, scale and anchor of its object and each ancestor, and the collider's centre
-//   and size) with the copy it took last time. That is a few float compares per static,
-//   with no matrix work: cheap enough for the tens of statics a battle has, and exact (a
-//   query right after a move sees the move). Only a static whose pose changed is
-//   recomputed and, if it changed cells, moved in the grid. Past that scan, the cost of a
-//   step is flat in the number of statics and linear in the number of balls.
-//   (A separate list of "movers" would save the scan but would miss a static that starts
-//   moving between two queries of a frame; the scan is the simpler exact choice.)
+// - Static colliders live in a uniform grid (SpatialGrid) over their world bounds, with
+//   their world shapes cached. They may be moved by code at any time: every transform
+//   write and every edit of a collider's shape takes a new change stamp (ChangeStamp),
+//   and each static remembers the stamps of its collider and of its object and each
+//   ancestor as they were when its shape was computed. Before each fixed step and each
+//   query the world compares the newest stamp with the one it last synced at: the same,
+//   and nothing can have moved (the usual case between the queries of a preview walk);
+//   otherwise it walks each static's chain comparing stamps, and recomputes (and, if it
+//   changed cells, moves in the grid) only the statics whose stamps changed. So a move
+//   made by game code between steps is seen by the very next query, exactly.
 // - Steps each ball (BallMotion) against the solid statics near it, found in the grid
 //   around its reach for the step.
 // - Tracks which trigger each ball overlaps, and reports changes (see Trigger events).
 // - Answers CheckSphere from the static grid and from a grid of bodies, rebuilt lazily at
 //   the first query after a step or after a body joined, and only for a query whose mask
-//   holds a layer that bodies are on.
+//   holds a layer that bodies are on. FirstSphereHit answers a run of such queries along a
+//   path (a preview's arc) with the same answers, gathering the statics near the whole
+//   path once instead of walking the grid for each point.
 //
 // Trigger events
 // - Pairs are (body, static trigger) only; bodies never meet bodies.
@@ -54,6 +55,7 @@
 #include "engine/physics/WorldShape.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -88,6 +90,8 @@ public:
     void Step(float dt, const Vec3& gravity);
     // Whether a live collider on a layer of `layerMask` overlaps the sphere.
     bool CheckSphere(const Vec3& centre, float radius, uint32_t layerMask);
+    // The index of the first centre whose sphere CheckSphere would see overlapping, or -1.
+    int FirstSphereHit(std::span<const Vec3> centres, float radius, uint32_t layerMask);
 
     RigidBody* BodyOf(const Collider& collider) const;
     SphereCollider* ColliderOf(const RigidBody& body) const;
@@ -96,22 +100,18 @@ public:
     bool Empty() const { return registered == 0; }
 
 private:
-    // One level of a static's pose: an object's local values as they were last read.
+    // One level of a static's pose: a transform and its change stamp when last read.
     struct PoseLink {
         const Transform* Node = nullptr;
-        Vec3 Position{0.0f};
-        Quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Vec3 Scale{1.0f};
-        Vec3 Anchor{0.0f};
+        uint64_t Stamp = 0;
     };
     struct StaticEntry {
         Collider* Shape = nullptr; // null: a free slot
         uint32_t Generation = 0;
-        uint32_t Stamp = 0;
+        uint32_t Stamp = 0; // the query mark, not a change stamp
         WorldShape Cached;
         Aabb Bounds;
-        Vec3 LocalCenter{0.0f};
-        Vec3 LocalSize{0.0f};
+        uint64_t ShapeStamp = 0;
         std::vector<PoseLink> Chain; // the object first, then each ancestor
     };
     enum class OverlapState : uint8_t { Unvisited, Staying, Left };
@@ -156,6 +156,9 @@ private:
 
     // Queries.
     void GatherStatics(const Aabb& box);
+    bool StaticHit(const StaticEntry& entry, const Aabb& box, const Vec3& centre, float radius) const;
+    bool BodiesCanHit(uint32_t layerMask);
+    bool BodyHit(const Aabb& box, const Vec3& centre, float radius, uint32_t layerMask, uint32_t mark);
     void RefreshBodyLayers();
     void RebuildBodyIndex();
     uint32_t NextStamp();
@@ -180,10 +183,12 @@ private:
     uint32_t bodyLayers = 0; // layers that bodies were on when last looked at
 
     uint32_t stamp = 0;
+    uint64_t syncedAt = 0; // the newest change stamp when the statics were last synced
 
     // Scratch, kept between steps so that a step allocates nothing once warm.
     std::vector<uint32_t> nearby;
     std::vector<uint32_t> nearbyTriggers;
+    std::vector<uint32_t> pathStatics;
     std::vector<const WorldShape*> nearbySolids;
     BallMotion::Path path;
     std::vector<TriggerEvent> events;

@@ -9,6 +9,14 @@ namespace engine {
 
 namespace {
 
+// floor() for values already known to lie within ±1e8: the same integer as std::floor,
+// without the library call that it is on a baseline x86-64 build (the grid takes two
+// floors per axis for each ball's broad phase, every step).
+int FloorToInt(float x) {
+    const int i = static_cast<int>(x);
+    return static_cast<float>(i) > x ? i - 1 : i;
+}
+
 void RemoveOne(std::vector<uint32_t>& list, uint32_t id) {
     auto it = std::find(list.begin(), list.end(), id);
     if (it == list.end()) return;
@@ -25,8 +33,8 @@ SpatialGrid::SpatialGrid(float cellSize, uint32_t bucketCount)
 
 SpatialGrid::Range SpatialGrid::RangeOf(const Aabb& box) const {
     Range r;
-    const Vec3 lo = glm::floor(box.Min * inverseCellSize);
-    const Vec3 hi = glm::floor(box.Max * inverseCellSize);
+    const Vec3 lo = box.Min * inverseCellSize;
+    const Vec3 hi = box.Max * inverseCellSize;
     // Far, huge or broken boxes (an infinite or NaN pose) cannot be listed by cell.
     constexpr float limit = 1.0e8f;
     for (int i = 0; i < 3; ++i)
@@ -34,8 +42,8 @@ SpatialGrid::Range SpatialGrid::RangeOf(const Aabb& box) const {
             r.Oversized = true;
             return r;
         }
-    r.X0 = int(lo.x), r.Y0 = int(lo.y), r.Z0 = int(lo.z);
-    r.X1 = int(hi.x), r.Y1 = int(hi.y), r.Z1 = int(hi.z);
+    r.X0 = FloorToInt(lo.x), r.Y0 = FloorToInt(lo.y), r.Z0 = FloorToInt(lo.z);
+    r.X1 = FloorToInt(hi.x), r.Y1 = FloorToInt(hi.y), r.Z1 = FloorToInt(hi.z);
     return r;
 }
 

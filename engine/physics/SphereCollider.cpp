@@ -5,9 +5,14 @@
 
 namespace engine {
 
+void SphereCollider::SetRadius(float localRadius) {
+    radius = localRadius;
+    MarkShapeChanged();
+}
+
 float SphereCollider::WorldRadius() const {
     const Vec3 scale = glm::abs(Object().transform.LossyScale());
-    return Radius * std::max(scale.x, std::max(scale.y, scale.z));
+    return radius * std::max(scale.x, std::max(scale.y, scale.z));
 }
 
 WorldShape SphereCollider::ComputeWorldShape() const {

@@ -9,13 +9,15 @@ namespace engine {
 
 class SphereCollider : public ComponentBase<SphereCollider, Collider> {
 public:
-    float Radius = 0.5f;
+    // The radius in the object's local space (scaled by its largest axis).
+    float Radius() const { return radius; }
+    void SetRadius(float localRadius);
 
     float WorldRadius() const;
     WorldShape ComputeWorldShape() const override;
 
-protected:
-    Vec3 ShapeSize() const override { return Vec3(Radius); }
+private:
+    float radius = 0.5f;
 };
 
 } // namespace engine

@@ -18,11 +18,11 @@ Rect CanvasRect(const Canvas* canvas) {
 }
 } // namespace
 
-Vec2 RectTransform::AnchoredPosition() const { return Vec2(GetTransform().LocalPosition); }
+Vec2 RectTransform::AnchoredPosition() const { return Vec2(GetTransform().LocalPosition()); }
 
 void RectTransform::SetAnchoredPosition(const Vec2& p) {
-    GetTransform().LocalPosition.x = p.x;
-    GetTransform().LocalPosition.y = p.y;
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition({p.x, p.y, transform.LocalPosition().z});
 }
 
 Rect RectTransform::ParentRect() const {
@@ -68,7 +68,8 @@ Vec2 RectTransform::OffsetMin() const {
 
 void RectTransform::SetOffsetMinX(float x) {
     const float delta = x - OffsetMin().x;
-    GetTransform().LocalPosition.x += delta;
+    Transform& transform = GetTransform();
+    transform.SetLocalPosition(transform.LocalPosition() + Vec3(delta, 0.0f, 0.0f));
 }
 
 } // namespace engine

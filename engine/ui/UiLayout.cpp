@@ -34,7 +34,7 @@ void Place(SceneObject& object, const Mat4* parentWorld, const Rect* parentRect)
     const Vec2 anchorHigh = parent.Min + rect->AnchorMax * parentSize;
     const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect->Pivot;
     const Vec2 origin = parentWorld ? Vec2((*parentWorld)[3]) : Vec2(0.0f);
-    object.transform.AnchorShift = Vec3(reference - origin, 0.0f);
+    object.transform.SetAnchorShift(Vec3(reference - origin, 0.0f));
 
     const Mat4 world = parentWorld ? *parentWorld * object.transform.LocalMatrix() : object.transform.LocalMatrix();
     const Vec2 size = (rect->AnchorMax - rect->AnchorMin) * parentSize + rect->SizeDelta;

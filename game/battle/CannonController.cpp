@@ -126,7 +126,7 @@ void CannonController::ShootBall() {
         record.IsSpecial = true;
         record.Weight = 2.0f * side.WeightBall;
         TakeMaterial(ball, "Materials/BiggerBall");
-        ball.transform.LocalScale *= 2.0f;
+        ball.transform.SetLocalScale(ball.transform.LocalScale() * 2.0f);
         trailStart = FeverColor;
     } else {
         float fill = FillImage->FillAmount() + 0.2f;

@@ -7,11 +7,16 @@
 #include "engine/ui/Image.h"
 #include "game/battle/CannonController.h"
 
+#include <span>
 #include <vector>
 
 namespace {
 constexpr engine::Color32 PlayerPreviewColor{255, 127, 127, 255};
 constexpr float ObstacleRadius = 2.0f;
+// The walk asks physics about this many points at a time, so the statics near them are
+// gathered once per batch, and a walk that meets something early computes few points
+// past it.
+constexpr size_t PointsPerQuery = 64;
 } // namespace
 
 void DrawProjection::Create() {
@@ -30,19 +35,26 @@ void DrawProjection::Update() {
     std::vector<engine::Vec3> points;
     const engine::Vec3 p0 = cannon.ShotPoint->transform.WorldPosition();
     const engine::Vec3 v = cannon.ShotPoint->transform.Up() * cannon.BlastPower;
-    if (numPoints >= 1) {
-        const float end = static_cast<float>(numPoints);
-        for (float t = 0.0f; t < end; t += timeBetweenPoints) {
-            const float g = engine::Physics::Gravity.y;
-            const engine::Vec3 point(p0.x + v.x * t, p0.y + t * v.y + t * (t * (g * 0.5f)), p0.z + v.z * t);
-            points.push_back(point);
-            if (engine::Physics::CheckSphere(point, ObstacleRadius, CollidableLayers)) {
-                lineRenderer->PositionCount = static_cast<int>(points.size());
-                break;
-            }
+    const float g = engine::Physics::Gravity.y;
+    const float end = static_cast<float>(numPoints);
+    float t = 0.0f;
+    bool more = numPoints >= 1;
+    size_t asked = 0; // points already asked about
+    while (more) {
+        while (more && points.size() - asked < PointsPerQuery) {
+            points.emplace_back(p0.x + v.x * t, p0.y + t * v.y + t * (t * (g * 0.5f)), p0.z + v.z * t);
             // A step that does not move time forward would walk for ever: one point only.
-            if (!(timeBetweenPoints > 0.0f)) break;
+            more = timeBetweenPoints > 0.0f && (t += timeBetweenPoints) < end;
         }
+        const std::span<const engine::Vec3> batch(points.data() + asked, points.size() - asked);
+        const int hit = engine::Physics::FirstSphereHit(batch, ObstacleRadius, CollidableLayers);
+        if (hit >= 0) {
+            // The first point near something is the last one drawn.
+            points.resize(asked + static_cast<size_t>(hit) + 1);
+            lineRenderer->PositionCount = static_cast<int>(points.size());
+            break;
+        }
+        asked = points.size();
     }
     lineRenderer->SetPositions(std::move(points));
 }

@@ -36,7 +36,7 @@ void TowerController::Start() {
     FloatingTextScore = self.Find("FloatingTextScore");
     SmokeTower = TowerTop->Find("Smoke")->GetComponent<engine::ParticleEffect>();
     TowerTopStartPosition = TowerTop->transform.WorldPosition();
-    TowerMiddleScale = TowerMiddle->transform.LocalScale;
+    TowerMiddleScale = TowerMiddle->transform.LocalScale();
 }
 
 void TowerController::BallTriggerEnter(engine::Collider& other) {
@@ -93,7 +93,7 @@ void TowerController::CalculateHeightTower(bool /*isAdd*/) {
 
     TowerTop->transform.SetWorldPosition({TowerTopStartPosition.x, y, TowerTopStartPosition.z});
     TowerMiddleScale.y = scale;
-    TowerMiddle->transform.LocalScale = {TowerMiddleScale.x, scale, TowerMiddleScale.z};
+    TowerMiddle->transform.SetLocalScale({TowerMiddleScale.x, scale, TowerMiddleScale.z});
 
     if (floors >= FloorsCount && DataState::GameState == GameState::IN_GAME) {
         ConfettiVictory->SetActive(true);

@@ -22,7 +22,7 @@ void CoinReward::Animate(std::function<void()> OnComplete) {
     // The model of this burst's coins. It stays hidden at the root until the scene goes:
     // with no screen above it, it would otherwise be laid out against the whole screen.
     engine::SceneObject& model = scene.Spawn(*CoinImage);
-    model.transform.LocalScale = engine::Vec3(1.0f);
+    model.transform.SetLocalScale(engine::Vec3(1.0f));
     model.SetActive(false);
     if (Amount < 1) return;
 

@@ -45,8 +45,8 @@ engine::MeshRenderer& Mesh(engine::SceneObject& object, engine::PrimitiveMesh me
 engine::SceneObject& Decor(engine::SceneObject& parent, const char* name, engine::PrimitiveMesh mesh,
                            const char* material, engine::Color32 fallback, engine::Vec3 position, engine::Vec3 scale) {
     engine::SceneObject& object = parent.AddChild(name);
-    object.transform.LocalPosition = position;
-    object.transform.LocalScale = scale;
+    object.transform.SetLocalPosition(position);
+    object.transform.SetLocalScale(scale);
     Mesh(object, mesh, material, fallback);
     return object;
 }
@@ -90,12 +90,12 @@ const engine::Color32 TrimColor{255, 255, 255, 255};
 // sandy beach where the plinth meets the water, a lip on the plinth and a foot under
 // the tower.
 void BuildFooting(engine::SceneObject& root, const BattleLayout& layout, const TowerStyle& style) {
-    const engine::Vec3 base = root.transform.LocalPosition;
+    const engine::Vec3 base = root.transform.LocalPosition();
     engine::SceneObject& plinth = root.AddChild("Plinth");
     const float plinthHeight = base.y - layout.WaterLevel + 1.0f;
     const engine::Vec3 plinthSize{layout.CapSize.x + 0.5f, plinthHeight, layout.CapSize.z + 0.4f};
-    plinth.transform.LocalPosition = {0.0f, -plinthHeight * 0.5f, 0.0f};
-    plinth.transform.LocalScale = plinthSize;
+    plinth.transform.SetLocalPosition({0.0f, -plinthHeight * 0.5f, 0.0f});
+    plinth.transform.SetLocalScale(plinthSize);
     Mesh(plinth, engine::PrimitiveMesh::Box, "Materials/Plinth", {150, 140, 130, 255});
     SolidBox(plinth, style.Layer);
 
@@ -118,9 +118,9 @@ void BuildFooting(engine::SceneObject& root, const BattleLayout& layout, const T
 void BuildMiddle(engine::SceneObject& root, const BattleLayout& layout, const TowerStyle& style) {
     engine::SceneObject& middle = root.AddChild("Tower_Middle");
     middle.Layer = style.Layer;
-    middle.transform.LocalScale = {layout.MiddleSize.x, BattleLayout::MiddleHeight, layout.MiddleSize.y};
+    middle.transform.SetLocalScale({layout.MiddleSize.x, BattleLayout::MiddleHeight, layout.MiddleSize.y});
     engine::SceneObject& block = middle.AddChild("Block");
-    block.transform.LocalPosition = {0.0f, 0.5f, 0.0f};
+    block.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
     Mesh(block, engine::PrimitiveMesh::Box, style.Material, style.Fallback);
     SolidBox(block, style.Layer);
 }
@@ -147,22 +147,22 @@ void BuildCapTrim(engine::SceneObject& top, const BattleLayout& layout, const To
 engine::SceneObject& BuildTop(engine::SceneObject& root, const BattleLayout& layout, const TowerStyle& style) {
     engine::SceneObject& top = root.AddChild("Tower_Top_Custom");
     top.Layer = style.Layer;
-    top.transform.LocalPosition = {0.0f, BattleLayout::MiddleHeight, 0.0f};
+    top.transform.SetLocalPosition({0.0f, BattleLayout::MiddleHeight, 0.0f});
     auto& trigger = top.AddComponent<engine::BoxCollider>();
     trigger.IsTrigger = true;
-    trigger.Size = layout.TopTriggerSize;
-    trigger.Center = {0.0f, layout.CapSize.y + layout.TopTriggerSize.y * 0.5f, 0.0f};
+    trigger.SetSize(layout.TopTriggerSize);
+    trigger.SetCenter({0.0f, layout.CapSize.y + layout.TopTriggerSize.y * 0.5f, 0.0f});
     top.AddComponent<TowerTopController>();
 
     engine::SceneObject& cap = top.AddChild("Cap");
-    cap.transform.LocalPosition = {0.0f, layout.CapSize.y * 0.5f, 0.0f};
-    cap.transform.LocalScale = layout.CapSize;
+    cap.transform.SetLocalPosition({0.0f, layout.CapSize.y * 0.5f, 0.0f});
+    cap.transform.SetLocalScale(layout.CapSize);
     Mesh(cap, engine::PrimitiveMesh::Box, style.Material, style.Fallback);
     SolidBox(cap, style.Layer);
     BuildCapTrim(top, layout, style);
 
     engine::SceneObject& smoke = top.AddChild("Smoke");
-    smoke.transform.LocalPosition = {0.0f, layout.CapSize.y, 0.0f};
+    smoke.transform.SetLocalPosition({0.0f, layout.CapSize.y, 0.0f});
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::Smoke;
     return top;
 }
@@ -172,8 +172,8 @@ engine::SceneObject& BuildTop(engine::SceneObject& root, const BattleLayout& lay
 // far tower. The player's own label floats close to the camera, so it is drawn smaller.
 void BuildFloatingScore(engine::SceneObject& root, const BattleLayout& layout, bool isBot) {
     engine::SceneObject& floating = root.AddChild("FloatingTextScore");
-    floating.transform.LocalPosition = isBot ? engine::Vec3{0.0f, layout.CapTopHeight() + 1.0f, 0.0f}
-                                             : engine::Vec3{0.0f, layout.CapTopHeight() + 0.4f, -0.6f};
+    floating.transform.SetLocalPosition(isBot ? engine::Vec3{0.0f, layout.CapTopHeight() + 1.0f, 0.0f}
+                                             : engine::Vec3{0.0f, layout.CapTopHeight() + 0.4f, -0.6f});
     auto& floatingText = floating.AddComponent<engine::WorldText>();
     floatingText.Size = isBot ? 0.55f : 0.3f;
     floating.AddComponent<engine::Animator>();
@@ -182,7 +182,7 @@ void BuildFloatingScore(engine::SceneObject& root, const BattleLayout& layout, b
 // The confetti of a victory, hidden until the tower's side wins.
 engine::SceneObject& BuildConfetti(engine::SceneObject& root) {
     engine::SceneObject& confetti = root.AddChild("ConfettiVictory");
-    confetti.transform.LocalPosition = {0.0f, 5.5f, 0.0f};
+    confetti.transform.SetLocalPosition({0.0f, 5.5f, 0.0f});
     auto& particles = confetti.AddComponent<engine::ParticleEffect>();
     particles.Preset = engine::ParticlePreset::Confetti;
     particles.Loop = true;
@@ -195,7 +195,7 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     const TowerStyle style = StyleOf(isBot);
     engine::SceneObject& root = scene.CreateObject(isBot ? "TowerBot" : "TowerPlayer");
     root.Layer = style.Layer;
-    root.transform.LocalPosition = isBot ? layout.BotTowerBase() : layout.PlayerTowerBase();
+    root.transform.SetLocalPosition(isBot ? layout.BotTowerBase() : layout.PlayerTowerBase());
 
     BuildFooting(root, layout, style);
     BuildMiddle(root, layout, style);
@@ -242,21 +242,21 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     engine::SceneObject* holder = &top;
     if (isBot) {
         holder = &top.AddChild("CannonMount");
-        holder->transform.LocalRotation = engine::Euler::ToQuat({0.0f, 180.0f, 0.0f});
+        holder->transform.SetLocalRotation(engine::Euler::ToQuat({0.0f, 180.0f, 0.0f}));
     }
     engine::SceneObject& cannon = holder->AddChild(isBot ? "CannonBot" : "CannonPlayer");
-    cannon.transform.LocalPosition = {0.0f, layout.CapSize.y, 0.0f};
+    cannon.transform.SetLocalPosition({0.0f, layout.CapSize.y, 0.0f});
     if (!isBot) cannon.transform.SetLocalEulerAngles({0.0f, layout.StartYaw, 0.0f});
 
     engine::SceneObject& carriage = cannon.AddChild("Carriage");
-    carriage.transform.LocalPosition = {0.0f, 0.3f, 0.0f};
-    carriage.transform.LocalScale = {0.55f, 0.6f, 0.5f};
+    carriage.transform.SetLocalPosition({0.0f, 0.3f, 0.0f});
+    carriage.transform.SetLocalScale({0.55f, 0.6f, 0.5f});
     Mesh(carriage, engine::PrimitiveMesh::Box, "Materials/Carriage", {150, 90, 50, 255});
     // Wheels on both sides of the carriage, their axles across the barrel's plane.
     for (float side : {-0.27f, 0.27f}) {
         engine::SceneObject& wheel = Decor(cannon, "Wheel", engine::PrimitiveMesh::Cylinder, "Materials/Wheel",
                                            {70, 50, 40, 255}, {0.0f, 0.2f, side}, {0.42f, 0.05f, 0.42f});
-        wheel.transform.LocalRotation = engine::Euler::ToQuat({90.0f, 0.0f, 0.0f});
+        wheel.transform.SetLocalRotation(engine::Euler::ToQuat({90.0f, 0.0f, 0.0f}));
         Decor(wheel, "Hub", engine::PrimitiveMesh::Cylinder, "Materials/Gold", {255, 200, 60, 255}, {0.0f, 0.0f, 0.0f},
               {0.35f, 1.4f, 0.35f});
     }
@@ -264,27 +264,27 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     // The cannon stands on the cap, so the pivot is that much lower in its own frame.
     const float pivot = layout.PivotHeight - layout.CapSize.y;
     engine::SceneObject& barrel = cannon.AddChild("Cannon");
-    barrel.transform.LocalPosition = {0.0f, pivot, 0.0f};
+    barrel.transform.SetLocalPosition({0.0f, pivot, 0.0f});
     barrel.transform.SetLocalEulerAngles({0.0f, 0.0f, layout.StartBarrel});
-    barrel.transform.LocalScale = {0.3f, layout.BarrelLength * 2.0f, 0.3f};
+    barrel.transform.SetLocalScale({0.3f, layout.BarrelLength * 2.0f, 0.3f});
     Mesh(barrel, engine::PrimitiveMesh::Cylinder, "Materials/CannonBarrel", {60, 60, 70, 255});
     // Under the barrel's scale, local y 0.5 is the tip: BarrelLength from the pivot.
     engine::SceneObject& muzzle = barrel.AddChild("ShotPoint");
-    muzzle.transform.LocalPosition = {0.0f, 0.5f, 0.0f};
+    muzzle.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
     Decor(barrel, "MuzzleRing", engine::PrimitiveMesh::Cylinder, "Materials/Gold", {255, 200, 60, 255},
           {0.0f, 0.45f, 0.0f}, {1.25f, 0.1f, 1.25f});
     Decor(barrel, "BreechRing", engine::PrimitiveMesh::Cylinder, "Materials/Gold", {255, 200, 60, 255},
           {0.0f, -0.3f, 0.0f}, {1.15f, 0.08f, 1.15f});
 
     engine::SceneObject& smoke = cannon.AddChild("Smoke");
-    smoke.transform.LocalPosition = {-layout.BarrelLength, pivot + 0.2f, 0.0f};
+    smoke.transform.SetLocalPosition({-layout.BarrelLength, pivot + 0.2f, 0.0f});
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::MuzzleSmoke;
 
     const engine::Vec3 anchor = isBot ? layout.BotBarsAnchor : layout.PlayerBarsAnchor;
     engine::SceneObject& reloadAnchor = top.AddChild("ReloadBarPosition");
-    reloadAnchor.transform.LocalPosition = anchor;
+    reloadAnchor.transform.SetLocalPosition(anchor);
     engine::SceneObject& feverAnchor = top.AddChild("FeverBarPosition");
-    feverAnchor.transform.LocalPosition = anchor - engine::Vec3(0.0f, isBot ? 0.22f : 0.1f, 0.0f);
+    feverAnchor.transform.SetLocalPosition(anchor - engine::Vec3(0.0f, isBot ? 0.22f : 0.1f, 0.0f));
 
     auto& line = cannon.AddComponent<engine::LineRenderer>();
     line.Width = 0.1f;
@@ -313,7 +313,7 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 
 void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, const BattleLayout& layout) {
     engine::SceneObject& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.transform.LocalPosition = layout.CameraPosition();
+    cameraObject.transform.SetLocalPosition(layout.CameraPosition());
     cameraObject.transform.SetLocalEulerAngles(layout.CameraEuler());
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.FieldOfView = layout.CameraFieldOfView;
@@ -326,8 +326,8 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     light.Ambient = layout.SunAmbient;
 
     engine::SceneObject& water = scene.CreateObject("Water");
-    water.transform.LocalPosition = {0.0f, layout.WaterLevel - 0.5f, 0.0f};
-    water.transform.LocalScale = {80.0f, 1.0f, 80.0f};
+    water.transform.SetLocalPosition({0.0f, layout.WaterLevel - 0.5f, 0.0f});
+    water.transform.SetLocalScale({80.0f, 1.0f, 80.0f});
     Mesh(water, engine::PrimitiveMesh::Box, "Materials/Water", {36, 150, 238, 255});
     SolidBox(water, BattleLayout::GroundLayer);
     auto& waves = water.AddComponent<AnimatedTexture>();
@@ -335,8 +335,8 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     waves.SpeedY = 0.015f;
     // The sea beyond the water's collider, so the horizon shows no edge.
     engine::SceneObject& sea = scene.CreateObject("OpenSea");
-    sea.transform.LocalPosition = {0.0f, layout.WaterLevel - 0.53f, 0.0f};
-    sea.transform.LocalScale = {380.0f, 1.0f, 380.0f};
+    sea.transform.SetLocalPosition({0.0f, layout.WaterLevel - 0.53f, 0.0f});
+    sea.transform.SetLocalScale({380.0f, 1.0f, 380.0f});
     // Its texture repeats as often per unit as the water's, and drifts with it.
     auto& seaRenderer = Mesh(sea, engine::PrimitiveMesh::Box, "Materials/OpenSea", {40, 170, 230, 255});
     seaRenderer.GetMaterial().TextureScale = engine::Vec2(380.0f / 80.0f);

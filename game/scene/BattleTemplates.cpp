@@ -25,12 +25,12 @@ std::unique_ptr<engine::SceneObject> BuildCannonBall() {
     auto ball = std::make_unique<engine::SceneObject>("CannonBall");
     ball->Tag = "CannonBall";
     ball->Layer = BattleLayout::BallsLayer;
-    ball->transform.LocalScale = engine::Vec3(layout.BallScale);
+    ball->transform.SetLocalScale(engine::Vec3(layout.BallScale));
     auto& mesh = ball->AddComponent<engine::MeshRenderer>();
     mesh.Mesh = engine::PrimitiveMesh::Sphere;
     mesh.SetMaterial(engine::Resources::LoadMaterialOr("Materials/Canon", CannonController::PlayerColor));
     ball->AddComponent<engine::RigidBody>();
-    ball->AddComponent<engine::SphereCollider>().Radius = 0.5f;
+    ball->AddComponent<engine::SphereCollider>().SetRadius(0.5f);
     auto& trail = ball->AddComponent<engine::TrailRenderer>();
     trail.Time = 0.3f;
     trail.Width = layout.BallScale * 0.8f;
@@ -46,16 +46,16 @@ std::unique_ptr<engine::SceneObject> BuildBoost() {
     gate->AddComponent<BoostsController>();
     auto& volume = gate->AddComponent<engine::BoxCollider>();
     volume.IsTrigger = true;
-    volume.Size = {1.3f, 1.3f, 0.3f};
+    volume.SetSize({1.3f, 1.3f, 0.3f});
 
     engine::SceneObject& frame = gate->AddChild("Frame");
-    frame.transform.LocalScale = {1.3f, 1.3f, 0.06f};
+    frame.transform.SetLocalScale({1.3f, 1.3f, 0.06f});
     auto& mesh = frame.AddComponent<engine::MeshRenderer>();
     mesh.Mesh = engine::PrimitiveMesh::Box;
     mesh.SetMaterial(engine::Resources::LoadMaterialOr("Materials/Gate", {0, 224, 255, 140}));
 
     engine::SceneObject& label = gate->AddChild("Text");
-    label.transform.LocalPosition = {0.9f, 0.0f, 0.0f};
+    label.transform.SetLocalPosition({0.9f, 0.0f, 0.0f});
     auto& text = label.AddComponent<engine::WorldText>();
     text.Size = 0.5f;
     text.Color = {255, 255, 255, 255};

@@ -47,7 +47,7 @@ namespace {
 
 SceneObject& AddCamera(Scene& scene) {
     SceneObject& camera = scene.CreateObject("Main Camera");
-    camera.transform.LocalPosition = {0.0f, 0.0f, 0.0f};
+    camera.transform.SetLocalPosition({0.0f, 0.0f, 0.0f});
     auto& c = camera.AddComponent<Camera>();
     c.FieldOfView = 60.0f;
     c.Background = {120, 200, 245, 255};
@@ -59,8 +59,8 @@ SceneObject& AddCamera(Scene& scene) {
 SceneObject& AddMesh(Scene& scene, const std::string& name, PrimitiveMesh mesh, Vec3 position, Vec3 scale,
                      Color32 color) {
     SceneObject& o = scene.CreateObject(name);
-    o.transform.LocalPosition = position;
-    o.transform.LocalScale = scale;
+    o.transform.SetLocalPosition(position);
+    o.transform.SetLocalScale(scale);
     auto& r = o.AddComponent<MeshRenderer>();
     r.Mesh = mesh;
     r.MaterialInstance.Color = color;
@@ -191,7 +191,11 @@ void BuildWidgets(Scene& scene) {
 // Moves its object along x each frame, for the trail.
 class Mover : public ComponentBase<Mover> {
 public:
-    void Update() override { GetTransform().LocalPosition.x = -3.0f + 4.0f * static_cast<float>(Time::GameTime()); }
+    void Update() override {
+        Transform& transform = GetTransform();
+        const Vec3 p = transform.LocalPosition();
+        transform.SetLocalPosition({-3.0f + 4.0f * static_cast<float>(Time::GameTime()), p.y, p.z});
+    }
 };
 
 // Plays its effect once at start.
@@ -213,7 +217,7 @@ void BuildEffects(Scene& scene) {
     l.ColorGradient.SetKeys({{{230, 30, 30, 255}, 0.0f}, {{230, 30, 30, 255}, 1.0f}}, {{255, 0.0f}, {18, 1.0f}});
 
     SceneObject& trail = scene.CreateObject("Trail");
-    trail.transform.LocalPosition = {-3.0f, -3.0f, 10.0f};
+    trail.transform.SetLocalPosition({-3.0f, -3.0f, 10.0f});
     auto& t = trail.AddComponent<TrailRenderer>();
     t.Time = 2.0f;
     t.Width = 0.6f;
@@ -221,19 +225,19 @@ void BuildEffects(Scene& scene) {
     trail.AddComponent<Mover>();
 
     SceneObject& smoke = scene.CreateObject("Smoke");
-    smoke.transform.LocalPosition = {-1.5f, 0.8f, 10.0f};
+    smoke.transform.SetLocalPosition({-1.5f, 0.8f, 10.0f});
     smoke.AddComponent<ParticleEffect>().Preset = ParticlePreset::Smoke;
     smoke.AddComponent<Player>();
 
     SceneObject& confetti = scene.CreateObject("Confetti");
-    confetti.transform.LocalPosition = {1.5f, -5.0f, 10.0f};
+    confetti.transform.SetLocalPosition({1.5f, -5.0f, 10.0f});
     auto& c = confetti.AddComponent<ParticleEffect>();
     c.Preset = ParticlePreset::Confetti;
     c.Loop = true;
     confetti.AddComponent<Player>();
 
     SceneObject& label = scene.CreateObject("Label");
-    label.transform.LocalPosition = {1.5f, 0.8f, 10.0f};
+    label.transform.SetLocalPosition({1.5f, 0.8f, 10.0f});
     auto& w = label.AddComponent<WorldText>();
     w.Text = "x3";
     w.Size = 1.0f;
@@ -244,7 +248,7 @@ void BuildEffects(Scene& scene) {
 
 void BuildShapes(Scene& scene) {
     SceneObject& camera = AddCamera(scene);
-    camera.transform.LocalPosition = {0.0f, 4.0f, -2.0f};
+    camera.transform.SetLocalPosition({0.0f, 4.0f, -2.0f});
     camera.transform.SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
     scene.FindRoot("Light")->GetComponent<Light>()->Direction = {-0.4f, -1.0f, 0.5f};
     AddMesh(scene, "Ground", PrimitiveMesh::Box, {0.0f, -0.5f, 10.0f}, {12.0f, 1.0f, 14.0f}, {90, 170, 90, 255});

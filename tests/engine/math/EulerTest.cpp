@@ -43,7 +43,7 @@ TEST(EulerTest, ReadBackPicksXWithinNinetyAndWrapsIntoZeroTo360) {
 
 TEST(EulerTest, AYawUnderAHalfTurnedParentReadsAsItself) {
     engine::SceneObject parent("parent");
-    parent.transform.LocalRotation = engine::Euler::ToQuat({0, 180, 0});
+    parent.transform.SetLocalRotation(engine::Euler::ToQuat({0, 180, 0}));
     engine::SceneObject& cannon = parent.AddChild("cannon");
     // Turn the child 8.8 degrees about the world vertical, as the bot's first aim does.
     cannon.transform.RotateWorld({0, 8.8f, 0});

@@ -66,18 +66,18 @@ protected:
     engine::SceneObject& Ball(const std::string& name, const Vec3& position, const Vec3& velocity,
                               float radius = 0.25f) {
         engine::SceneObject& o = scene.CreateObject(name);
-        o.transform.LocalPosition = position;
-        o.AddComponent<engine::SphereCollider>().Radius = radius;
+        o.transform.SetLocalPosition(position);
+        o.AddComponent<engine::SphereCollider>().SetRadius(radius);
         o.AddComponent<engine::RigidBody>().Velocity = velocity;
         return o;
     }
     engine::SceneObject& Box(const std::string& name, const Vec3& position, const Vec3& size,
                              bool trigger = false, int layer = 0) {
         engine::SceneObject& o = scene.CreateObject(name);
-        o.transform.LocalPosition = position;
+        o.transform.SetLocalPosition(position);
         o.Layer = layer;
         auto& box = o.AddComponent<engine::BoxCollider>();
-        box.Size = size;
+        box.SetSize(size);
         box.IsTrigger = trigger;
         return o;
     }

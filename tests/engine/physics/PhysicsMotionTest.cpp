@@ -190,7 +190,7 @@ TEST_F(PhysicsMotion, AFastBallShotDownStaysAboveAThinFloor) {
 TEST_F(PhysicsMotion, ABallBouncesOffAStaticSphere) {
     Physics::Gravity = Vec3(0.0f);
     engine::SceneObject& post = scene.CreateObject("Post");
-    post.AddComponent<engine::SphereCollider>().Radius = 1.0f;
+    post.AddComponent<engine::SphereCollider>().SetRadius(1.0f);
     engine::SceneObject& ball = Ball("Ball", Vec3(-4.0f, 0.0f, 0.0f), Vec3(10.0f, 0.0f, 0.0f));
     BodyOf(ball).Restitution = 0.5f;
     RunFrames(60);
@@ -205,14 +205,14 @@ TEST_F(PhysicsMotion, StaticsMovedByCodeAreSeenAtTheirNewPlace) {
     engine::SceneObject& ball = Ball("Ball", Vec3(0.0f, 2.5f, 0.0f), Vec3(0.0f));
     RunFrames(120);
     EXPECT_NEAR(PositionOf(ball).y, 2.25f, 1e-3f);
-    platform.transform.LocalPosition.y -= 0.25f;
+    platform.transform.SetLocalPosition(platform.transform.LocalPosition() - Vec3(0.0f, 0.25f, 0.0f));
     RunFrames(120);
     EXPECT_NEAR(PositionOf(ball).y, 2.0f, 1e-3f);
 
     // Move it through a parent this time, up by 0.1: the ball is lifted out.
     engine::SceneObject& holder = scene.CreateObject("Holder");
     platform.SetParent(&holder);
-    holder.transform.LocalPosition.y += 0.1f;
+    holder.transform.SetLocalPosition(holder.transform.LocalPosition() + Vec3(0.0f, 0.1f, 0.0f));
     RunFrame();
     EXPECT_NEAR(PositionOf(ball).y, 2.1f, 1e-3f);
 }
@@ -236,11 +236,11 @@ TEST_F(PhysicsMotion, BodyAndColliderPairInEitherOrder) {
     Ground();
     engine::SceneObject& colliderFirst = Ball("ColliderFirst", Vec3(0.0f, 2.0f, 0.0f), Vec3(0.0f));
     engine::SceneObject& bodyFirst = scene.CreateObject("BodyFirst");
-    bodyFirst.transform.LocalPosition = Vec3(3.0f, 2.0f, 0.0f);
+    bodyFirst.transform.SetLocalPosition(Vec3(3.0f, 2.0f, 0.0f));
     bodyFirst.AddComponent<engine::RigidBody>();
-    bodyFirst.AddComponent<engine::SphereCollider>().Radius = 0.25f;
+    bodyFirst.AddComponent<engine::SphereCollider>().SetRadius(0.25f);
     engine::SceneObject& boxOnly = scene.CreateObject("BoxOnly");
-    boxOnly.transform.LocalPosition = Vec3(-3.0f, 2.0f, 0.0f);
+    boxOnly.transform.SetLocalPosition(Vec3(-3.0f, 2.0f, 0.0f));
     boxOnly.AddComponent<engine::RigidBody>();
     boxOnly.AddComponent<engine::BoxCollider>();
 
@@ -274,13 +274,13 @@ TEST_F(PhysicsMotion, ABallWithADisabledColliderFliesThroughEverything) {
 TEST_F(PhysicsMotion, TheColliderCentreAndScaleDecideWhereABallRests) {
     Ground();
     engine::SceneObject& parent = scene.CreateObject("Parent");
-    parent.transform.LocalScale = Vec3(2.0f);
+    parent.transform.SetLocalScale(Vec3(2.0f));
     parent.transform.SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
     engine::SceneObject& ball = scene.CreateObject("Ball", &parent);
-    ball.transform.LocalPosition = Vec3(0.0f, 1.0f, 0.0f);
+    ball.transform.SetLocalPosition(Vec3(0.0f, 1.0f, 0.0f));
     auto& sphere = ball.AddComponent<engine::SphereCollider>();
-    sphere.Radius = 0.25f;
-    sphere.Center = Vec3(0.0f, -0.5f, 0.0f);
+    sphere.SetRadius(0.25f);
+    sphere.SetCenter(Vec3(0.0f, -0.5f, 0.0f));
     ball.AddComponent<engine::RigidBody>();
     EXPECT_FLOAT_EQ(sphere.WorldRadius(), 0.5f);
     RunFrames(180);

@@ -20,8 +20,8 @@ TEST_F(PhysicsQuery, CheckSphereSeesLiveCollidersOnTheMaskedLayers) {
     Box("Trigger", Vec3(10.0f, 0.0f, 0.0f), Vec3(1.0f), true, 4);
     engine::SceneObject& bubble = scene.CreateObject("Bubble");
     bubble.Layer = 5;
-    bubble.transform.LocalPosition = Vec3(20.0f, 0.0f, 0.0f);
-    bubble.AddComponent<engine::SphereCollider>().Radius = 1.0f;
+    bubble.transform.SetLocalPosition(Vec3(20.0f, 0.0f, 0.0f));
+    bubble.AddComponent<engine::SphereCollider>().SetRadius(1.0f);
     Box("Hidden", Vec3(30.0f, 0.0f, 0.0f), Vec3(1.0f), false, 3).SetActive(false);
     engine::SceneObject& parent = scene.CreateObject("HiddenParent");
     parent.SetActive(false);
@@ -67,24 +67,24 @@ TEST_F(PhysicsQuery, CheckSphereSeesStaticsMovedByCodeAtOnce) {
     auto probeAt = [](float x) { return Physics::CheckSphere(Vec3(x, 0.0f, 0.0f), 0.1f, ~0u); };
     ASSERT_TRUE(probeAt(0.0f));
 
-    box.transform.LocalPosition.x = 7.0f;
+    box.transform.SetLocalPosition(Vec3(7.0f, 0.0f, 0.0f));
     EXPECT_FALSE(probeAt(0.0f));
     EXPECT_TRUE(probeAt(7.0f));
 
-    holder.transform.LocalPosition.x = 10.0f;
+    holder.transform.SetLocalPosition(Vec3(10.0f, 0.0f, 0.0f));
     EXPECT_FALSE(probeAt(7.0f));
     EXPECT_TRUE(probeAt(17.0f));
 
-    collider.Center = Vec3(-3.0f, 0.0f, 0.0f);
+    collider.SetCenter(Vec3(-3.0f, 0.0f, 0.0f));
     EXPECT_TRUE(probeAt(14.0f));
-    collider.Size = Vec3(8.0f, 1.0f, 1.0f);
+    collider.SetSize(Vec3(8.0f, 1.0f, 1.0f));
     EXPECT_TRUE(probeAt(10.5f));
-    holder.transform.LocalScale = Vec3(2.0f);
+    holder.transform.SetLocalScale(Vec3(2.0f));
     EXPECT_TRUE(probeAt(10.0f + 2.0f * 7.0f - 6.0f - 7.5f));
 
     // A quarter turn about y lays the long box along z.
-    collider.Center = Vec3(0.0f);
-    holder.transform.LocalScale = Vec3(1.0f);
+    collider.SetCenter(Vec3(0.0f));
+    holder.transform.SetLocalScale(Vec3(1.0f));
     box.transform.SetLocalEulerAngles(Vec3(0.0f, 90.0f, 0.0f));
     EXPECT_FALSE(probeAt(17.0f + 3.0f));
     EXPECT_TRUE(Physics::CheckSphere(Vec3(17.0f, 0.0f, 3.0f), 0.1f, ~0u));
@@ -113,7 +113,7 @@ TEST_F(PhysicsQuery, CheckSphereFindsBodiesOnTheirLayer) {
     EXPECT_TRUE(Physics::CheckSphere(PositionOf(ball), 0.1f, Bit(8)));
 
     engine::SceneObject& late = Ball("Late", Vec3(0.0f), Vec3(0.0f));
-    late.transform.LocalPosition = Vec3(9.0f, 0.0f, 0.0f);
+    late.transform.SetLocalPosition(Vec3(9.0f, 0.0f, 0.0f));
     EXPECT_TRUE(Physics::CheckSphere(Vec3(9.0f, 0.0f, 0.0f), 0.1f, Bit(0)));
     late.SetActive(false);
     EXPECT_FALSE(Physics::CheckSphere(Vec3(9.0f, 0.0f, 0.0f), 0.1f, Bit(0)));
@@ -133,7 +133,7 @@ TEST_F(PhysicsQuery, OnlyObjectsInTheLiveSceneTakePart) {
     EXPECT_TRUE(Physics::CheckSphere(Vec3(3.0f, 0.0f, 0.0f), 0.1f, ~0u));
     RunFrame();
     EXPECT_GT(PositionOf(copy).x, 3.0f);
-    EXPECT_EQ(prefab.transform.LocalPosition, Vec3(0.0f));
+    EXPECT_EQ(prefab.transform.LocalPosition(), Vec3(0.0f));
 
     scene.Remove(copy);
     EXPECT_NE(engine::PhysicsWorld::Find(&scene), nullptr); // still there until the frame ends
@@ -148,7 +148,7 @@ TEST_F(PhysicsQuery, ASceneReloadStartsAFreshWorld) {
     engine::SceneManager::Register("PhysicsReload", [&](engine::Scene& s) {
         ++builds;
         engine::SceneObject& o = s.CreateObject("Box");
-        o.transform.LocalPosition = Vec3(float(builds), 0.0f, 0.0f);
+        o.transform.SetLocalPosition(Vec3(float(builds), 0.0f, 0.0f));
         o.AddComponent<engine::BoxCollider>();
     });
     ASSERT_TRUE(engine::SceneManager::LoadNow("PhysicsReload"));

@@ -64,13 +64,13 @@ TEST_F(PhysicsTriggers, AFastBallThroughAThinTriggerIsSeenInOneStep) {
         EXPECT_EQ(*log.Lines, (Lines{"enter Ball@" + std::to_string(frame - 6), "leave Ball@" + std::to_string(frame - 6)}));
         // A sphere trigger too, crossed off-centre.
         engine::SceneObject& bubble = scene.CreateObject("Bubble");
-        bubble.transform.LocalPosition = Vec3(8.0f, 0.1f, 0.0f);
+        bubble.transform.SetLocalPosition(Vec3(8.0f, 0.1f, 0.0f));
         auto& sphere = bubble.AddComponent<engine::SphereCollider>();
-        sphere.Radius = 0.16f;
+        sphere.SetRadius(0.16f);
         sphere.IsTrigger = true;
         TriggerLog& bubbleLog = Log(bubble);
         BodyOf(ball).Velocity = Vec3(25.0f, 0.0f, 0.0f);
-        ball.transform.LocalPosition = Vec3(8.0f - 0.2f - 3.0f * travel, 0.0f, 0.0f);
+        ball.transform.SetLocalPosition(Vec3(8.0f - 0.2f - 3.0f * travel, 0.0f, 0.0f));
         RunFrames(10);
         EXPECT_EQ(bubbleLog.Lines->size(), 2u);
         scene.Remove(gate);
@@ -186,7 +186,7 @@ TEST_F(PhysicsTriggers, CallbacksMaySpawnBodiesAndRemoveTheirTrigger) {
         spawnedAt = original.transform.WorldPosition();
         for (int i = 0; i < 3; ++i) {
             engine::SceneObject& copy = scene.Spawn(original, spawnedAt, engine::QuatIdentity);
-            copy.transform.LocalPosition += Vec3(0.0f, 0.3f * float(i + 1), 0.0f);
+            copy.transform.SetLocalPosition(copy.transform.LocalPosition() + Vec3(0.0f, 0.3f * float(i + 1), 0.0f));
             BodyOf(copy).Velocity = BodyOf(original).Velocity;
             copies.push_back(&copy);
         }
@@ -223,7 +223,7 @@ TEST_F(PhysicsTriggers, ChangesMadeByCallbacksTakeEffectFromTheNextStep) {
     gateLog.OnEnter = [&](engine::Collider& other) {
         if (copy) return; // the copy enters the gate too
         copy = &scene.Spawn(other.Object(), Vec3(0.0f, 1.0f, 0.0f), engine::QuatIdentity);
-        bin.transform.LocalPosition = other.Object().transform.WorldPosition();
+        bin.transform.SetLocalPosition(other.Object().transform.WorldPosition());
     };
     RunFrame(2.0f * Frame);
     ASSERT_NE(copy, nullptr);

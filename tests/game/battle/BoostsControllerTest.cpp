@@ -46,7 +46,7 @@ protected:
         auto& record = ball.AddComponent<BallController>();
         record.Weight = weight;
         record.IsSpecial = big;
-        if (big) ball.transform.LocalScale *= 2.0f;
+        if (big) ball.transform.SetLocalScale(ball.transform.LocalScale() * 2.0f);
         return ball;
     }
 
@@ -61,9 +61,9 @@ protected:
 
 TEST_F(BoostsControllerTest, TheGatesOwnAxesUnderItsRotation) {
     engine::SceneObject object("Axes");
-    object.transform.LocalRotation = engine::Euler::ToQuat({180.0f, 90.0f, -90.0f});
+    object.transform.SetLocalRotation(engine::Euler::ToQuat({180.0f, 90.0f, -90.0f}));
     auto near = [](engine::Vec3 a, engine::Vec3 b) { return glm::length(a - b) < 1e-5f; };
-    const engine::Quat r = object.transform.LocalRotation;
+    const engine::Quat r = object.transform.LocalRotation();
     EXPECT_TRUE(near(r * engine::Vec3(0, 1, 0), {0, 0, -1}));  // up: world -z
     EXPECT_TRUE(near(r * engine::Vec3(0, -1, 0), {0, 0, 1}));  // down: world +z
     EXPECT_TRUE(near(r * engine::Vec3(-1, 0, 0), {0, -1, 0})); // left: world -y
@@ -161,7 +161,7 @@ TEST_F(BoostsControllerTest, ADuplicatorAddsValueMinusOneCopiesOfTheBallOnce) {
                 EXPECT_EQ(copy.GetComponent<engine::RigidBody>()->Velocity, engine::Vec3(-9.0f, 1.0f, 0.5f));
                 EXPECT_EQ(copy.GetComponent<BallController>()->Weight, big ? 5.0f : 2.5f);
                 EXPECT_EQ(copy.GetComponent<BallController>()->IsSpecial, big);
-                EXPECT_EQ(copy.transform.LocalScale, ball.transform.LocalScale);
+                EXPECT_EQ(copy.transform.LocalScale(), ball.transform.LocalScale());
                 const engine::Vec3 offset = copy.transform.WorldPosition() - ball.transform.WorldPosition();
                 EXPECT_EQ(offset.x, 0.0f);
                 EXPECT_LE(std::abs(offset.y), 0.5f);

@@ -71,7 +71,7 @@ TEST_F(BotGunnerTest, EachFloorOfDifferenceIsTwoDegrees) {
 // must give it every real count, from a full tower down to none, on either side.
 TEST_F(BotGunnerTest, TheBotCountsEveryStandingFloorOfTheBuiltField) {
     EXPECT_EQ(playerTower->FloorsCount, TowerDimensions::FloorCount);
-    EXPECT_EQ(playerTower->Object().Find("Tower_Middle")->transform.LocalScale.y * 4.0f,
+    EXPECT_EQ(playerTower->Object().Find("Tower_Middle")->transform.LocalScale().y * 4.0f,
               static_cast<float>(TowerDimensions::FloorCount));
     DataState::GameState = GameState::MAIN_MENU; // a fallen tower ends nothing here
     for (int floors = 0; floors <= TowerDimensions::FloorCount; ++floors) {

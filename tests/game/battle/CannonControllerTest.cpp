@@ -111,7 +111,8 @@ TEST_F(CannonControllerTest, OutsidePlayTheBarsFollowTheirAnchorsAndTheReloadPau
     Frames(3);
     DataState::GameState = GameState::IS_STARTING;
     const float period = player->Period;
-    player->ReloadBarPosition->transform.LocalPosition.y += 0.5f;
+    engine::Transform& bar = player->ReloadBarPosition->transform;
+    bar.SetLocalPosition(bar.LocalPosition() + engine::Vec3(0.0f, 0.5f, 0.0f));
     Frames(30);
     EXPECT_EQ(player->Period, period);
     const engine::Vec3 expected =
@@ -150,7 +151,7 @@ TEST_F(CannonControllerTest, EverySixthShotIsABigBall) {
         EXPECT_EQ(record.IsSpecial, big) << shot;
         if (big) {
             EXPECT_EQ(record.Weight, 5.0f);
-            EXPECT_EQ(ball.transform.LocalScale, engine::Vec3(2.0f * BattleLayout{}.BallScale));
+            EXPECT_EQ(ball.transform.LocalScale(), engine::Vec3(2.0f * BattleLayout{}.BallScale));
             EXPECT_EQ(ball.GetComponent<engine::MeshRenderer>()->GetMaterial().Path, "Materials/BiggerBall");
             EXPECT_EQ(trail.ColorKeys[0].Color, fever);
             EXPECT_EQ(player->FillImage->FillAmount(), 0.0f);

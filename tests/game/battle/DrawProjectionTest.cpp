@@ -31,8 +31,8 @@ protected:
     void Obstacle(const engine::Vec3& centre, float radius) {
         engine::SceneObject& object = scene->CreateObject("Obstacle");
         object.Layer = ProbeLayer;
-        object.transform.LocalPosition = centre;
-        object.AddComponent<engine::SphereCollider>().Radius = radius;
+        object.transform.SetLocalPosition(centre);
+        object.AddComponent<engine::SphereCollider>().SetRadius(radius);
     }
 
     engine::Vec3 Arc(float t) const { return {p0.x + v.x * t, p0.y + t * v.y + t * (t * (-9.81f * 0.5f)), p0.z + v.z * t}; }

@@ -51,7 +51,7 @@ TEST_F(TowerControllerTest, WeightAgainstAResistanceOfEightGivesTheFloors) {
         playerTower->WeightBalls = row.Weight;
         playerTower->CalculateHeightTower(false);
         EXPECT_FLOAT_EQ(Drop(*playerTower), row.Drop) << row.Weight;
-        EXPECT_FLOAT_EQ(playerTower->TowerMiddle->transform.LocalScale.y, row.Scale) << row.Weight;
+        EXPECT_FLOAT_EQ(playerTower->TowerMiddle->transform.LocalScale().y, row.Scale) << row.Weight;
         EXPECT_EQ(playerTower->TowerTop->transform.WorldPosition().x, start.x);
         EXPECT_EQ(playerTower->TowerTop->transform.WorldPosition().z, start.z);
     }
@@ -62,7 +62,7 @@ TEST_F(TowerControllerTest, AGateTakingWeightOffPlacesTheTowerAsABallWouldHave) 
     playerTower->WeightBalls = 17.5f; // 3.5 floors' worth: 3 down
     playerTower->CalculateHeightTower(true);
     EXPECT_FLOAT_EQ(Drop(*playerTower), 0.75f);
-    EXPECT_FLOAT_EQ(playerTower->TowerMiddle->transform.LocalScale.y, 1.25f);
+    EXPECT_FLOAT_EQ(playerTower->TowerMiddle->transform.LocalScale().y, 1.25f);
     const engine::Vec3 top = playerTower->TowerTop->transform.WorldPosition();
     playerTower->CalculateHeightTower(false);
     EXPECT_EQ(playerTower->TowerTop->transform.WorldPosition(), top);

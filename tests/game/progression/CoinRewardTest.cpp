@@ -103,7 +103,8 @@ TEST_F(CoinRewardTest, TenCoinsScatterThenLandOnTheIconWhereItWasAndCompleteOnce
     const engine::SceneObject* last = Screen().Children().back().get();
     // The icon moves while the coins fly: they still end where it was.
     Frames(5);
-    Reward().CoinImage->transform.LocalPosition.x += 200.0f;
+    engine::Transform& iconTransform = Reward().CoinImage->transform;
+    iconTransform.SetLocalPosition(iconTransform.LocalPosition() + engine::Vec3(200.0f, 0.0f, 0.0f));
     ASSERT_GT(FramesUntil(completions), 0);
     Frames(60);
     EXPECT_EQ(completions, 1);
