@@ -24,14 +24,7 @@ SceneObject& Scene::CreateObject(const std::string& objectName, SceneObject* par
 
 SceneObject& Scene::Spawn(const SceneObject& original, const Vec3& position, const Quat& rotation,
                           SceneObject* parent) {
-    auto copy = original.Clone();
-    SceneObject& ref = *copy;
-    if (parent) {
-        copy->parent = parent;
-        parent->children.push_back(std::move(copy));
-    } else {
-        roots.push_back(std::move(copy));
-    }
+    SceneObject& ref = PlaceCopy(original, parent);
     ref.transform.SetWorldPosition(position);
     ref.transform.SetWorldRotation(rotation);
     Adopt(ref);
@@ -39,6 +32,12 @@ SceneObject& Scene::Spawn(const SceneObject& original, const Vec3& position, con
 }
 
 SceneObject& Scene::Spawn(const SceneObject& original, SceneObject* parent) {
+    SceneObject& ref = PlaceCopy(original, parent);
+    Adopt(ref);
+    return ref;
+}
+
+SceneObject& Scene::PlaceCopy(const SceneObject& original, SceneObject* parent) {
     auto copy = original.Clone();
     SceneObject& ref = *copy;
     if (parent) {
@@ -47,7 +46,6 @@ SceneObject& Scene::Spawn(const SceneObject& original, SceneObject* parent) {
     } else {
         roots.push_back(std::move(copy));
     }
-    Adopt(ref);
     return ref;
 }
 

@@ -57,6 +57,9 @@ public:
 
 private:
     friend class SceneObject;
+    // A copy of `original` under `parent` (or at the root), not yet adopted: Spawn sets
+    // its pose before Create runs.
+    SceneObject& PlaceCopy(const SceneObject& original, SceneObject* parent);
     void Adopt(SceneObject& object);
     void AdoptComponent(Component& component);
     void AdoptTree(SceneObject& object, std::vector<Component*>& created);

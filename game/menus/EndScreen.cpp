@@ -7,6 +7,8 @@
 #include "game/menus/StoredCounts.h"
 #include "game/progression/RankContent.h"
 
+void EndScreen::Create() { ShowCounts(); }
+
 void EndScreen::Update() {
     if (Prompt()->Enabled && IsShown() && engine::Input::GetMouseButtonUp(0)) MainMenuManager::Instance->GoToMainMenu();
 }

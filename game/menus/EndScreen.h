@@ -20,6 +20,8 @@ public:
     // The object carrying the rank panel.
     engine::SceneObject* RankContent = nullptr;
 
+    // Shows the counts, before the first frame and before the battle can end.
+    void Create() override;
     void Update() override;
     void ResfreshDataPlayer();
 

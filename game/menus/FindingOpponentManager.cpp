@@ -11,8 +11,6 @@
 
 #include <string>
 
-void FindingOpponentManager::Create() { ClaimInstance(); }
-
 void FindingOpponentManager::GoToFindingOpponent() {
     DataState::GameState = GameState::FINDING_OPPONENT;
     FindOpponentValueSearch = 0;

@@ -27,7 +27,6 @@ public:
     engine::Text* BotPlayerTrophies = nullptr;
     engine::Image* BotPlayerCountry = nullptr;
 
-    void Create() override;
 
     void GoToFindingOpponent();
     void RefreshInformationsPlayer();

@@ -7,11 +7,6 @@
 
 #include <string>
 
-void LoseMenuManager::Create() {
-    ClaimInstance();
-    ShowCounts();
-}
-
 bool LoseMenuManager::IsShown() const { return DataState::IsLoseMenu(); }
 
 void LoseMenuManager::Lose() {

@@ -16,8 +16,6 @@ public:
     engine::Text* TapToRetry = nullptr;
     engine::Text* TrophiesLose = nullptr;
 
-    void Create() override;
-
     void Lose();
     engine::Routine EnableTapToRetry() { return EnablePromptAfter(PromptDelay); }
 

@@ -13,11 +13,6 @@
 
 using Quorvale::Storage::PreferenceService;
 
-void WinMenuManager::Create() {
-    ClaimInstance();
-    ShowCounts();
-}
-
 bool WinMenuManager::IsShown() const { return DataState::IsWinMenu(); }
 
 void WinMenuManager::Win() {

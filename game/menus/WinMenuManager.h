@@ -20,8 +20,6 @@ public:
     engine::Text* CoinEarned = nullptr;
     engine::Text* TrophiesEarned = nullptr;
 
-    void Create() override;
-
     void Win();
     engine::Routine PlayAnimationCoin();
     engine::Routine EnableTapToContinue() { return EnablePromptAfter(PromptDelay); }

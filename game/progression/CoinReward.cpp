@@ -10,8 +10,6 @@
 
 #include <memory>
 
-void CoinReward::Create() { ClaimInstance(); }
-
 void CoinReward::Animate(std::function<void()> OnComplete) {
     engine::Scene& scene = *Object().OwnerScene();
     const engine::Vec3 p = GetTransform().WorldPosition();

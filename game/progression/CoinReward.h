@@ -27,7 +27,6 @@ public:
     // Half-width of the scatter square, centred on this component's position.
     int32_t DistanceParticule = 150;
 
-    void Create() override;
 
     // Plays one burst and returns at once. `OnComplete` runs once, after the coin created
     // last has landed and gone; with Amount below 1 no coin flies and it never runs.

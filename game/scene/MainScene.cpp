@@ -35,12 +35,7 @@ void Build(engine::Scene& scene) {
 
     engine::SceneObject& managerObject = scene.CreateObject("GameManager");
     auto& manager = managerObject.AddComponent<GameManager>();
-    manager.MainMenu = screens.MainMenu;
-    manager.FindingOpponentMenu = screens.FindingOpponentMenu;
-    manager.TutorialMenu = screens.TutorialMenu;
-    manager.InGameMenu = screens.InGameMenu;
-    manager.WinMenu = screens.WinMenu;
-    manager.LoseMenu = screens.LoseMenu;
+    static_cast<MainScreens&>(manager) = screens;
     manager.CounterStart = &counter;
 }
 

@@ -3,6 +3,8 @@
 // them. Registered under the name "Main"; every return to the main menu rebuilds it.
 #pragma once
 
+#include "game/state/MainScreens.h"
+
 #include <string>
 
 namespace engine {
@@ -10,14 +12,6 @@ class Scene;
 class SceneObject;
 } // namespace engine
 
-struct MainScreens {
-    engine::SceneObject* MainMenu = nullptr;
-    engine::SceneObject* FindingOpponentMenu = nullptr;
-    engine::SceneObject* TutorialMenu = nullptr;
-    engine::SceneObject* InGameMenu = nullptr;
-    engine::SceneObject* WinMenu = nullptr;
-    engine::SceneObject* LoseMenu = nullptr;
-};
 
 namespace MainScene {
 

@@ -10,8 +10,6 @@
 #include <charconv>
 #include <string>
 
-void GameManager::Create() { ClaimInstance(); }
-
 void GameManager::Start() {
     CanvasList = {MainMenu, FindingOpponentMenu, TutorialMenu, InGameMenu, WinMenu, LoseMenu};
     InitializeNotifications();

@@ -4,8 +4,9 @@
 // asks for the reminder notifications.
 #pragma once
 
-#include "game/state/SoleComponent.h"
 #include "engine/core/Routine.h"
+#include "game/state/MainScreens.h"
+#include "game/state/SoleComponent.h"
 
 #include <vector>
 
@@ -14,19 +15,13 @@ class SceneObject;
 class Text;
 } // namespace engine
 
-class GameManager : public SoleComponent<GameManager> {
+// The six screens are its fields MainMenu ... LoseMenu, from MainScreens.
+class GameManager : public SoleComponent<GameManager>, public MainScreens {
 public:
-    engine::SceneObject* MainMenu = nullptr;
-    engine::SceneObject* FindingOpponentMenu = nullptr;
-    engine::SceneObject* TutorialMenu = nullptr;
-    engine::SceneObject* InGameMenu = nullptr;
-    engine::SceneObject* WinMenu = nullptr;
-    engine::SceneObject* LoseMenu = nullptr;
     engine::SceneObject* CounterStart = nullptr;
     engine::Text* CounterStartText = nullptr;
     std::vector<engine::SceneObject*> CanvasList;
 
-    void Create() override;
     void Start() override;
     void Update() override;
 

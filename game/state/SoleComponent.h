@@ -1,6 +1,7 @@
 // SoleComponent: a component of which the scene has one live copy, reached through
 // `Instance` (the screens' managers, the game manager, the coin reward). Its Create
-// calls ClaimInstance; when the copy that holds `Instance` goes (a scene reload removes
+// claims `Instance` and then runs the base's Create; a class that overrides Create calls
+// ClaimInstance itself. When the copy that holds `Instance` goes (a scene reload removes
 // every object), `Instance` is cleared with it, and a copy that never claimed it (a
 // template, a spawned copy) leaves it alone.
 //
@@ -20,6 +21,11 @@ public:
     SoleComponent(const SoleComponent& other) : engine::ComponentBase<Derived, Base>(other) {}
     ~SoleComponent() override {
         if (claimed != nullptr && Instance == claimed) Instance = nullptr;
+    }
+
+    void Create() override {
+        ClaimInstance();
+        Base::Create();
     }
 
 protected:

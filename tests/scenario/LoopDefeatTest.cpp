@@ -15,14 +15,13 @@ using nlohmann::json;
 
 using scenario::First;
 using scenario::Frame;
-using scenario::QuickBattle;
 using scenario::TimeOf;
 
 TEST(LoopDefeatTest, ADefeatAtZeroTrophiesStaysAtZeroAndWaitsTwoSecondsForItsTap) {
     const std::string data = scenario::FreshFolder("loop-defeat");
     // The opponent fires fast and heavy (drawn within one level of these); the player
     // never fires.
-    const std::string script = QuickBattle + scenario::ToTheCountdown +
+    const std::string script = scenario::QuickBattle + scenario::ToTheCountdown +
                                "until IS_ENDING 300\n"
                                "dump\n"
                                // Taps every other frame for 4.5 s, then a finger held down
