@@ -83,16 +83,17 @@ int RunWindowed(const Options& options) {
     return code;
 }
 int RunInBrowser() {
-    // The page's address carries the few options a browser run takes: ?battle=1&seed=7.
+    // A test harness may set the few options a browser run takes (battle, seed,
+    // autoplay) through a page global; the shipped page's address carries none.
     Options options;
-    if (engine::backend::WebQueryParameter("battle").value_or("") == "1") options.Battle = true;
-    if (auto seed = engine::backend::WebQueryParameter("seed")) {
+    if (engine::backend::WebAutomationOption("battle").value_or("") == "1") options.Battle = true;
+    if (auto seed = engine::backend::WebAutomationOption("seed")) {
         std::string error;
         std::string arg0 = "sinkshot", arg1 = "--seed", arg2 = *seed;
         char* args[] = {arg0.data(), arg1.data(), arg2.data()};
         if (auto parsed = ParseOptions(3, args, error)) options.Seed = parsed->Seed;
     }
-    const bool autoplay = engine::backend::WebQueryParameter("autoplay").value_or("") == "1";
+    const bool autoplay = engine::backend::WebAutomationOption("autoplay").value_or("") == "1";
     // Everything the frames use lives on the heap: the browser's loop outlives this call.
     static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeWebSettingsStore();
     engine::backend::UseWebNotificationStorage();

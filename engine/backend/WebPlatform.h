@@ -44,7 +44,10 @@ void UseWebNotificationStorage();
 // the page answers a small dump of its own (frame, time, prefs).
 void SetWebDump(std::function<std::string()> dump);
 
-// A parameter of the page's address ("?battle=1&seed=7": "battle" gives "1"), if given.
-std::optional<std::string> WebQueryParameter(const std::string& name);
+// An automation option of the page, if given: a value of the object
+// window.sinkshotAutomation that a test harness sets before the page loads
+// ({battle: "1", seed: "7", autoplay: "1"}: "battle" gives "1"). Never read from the
+// page's address, so a player's link cannot switch on the autoplayer or a bare battle.
+std::optional<std::string> WebAutomationOption(const std::string& name);
 
 } // namespace engine::backend

@@ -90,7 +90,9 @@ FileSettingsStore::FileSettingsStore(const std::string& folder) : file(folder + 
     }
 }
 
-void FileSettingsStore::Persist() { file.Save(Encode(values)); }
+void FileSettingsStore::Persist() {
+    if (!file.Save(Encode(values))) writesRefused = true;
+}
 
 std::string FileSettingsStore::Encode(const std::map<std::string, SettingsValue>& values) {
     json encoded = json::object();

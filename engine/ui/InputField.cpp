@@ -1,5 +1,7 @@
 #include "engine/ui/InputField.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -12,6 +14,12 @@ size_t Utf8Length(const std::string& s) {
     return n;
 }
 } // namespace
+
+float InputField::TextPadding(const Rect& rect) { return std::min(24.0f, rect.Size().x * 0.1f); }
+
+float InputField::TextWidth(const Rect& rect, float fontSize) {
+    return rect.Size().x - 2.0f * TextPadding(rect) - fontSize * 0.2f;
+}
 
 void InputField::SetText(const std::string& newText) {
     std::string clipped = newText;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <string>
@@ -13,6 +14,14 @@ namespace engine {
 
 class InputField : public ComponentBase<InputField> {
 public:
+    // Typed text stays on one line, shrinking down to this share of its size to fit.
+    static constexpr float MinFontScale = 0.6f;
+    // The inset of the text from the field's sides.
+    static float TextPadding(const Rect& rect);
+    // The width that typed text may take in a field of `rect` at `fontSize`: the box
+    // less its padding and the caret.
+    static float TextWidth(const Rect& rect, float fontSize);
+
     int CharacterLimit = 0;
     std::string Placeholder = "Enter name...";
 

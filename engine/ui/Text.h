@@ -17,6 +17,10 @@ public:
     float FontSize = 64.0f; // reference pixels
     TextAlign Align = TextAlign::Center;
     bool Outline = true;    // a dark rim keeps light text legible over the field
+    // One line that shrinks to fit its box (down to MinFontSize, then cut with an
+    // ellipsis), for texts whose length the game does not choose: nicknames.
+    bool ShrinkToFit = false;
+    float MinFontSize = 0.0f;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "game/scene/MenuScreens.h"
 #include "game/scene/UiFactory.h"
 #include "game/state/GameManager.h"
 
@@ -37,6 +38,7 @@ void Build(engine::Scene& scene) {
     auto& manager = managerObject.AddComponent<GameManager>();
     static_cast<MainScreens&>(manager) = screens;
     manager.CounterStart = &counter;
+    MenuScreens::BuildSaveWarning(scene, managerObject);
 }
 
 } // namespace MainScene

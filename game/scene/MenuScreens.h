@@ -3,8 +3,9 @@
 #pragma once
 
 namespace engine {
+class Scene;
 class SceneObject;
-}
+} // namespace engine
 
 namespace MenuScreens {
 
@@ -13,5 +14,8 @@ void BuildFindingOpponentMenu(engine::SceneObject& screen);
 void BuildTutorialMenu(engine::SceneObject& screen);
 void BuildWinMenu(engine::SceneObject& screen);
 void BuildLoseMenu(engine::SceneObject& screen);
+// The once-a-run banner that the device refuses to save, a screen of its own whose
+// SaveWarning component goes on `owner`.
+void BuildSaveWarning(engine::Scene& scene, engine::SceneObject& owner);
 
 } // namespace MenuScreens

@@ -24,6 +24,11 @@ engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engin
     return label;
 }
 
+void FitNickname(engine::Text& label) {
+    label.ShrinkToFit = true;
+    label.MinFontSize = label.FontSize * 0.55f;
+}
+
 engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, engine::Color32 color, float radius) {
     engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);

@@ -45,6 +45,9 @@ inline const std::string TrophyIcon = "Images/trophy";
 engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
                      engine::Vec2 size, const std::string& text, float fontSize,
                      engine::Color32 color = Colors::White, engine::TextAlign align = engine::TextAlign::Center);
+// Makes a label that shows a nickname (any 16 characters a player types) stay on one
+// line inside its box: it shrinks to fit, then ends in an ellipsis.
+void FitNickname(engine::Text& label);
 // A rounded panel of its own rectangle.
 engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, engine::Color32 color, float radius = 32.0f);

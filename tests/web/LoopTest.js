@@ -1,6 +1,7 @@
 // LoopTest: one whole cycle of the game on a phone page, every menu step a real tap on
 // the canvas: main menu, opponent search, tutorial, battle (played by the built-in
-// aimer, ?autoplay=1), the victory or defeat screen, and back to the main menu. A tap
+// aimer, through the automation option autoplay), the victory or defeat screen, and
+// back to the main menu. A tap
 // on the end screen before its prompt shows is ignored; the one after it leaves. The
 // rewards are stored once (30 coins and 7 to 11 trophies for a first victory, nothing
 // for a first defeat), the main menu shows them, and both survive a reload.
@@ -72,8 +73,9 @@ b.run("web.Loop", async ({ browser, server }) => {
       return true;
     };
   });
+  await b.automate(context, { autoplay: "1", seed: "3" });
   const page = await b.newPage(context);
-  await page.goto(server.url + "?autoplay=1&seed=3&nosw");
+  await page.goto(server.url + "?nosw");
   await b.waitForFirstFrame(page);
   const fresh = await menuFigures(page, "first visit");
   checkMenu(fresh, 0, 0, "first visit");

@@ -1,5 +1,5 @@
 // TouchAimTest: one finger aims and fires, through Chromium's real touch events on a
-// phone page (?battle=1 starts straight in a battle). In one drag, moving right turns
+// phone page (the automation option battle starts straight in a battle). In one drag, moving right turns
 // the player's cannon one way, back to the left the other way, up raises the barrel,
 // and lifting the finger fires one ball. The same swipe, measured as a share of the
 // screen's width, turns the cannon by the same angle on phones of other sizes and pixel
@@ -42,8 +42,9 @@ const SWIPE = 1 / 6; // of the screen's width
 async function aimAndFire(browser, server, phone) {
   const pointer = phone.pointer === "mouse" ? mouse : touch;
   const context = await browser.newContext(phone.profile);
+  await b.automate(context, { battle: "1" });
   const page = await b.newPage(context);
-  await page.goto(server.url + "?battle=1&nosw");
+  await page.goto(server.url + "?nosw");
   await b.waitForFirstFrame(page);
   const start = await b.waitForDump(page, (d) => d.phase === "IN_GAME" && d.cannons && d.cannons.player && d.cannons.player.IsReload,
     "the player's cannon loaded in a battle", 60000);

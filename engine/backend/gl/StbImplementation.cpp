@@ -1,6 +1,7 @@
 // StbImplementation: the one translation unit that compiles the stb libraries the
-// renderer uses (PNG decoding, PNG writing for screenshots, TrueType rasterising), so
-// that no build depends on a system copy of their object code.
+// renderer uses (PNG decoding, PNG writing for screenshots), so that no build depends on
+// a system copy of their object code. TrueType is compiled by the engine's text
+// fitting (engine/ui/TextFit.cpp), which measures with the same font code.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
@@ -8,6 +9,3 @@
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
-
-#define STB_TRUETYPE_IMPLEMENTATION
-#include <stb/stb_truetype.h>

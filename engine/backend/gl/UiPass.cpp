@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/UiLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -116,7 +117,7 @@ Vec3 UiPass::DrawLabel(const Label& label, const Rect& rect, const State& state,
     const int pixelHeight = std::max(1, static_cast<int>(std::lround(label.FontSize * context.Box.Scale)));
     FontAtlas& atlas = font->Atlas(pixelHeight);
     const float units = label.FontSize / static_cast<float>(pixelHeight); // reference px per atlas px
-    const float wrap = std::max(0.0f, rect.Size().x - 2.0f * label.Padding) / units;
+    const float wrap = label.Wrap ? std::max(0.0f, rect.Size().x - 2.0f * label.Padding) / units : 0.0f;
     const TextBlock block = LayoutText(atlas, label.Text, label.Align, wrap);
 
     Vec2 origin;
@@ -153,9 +154,21 @@ void UiPass::DrawInputField(const InputField& field, const SceneObject& object, 
         label.Color = ToColor(style->Color);
         label.Outline = style->Outline;
     }
-    label.Padding = std::min(24.0f, rect.Size().x * 0.1f);
+    label.Padding = InputField::TextPadding(rect);
     const bool empty = field.GetText().empty();
     label.Text = empty ? field.Placeholder : field.GetText();
+    if (!empty) {
+        // A field is one line: what is typed shrinks to fit, with room for the caret.
+        Text typed;
+        typed.text = label.Text;
+        typed.FontSize = label.FontSize;
+        typed.ShrinkToFit = true;
+        typed.MinFontSize = label.FontSize * InputField::MinFontScale;
+        const FittedText fitted = TextFit::Fit(typed, InputField::TextWidth(rect, label.FontSize));
+        label.Text = fitted.Shown;
+        label.FontSize = fitted.FontSize;
+        label.Wrap = false;
+    }
     Label shown = label;
     if (empty) {
         shown.Color.w *= 0.45f;
@@ -219,9 +232,11 @@ void UiPass::DrawObject(SceneObject& object, State state, RenderContext& context
         if (field && field->Enabled) {
             DrawInputField(*field, object, rect, state, context);
         } else if (const auto* text = object.GetComponent<Text>(); text && text->Enabled && !text->text.empty()) {
+            const FittedText fitted = TextFit::Fit(*text, rect.Size().x);
             Label label;
-            label.Text = text->text;
-            label.FontSize = text->FontSize;
+            label.Text = fitted.Shown;
+            label.FontSize = fitted.FontSize;
+            label.Wrap = !text->ShrinkToFit;
             label.Align = text->Align;
             label.Color = ToColor(text->Color);
             label.Outline = text->Outline;

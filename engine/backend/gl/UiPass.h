@@ -48,6 +48,7 @@ private:
         Vec4 Color{1.0f};
         bool Outline = false;
         float Padding = 0.0f;
+        bool Wrap = true; // at the box's width; a fitted text stays on one line
     };
 
     void DrawObject(SceneObject& object, State state, RenderContext& context);

@@ -22,7 +22,7 @@ void UseWebNotificationStorage() {}
 
 void SetWebDump(std::function<std::string()>) {}
 
-std::optional<std::string> WebQueryParameter(const std::string&) { return std::nullopt; }
+std::optional<std::string> WebAutomationOption(const std::string&) { return std::nullopt; }
 
 } // namespace engine::backend
 #endif

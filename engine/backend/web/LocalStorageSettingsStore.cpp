@@ -79,6 +79,7 @@ LocalStorageSettingsStore::LocalStorageSettingsStore() {
         // Never expected; but writing now could overwrite values that are there unread.
         Log::Warning("settings: localStorage could not be read; this visit's values will not be saved");
         readOnly = true;
+        writesRefused = true;
         return;
     }
     for (const auto& [key, text] : entries.items()) {
@@ -98,7 +99,14 @@ void LocalStorageSettingsStore::Persist() {
     for (const auto& [key, value] : values) {
         auto it = stored.find(key);
         if (it != stored.end() && SameValue(it->second, value)) continue;
-        if (sinkshot_web_settings_write(key.c_str(), Encode(value).c_str())) stored[key] = value;
+        if (sinkshot_web_settings_write(key.c_str(), Encode(value).c_str())) {
+            stored[key] = value;
+        } else {
+            // Quota, private mode, or storage turned off (the page has said so in the
+            // console): keep playing from memory and try again at the next write; the
+            // game tells the player what this means.
+            writesRefused = true;
+        }
     }
 }
 

@@ -276,11 +276,16 @@ mergeInto(LibraryManager.library, {
   },
 
   // [page] ------------------------------------------------------------------------
-  sinkshot_web_query__deps: ['$sinkshotWeb'],
-  sinkshot_web_query: function(name) {
+  // Automation options come from a page global that only a harness sets (an init
+  // script run before the page), never from the address bar.
+  sinkshot_web_automation_option__deps: ['$sinkshotWeb'],
+  sinkshot_web_automation_option: function(name) {
     var value = null;
     try {
-      value = new URLSearchParams(window.location.search).get(UTF8ToString(name));
+      var options = window.sinkshotAutomation;
+      var key = UTF8ToString(name);
+      if (options && typeof options === 'object' && Object.prototype.hasOwnProperty.call(options, key))
+        value = String(options[key]);
     } catch (e) {}
     return value === null ? 0 : sinkshotWeb.toHeap(value);
   },

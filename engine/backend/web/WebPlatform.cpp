@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" char* sinkshot_web_query(const char* name);
+extern "C" char* sinkshot_web_automation_option(const char* name);
 
 namespace engine::backend {
 
@@ -93,8 +93,8 @@ void UseWebNotificationStorage() {
 
 void SetWebDump(std::function<std::string()> dump) { WebPageHooks::SetDump(std::move(dump)); }
 
-std::optional<std::string> WebQueryParameter(const std::string& name) {
-    char* raw = sinkshot_web_query(name.c_str());
+std::optional<std::string> WebAutomationOption(const std::string& name) {
+    char* raw = sinkshot_web_automation_option(name.c_str());
     if (!raw) return std::nullopt;
     std::string value = raw;
     std::free(raw);

@@ -212,6 +212,15 @@ async function widgetCentre(page, name) {
   return { x: rect.left + rect.width / 2, y: rect.top + rect.height / 2, rect };
 }
 
+// Switches the game's automation on for every page of the context: `options` (battle,
+// seed, autoplay) become window.sinkshotAutomation before the page's own scripts run.
+// The shipped page reads them from nowhere else, so a player's address bar cannot.
+async function automate(context, options) {
+  await context.addInitScript((o) => {
+    window.sinkshotAutomation = o;
+  }, options);
+}
+
 function outputPath(name) {
   fs.mkdirSync(OUTPUT, { recursive: true });
   return path.join(OUTPUT, name);
@@ -248,6 +257,6 @@ function run(name, body) {
 }
 
 module.exports = {
-  ROOT, SITE, PHONE, DESKTOP, serve, launch, newPage, waitForFirstFrame, frames, dump, waitForDump,
+  ROOT, SITE, PHONE, DESKTOP, serve, launch, newPage, automate, waitForFirstFrame, frames, dump, waitForDump,
   touchDrag, touchEnd, tap, widgetCentre, outputPath, check, run,
 };
