@@ -9,6 +9,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleDump.h"
 #include "game/state/DataState.h"
@@ -63,6 +64,8 @@ json DumpJson() {
                 texts[o.Path()] = t->text;
             else if (auto* w = o.GetComponent<engine::WorldText>(); w && w->Enabled)
                 texts[o.Path()] = w->Text;
+            else if (auto* field = o.GetComponent<engine::InputField>(); field && field->Enabled)
+                texts[o.Path()] = field->GetText();
         });
     }
     dump["screens"] = screens;

@@ -1,6 +1,6 @@
 // Dump: the game's state as one line of JSON, for scripts, tests and bug reports. The
 // top-level keys are fixed: phase, frame, time, prefs, screens, records, towers, cannons,
-// texts, notifications, analytics, sounds, vibrations, tags.
+// texts (text widgets and input fields), notifications, analytics, sounds, vibrations, tags.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,8 +1,8 @@
 #include "app/common/Options.h"
 
 #include "app/common/NumberText.h"
+#include "app/common/QuotedText.h"
 
-#include <cmath>
 
 namespace sinkshot {
 
@@ -18,7 +18,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
-                error = arg + " needs a value";
+                error = Quoted(arg) + " needs a value";
                 return false;
             }
             out = argv[++i];
@@ -41,7 +41,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             uint64_t seed = 0;
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, seed)) {
-                error = "--seed takes a whole number, not \"" + v + "\"";
+                error = "--seed takes a whole number, not " + Quoted(v);
                 return std::nullopt;
             }
             o.Seed = seed;
@@ -54,8 +54,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--dt") {
             if (!value(v)) return std::nullopt;
             float dt = 0;
-            if (!ParseNumber(v, dt) || !(dt > 0.0f) || dt > 1.0f || !std::isfinite(dt)) {
-                error = "--dt takes seconds in (0, 1], not \"" + v + "\"";
+            if (!ParseNumber(v, dt) || !(dt > Options::MinDt && dt <= Options::MaxDt)) {
+                error = "--dt takes seconds above 0.0001 and at most 0.1 (the engine caps a frame at 0.1 s), not " +
+                        Quoted(v);
                 return std::nullopt;
             }
             o.Dt = dt;
@@ -65,7 +66,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             int w = 0, h = 0;
             if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
                 w < 64 || h < 64 || w > 16384 || h > 16384) {
-                error = "--screen takes WIDTHxHEIGHT in pixels (64 to 16384), not \"" + v + "\"";
+                error = "--screen takes WIDTHxHEIGHT in pixels (64 to 16384), not " + Quoted(v);
                 return std::nullopt;
             }
             o.ScreenWidth = w;
@@ -75,11 +76,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.Frames) || o.Frames < 0) {
-                error = "--frames takes a whole number of frames, not \"" + v + "\"";
+                error = "--frames takes a whole number of frames, not " + Quoted(v);
                 return std::nullopt;
             }
         } else {
-            error = "unknown option \"" + arg + "\"";
+            error = "unknown option " + Quoted(arg);
             return std::nullopt;
         }
     }

@@ -11,6 +11,12 @@
 namespace sinkshot {
 
 struct Options {
+    // --dt's range: the engine caps a frame at 0.1 s, so a longer one would not be
+    // honoured, and a frame of 0.0001 s or less makes a second of game time cost more
+    // than ten thousand frames.
+    static constexpr float MinDt = 0.0001f;
+    static constexpr float MaxDt = 0.1f;
+
     bool Headless = false;
     bool ListNotifications = false;
     bool Help = false;

@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <tuple>
 
 namespace {
 
@@ -70,12 +74,51 @@ TEST(CommandLineTest, AnUntilThatTimesOutExitsWithThree) {
 TEST(CommandLineTest, BadOptionsAreRefusedWithTheUsage) {
     for (const std::vector<std::string>& args : {std::vector<std::string>{"--seed", "x"},
                                                  {"--dt", "0"},
+                                                 {"--dt", "0.0001"},
+                                                 {"--dt", "0.10001"},
+                                                 {"--dt", "nan"},
                                                  {"--screen", "10x"},
                                                  {"--bogus"}}) {
         const auto run = RunGame(args);
         EXPECT_EQ(run.ExitCode, 2) << args[0];
         EXPECT_NE(run.Err.find("usage:"), std::string::npos);
     }
+}
+
+TEST(CommandLineTest, TheFrameDurationsAtTheEndsOfTheRangeRunTheirFrames) {
+    for (const auto& [dt, script, frames] : {std::tuple{"0.1", "wait 1\ndump\n", 10},
+                                             std::tuple{"0.00011", "wait 0.0011\ndump\n", 10}}) {
+        const auto run = RunGame({"--dt", dt}, script);
+        ASSERT_EQ(run.ExitCode, 0) << dt << ": " << run.Err;
+        ASSERT_EQ(run.Dumps().size(), 1u);
+        EXPECT_EQ(run.Dumps()[0]["frame"], frames) << dt;
+    }
+}
+
+TEST(CommandLineTest, OnlyARegularFileOfAtMost16MBIsReadAsTheScript) {
+    const std::string data = scenario::FreshFolder("script-files");
+    const std::string fifo = data + "/script.fifo", large = data + "/large.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Sparse: larger than the cap on disk's say-so, refused before a byte is read.
+    { std::ofstream(large) << "dump\n"; }
+    std::filesystem::resize_file(large, (16u << 20) + 1);
+    const std::pair<std::string, std::string> cases[] = {
+        {fifo, "it is not a regular file"},
+        {"/dev/null", "it is not a regular file"},
+        {data, "it is a folder, not a file"},
+        {large, "the script is larger than 16 MB"},
+        {data + "/missing.txt", "No such file or directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const auto run = RunGame({"--data-dir", data, "--script", path, "--dump"});
+        EXPECT_EQ(run.ExitCode, 2) << path;
+        EXPECT_NE(run.Err.find("cannot read the script \"" + path + "\": " + reason), std::string::npos) << run.Err;
+        EXPECT_TRUE(run.Dumps().empty()) << path;
+    }
+    std::filesystem::resize_file(large, 16u << 20);
+    const auto atTheCap = RunGame({"--script", large});
+    EXPECT_NE(atTheCap.Err.find("script line 2: unknown command \"\\x00\\x00"), std::string::npos)
+        << "a file of exactly 16 MB is read (its zeros are no command): " << atTheCap.Err;
 }
 
 TEST(CommandLineTest, ADamagedSaveFileIsKeptAsideAndTheGameStartsFromDefaults) {

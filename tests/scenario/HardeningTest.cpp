@@ -38,9 +38,25 @@ struct Row {
     int ExitCode = 0;
     std::string SaidOnce;
     json LastDump = json::object();
-    // Anything a row checks beyond these, on the run's result.
-    std::function<void(const scenario::RunResult&)> Also;
+    // Anything a row checks beyond these, on the run's result and its data folder.
+    std::function<void(const scenario::RunResult&, const std::string& data)> Also;
+    // What the data folder holds before the run (a file an earlier run left).
+    std::function<void(const std::string& data)> Prepare;
 };
+
+// A run refused before the game starts stores nothing: no settings file is written.
+void StoresNothing(const scenario::RunResult&, const std::string& data) {
+    for (const auto& name : scenario::ListFolder(data)) EXPECT_NE(name, "settings.json");
+}
+
+// A script just past the 16 MB cap (long comment lines, so no other cap comes first),
+// after a line that would store a value.
+std::string OversizedScript() {
+    std::string script = "set PlayerCoin int 5\n";
+    const std::string comment = "#" + std::string(1022, '-') + "\n";
+    while (script.size() <= (16u << 20)) script += comment;
+    return script;
+}
 
 const Row Rows[] = {
     {1, "coins at the top of the range stay there after a victory's reward", {"--autoplay"},
@@ -50,7 +66,7 @@ const Row Rows[] = {
      "set PlayerTrophy int 2147483647\ntap PlayButton\nframes 30\ndump\n", 0, "",
      {{"prefs", {{"PlayerTrophy", 2147483647}}},
       {"texts", {{"FindingOpponentMenu/PlayerCard/PlayerTrophies", "2147483647"}}}},
-     [](const scenario::RunResult& run) {
+     [](const scenario::RunResult& run, const std::string&) {
          const std::string bot = run.Dumps().back()["texts"].value("FindingOpponentMenu/BotCard/BotPlayerTrophies", "");
          const long long count = std::stoll(bot);
          EXPECT_GE(count, 2147483647LL - 6);
@@ -78,6 +94,42 @@ const Row Rows[] = {
      {{"prefs", {{"PlayerUpgradeItem2", 99}, {"PlayerCoin", 100}}},
       {"texts", {{"MainMenu/ResistanceItem/LevelText", "LVL MAX"}}},
       {"records", {{"Player", {{"ResistanceTower", 90.0}}}}}}},
+    {7, "a frame of 1e-30 s is refused (an until then never ended)", {"--dt", "1e-30"}, "until IN_GAME 1\n", 2,
+     "sinkshot: --dt takes seconds above 0.0001 and at most 0.1 (the engine caps a frame at 0.1 s), not \"1e-30\"",
+     {}, StoresNothing},
+    {7, "a frame longer than the engine's cap is refused (0.5 ran as 0.1)", {"--dt", "0.5"}, "wait 1\ndump\n", 2,
+     "not \"0.5\"", {}, StoresNothing},
+    {7, "a wait of more frames than can be counted is refused with its line (it ran 0 frames)", {},
+     "set PlayerCoin int 5\nwait 1e300\ndump\n", 2,
+     "script line 2: wait \"1e300\" is more frames at --dt 0.016667 s than a run can count", {}, StoresNothing},
+    {7, "frames past the frame counter's range are refused with their line", {}, "frames 9223372036854775808\n", 2,
+     "script line 1: frames takes a whole number of frames, from 0 to 9223372036854775807, not "
+     "\"9223372036854775808\"",
+     {}, StoresNothing},
+    {7, "an until's timeout of more frames than can be counted is refused with its line", {},
+     "dump\nuntil IN_GAME 1e300\n", 2,
+     "script line 2: until's timeout \"1e300\" is more frames at --dt 0.016667 s than a run can count"},
+    {7, "an until at the smallest frames still ends at its timeout", {"--dt", "0.001"}, "until IN_GAME 1\n", 3,
+     "script line 1: until IN_GAME timed out after 1.000000 s (phase is MAIN_MENU)"},
+    {8, "a script past 16 MB is refused before anything runs (100 MB took 2.7 GB)", {}, OversizedScript(), 2,
+     "cannot read the script \"-\": the script is larger than 16 MB", {}, StoresNothing},
+    {8, "a folder given as the script is refused (it ran as an empty script)", {"--script", "/"}, "", 2,
+     "cannot read the script \"/\": it is a folder, not a file"},
+    {8, "a script of more than a million commands, repeats counted out, is refused", {},
+     "set PlayerCoin int 5\nrepeat 1000\nrepeat 1000\nframes 0\nend\nend\n", 2,
+     "script line 2: the script runs more than 1000000 commands (a repeat's block counts once per round)", {},
+     StoresNothing},
+    {8, "a 1 MB bad token is quoted to 80 characters (it was echoed whole)", {},
+     "frobnicate" + std::string(1 << 20, 'x') + "\n", 2,
+     "script line 1: unknown command \"frobnicate" + std::string(70, 'x') + "\"... (1048586 bytes)\n", {},
+     [](const scenario::RunResult& run, const std::string&) { EXPECT_LT(run.Err.size(), 200u) << run.Err.size(); }},
+    {13, "an input field's text is in the dump after a restart", {"--frames", "2", "--dump"}, "", 0, "",
+     {{"prefs", {{"PlayerPseudo", "Ada Lovelace"}}}, {"texts", {{"MainMenu/PseudoField", "Ada Lovelace"}}}}, {},
+     [](const std::string& data) {
+         scenario::WriteFileText(data + "/settings.json",
+                                 R"({"format": "sinkshot-settings", "version": 1,)"
+                                 R"( "values": {"PlayerPseudo": {"text": "Ada Lovelace"}}})");
+     }},
 };
 
 // Every key of `expected` holds the same value in `actual`, to any depth.
@@ -110,6 +162,7 @@ TEST_P(HardeningTest, TheFaultHasItsSoundOutcome) {
         scenario::FreshFolder(std::string("hardening/") + testing::UnitTest::GetInstance()->current_test_info()->name());
     std::vector<std::string> args{"--data-dir", data};
     args.insert(args.end(), row.Args.begin(), row.Args.end());
+    if (row.Prepare) row.Prepare(data);
     const auto run = scenario::RunGame(args, row.Script);
 
     EXPECT_EQ(run.ExitCode, row.ExitCode) << run.Err;
@@ -122,7 +175,7 @@ TEST_P(HardeningTest, TheFaultHasItsSoundOutcome) {
         ASSERT_FALSE(dumps.empty()) << run.Err;
         ExpectHolds(dumps.back(), row.LastDump, "");
     }
-    if (row.Also) row.Also(run);
+    if (row.Also) row.Also(run, data);
 }
 
 // One test a row, named after its fault and its place in the table: Fault6_Row4.
