@@ -1,22 +1,47 @@
-# Backends: picks the platform code that the sinkshot binary links.
-#   desktop (SINKSHOT_DESKTOP, not Emscripten): GLFW window + OpenGL ES 3 through EGL +
-#     OpenAL, and offscreen screenshots through EGL alone, built as
-#     sinkshot_backend_desktop from engine/backend/{gl,glfw,egl,openal}; the
-#     null platform (engine/backend/null) is then taken out of sinkshot_engine, since the
-#     desktop library answers the same functions.
-#   browser (Emscripten): cmake/Web.cmake, when it exists, reuses gl/ and openal/.
-#   otherwise: the null platform stays in sinkshot_engine ("not available").
-# Included by the root CMakeLists.txt after the sinkshot targets exist.
+# Backends: the platform code under engine/backend, as one library per platform. Every
+# executable that runs the engine links exactly one of them:
+#   sinkshot_backend_null     no window, no GPU, no sound device: every entry point
+#                             answers "not available" (unit and scenario tests, benchmarks,
+#                             builds without the desktop packages)
+#   sinkshot_backend_desktop  GLFW window + OpenGL ES 3 through EGL + OpenAL, and offscreen
+#                             screenshots through EGL alone (the native game, render tests);
+#                             built when its packages are found
+#   sinkshot_backend_web      the browser: canvas, WebGL2, Web Audio through OpenAL,
+#                             localStorage (the Emscripten build)
+# Each library answers the whole of Platform.h and WebPlatform.h: the desktop library
+# takes the null browser entry, the browser library the null desktop entry, since
+# neither platform is the other.
+# Sets SINKSHOT_GAME_BACKEND to the library that the game's own binary links.
+# Included by the root CMakeLists.txt after sinkshot_engine is defined.
 
 set(SINKSHOT_BACKEND_DIR ${PROJECT_SOURCE_DIR}/engine/backend)
+set(SINKSHOT_NULL_DESKTOP_ENTRY ${SINKSHOT_BACKEND_DIR}/null/NullPlatform.cpp)
+set(SINKSHOT_NULL_WEB_ENTRY ${SINKSHOT_BACKEND_DIR}/null/NullWebPlatform.cpp)
 
+function(sinkshot_backend_library name)
+  add_library(${name} STATIC ${ARGN})
+  sinkshot_target_defaults(${name})
+  target_link_libraries(${name} PUBLIC sinkshot_engine)
+endfunction()
+
+# --- null -----------------------------------------------------------------------------
+sinkshot_backend_library(sinkshot_backend_null ${SINKSHOT_NULL_DESKTOP_ENTRY} ${SINKSHOT_NULL_WEB_ENTRY})
+set(SINKSHOT_GAME_BACKEND sinkshot_backend_null)
+
+# --- web ------------------------------------------------------------------------------
 if(EMSCRIPTEN)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/cmake/Web.cmake)
-    include(${PROJECT_SOURCE_DIR}/cmake/Web.cmake)
-  endif()
+  # The renderer (gl/) and the sound device (openal/) are shared with the desktop build.
+  file(GLOB SINKSHOT_WEB_SOURCES CONFIGURE_DEPENDS
+    ${SINKSHOT_BACKEND_DIR}/web/*.cpp
+    ${SINKSHOT_BACKEND_DIR}/gl/*.cpp
+    ${SINKSHOT_BACKEND_DIR}/openal/*.cpp)
+  sinkshot_backend_library(sinkshot_backend_web ${SINKSHOT_WEB_SOURCES} ${SINKSHOT_NULL_DESKTOP_ENTRY})
+  set(SINKSHOT_GAME_BACKEND sinkshot_backend_web)
+  message(STATUS "Sinkshot: browser backend (WebGL2, OpenAL on Web Audio)")
   return()
 endif()
 
+# --- desktop --------------------------------------------------------------------------
 if(NOT SINKSHOT_DESKTOP)
   message(STATUS "Sinkshot: desktop backend off; the binary runs headless only")
   return()
@@ -52,22 +77,9 @@ file(GLOB SINKSHOT_DESKTOP_SOURCES CONFIGURE_DEPENDS
   ${SINKSHOT_BACKEND_DIR}/glfw/*.cpp
   ${SINKSHOT_BACKEND_DIR}/egl/*.cpp
   ${SINKSHOT_BACKEND_DIR}/openal/*.cpp)
-add_library(sinkshot_backend_desktop STATIC ${SINKSHOT_DESKTOP_SOURCES})
-sinkshot_target_defaults(sinkshot_backend_desktop)
+sinkshot_backend_library(sinkshot_backend_desktop ${SINKSHOT_DESKTOP_SOURCES} ${SINKSHOT_NULL_WEB_ENTRY})
 target_include_directories(sinkshot_backend_desktop SYSTEM PRIVATE ${SINKSHOT_GLES3_INCLUDE} ${OPENAL_INCLUDE_DIR})
 target_link_libraries(sinkshot_backend_desktop
-  PUBLIC sinkshot_engine
   PRIVATE glfw ${SINKSHOT_GLES_LIBRARY} ${SINKSHOT_EGL_LIBRARY} ${OPENAL_LIBRARY})
-target_compile_definitions(sinkshot_backend_desktop PUBLIC SINKSHOT_HAS_DESKTOP=1)
-
-# The desktop library defines what the null desktop platform would: keep one of them.
-# (The null browser entry stays: the desktop build is not the browser.)
-get_target_property(engineSources sinkshot_engine SOURCES)
-list(FILTER engineSources EXCLUDE REGEX "/engine/backend/null/NullPlatform\\.cpp$")
-set_property(TARGET sinkshot_engine PROPERTY SOURCES ${engineSources})
-
-# The app links it publicly, so every binary built on the app (the game, its unit and
-# scenario tests) finds the desktop entry points, whichever object refers to them.
-target_link_libraries(sinkshot_app PUBLIC sinkshot_backend_desktop)
-target_link_libraries(sinkshot PRIVATE sinkshot_backend_desktop)
+set(SINKSHOT_GAME_BACKEND sinkshot_backend_desktop)
 message(STATUS "Sinkshot: desktop backend (GLFW, OpenGL ES 3 through EGL, OpenAL)")

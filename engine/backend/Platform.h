@@ -1,5 +1,5 @@
 // Platform: the backend-neutral entry to the desktop window. The app calls these and
-// never sees GL, GLFW or OpenAL; a build without the desktop backend links the null
+// never sees GL, GLFW or OpenAL; a binary without the desktop backend links the null
 // platform instead, which answers "not available" (engine/backend/null/).
 //
 // Screenshot hook (tests, automation): when SINKSHOT_SCREENSHOT=file.png and

@@ -1,5 +1,7 @@
-// NullPlatform: the desktop entry of a build without a window backend (headless-only
-// builds, CI images without GLFW). It answers, so the app can say so and carry on.
+// NullPlatform: the desktop entry of every binary without the desktop backend (tests,
+// headless-only builds, CI images without GLFW, the browser). It answers, so the app can
+// say so and carry on. Part of the null and browser backend libraries
+// (cmake/Backends.cmake).
 #include "engine/backend/Platform.h"
 
 #include <cstdio>

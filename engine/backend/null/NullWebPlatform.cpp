@@ -1,6 +1,6 @@
 // NullWebPlatform: the browser entry points on every target that is not the browser.
-// They answer "not available on this platform" and run nothing.
-#ifndef __EMSCRIPTEN__
+// They answer "not available on this platform" and run nothing. Part of the null and
+// desktop backend libraries (cmake/Backends.cmake).
 #include "engine/backend/WebPlatform.h"
 
 #include "engine/platform/SettingsStore.h"
@@ -25,4 +25,3 @@ void SetWebDump(std::function<std::string()>) {}
 std::optional<std::string> WebAutomationOption(const std::string&) { return std::nullopt; }
 
 } // namespace engine::backend
-#endif
