@@ -4,17 +4,8 @@
 #include "app/common/GameSetup.h"
 #include "app/common/Options.h"
 #include "engine/Engine.h"
-#include "engine/assets/Resources.h"
-#include "engine/audio/AudioLog.h"
+#include "engine/EngineContext.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
-#include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/LocalNotifications.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/UiInput.h"
 #include "game/state/DataState.h"
 
 namespace bench {
@@ -24,31 +15,17 @@ constexpr float Dt = 1.0f / 60.0f;
 
 // What a fresh headless process would start from.
 void ResetEngineState() {
-    engine::SceneManager::UnloadAll();
-    engine::Engine::ClearSteps();
-    engine::Resources::ClearTemplates();
-    engine::AudioLog::Reset();
-    engine::Log::Clear();
-    engine::Analytics::Reset();
-    engine::LocalNotifications::Reset();
-    engine::Input::Reset();
-    engine::UiInput::Reset();
-    engine::Time::Reset();
-    engine::Physics::Reset();
-    engine::Tweens::Reset();
+    engine::EngineContext::Get().Reset();
+    engine::Log::SetEcho(false);
     DataState::Reset();
 }
 } // namespace
 
-AutoplayedBattle::AutoplayedBattle() {
-    engine::Log::SetEcho(false);
-    StartAgain();
-}
+AutoplayedBattle::AutoplayedBattle() { StartAgain(); }
 
 AutoplayedBattle::~AutoplayedBattle() {
-    ResetEngineState();
-    engine::Settings::Use(nullptr);
-    engine::Log::SetEcho(true);
+    engine::EngineContext::Get().Reset();
+    DataState::Reset();
 }
 
 void AutoplayedBattle::StartAgain() {

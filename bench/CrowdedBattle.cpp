@@ -2,6 +2,7 @@
 #include "bench/CrowdedBattle.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -27,11 +28,11 @@ constexpr float Dt = 1.0f / 60.0f;
 }
 
 CrowdedBattle::CrowdedBattle(int ballCount) {
+    engine::EngineContext::Get().Reset();
     engine::Settings::Use(&store);
     engine::Random::Seed(1);
     engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
     RegisterBattleTemplates();
-    engine::Engine::ClearSteps();
     engine::Engine::SetPhysicsStep([](float dt) { engine::Physics::Step(dt); });
     DataState::GameState = GameState::MAIN_MENU;
     DataState::Player = std::make_shared<Characteristics>(Characteristics{2.5f, 40.0f, 4.0f});
@@ -70,11 +71,8 @@ CrowdedBattle::CrowdedBattle(int ballCount) {
 }
 
 CrowdedBattle::~CrowdedBattle() {
-    engine::SceneManager::UnloadAll();
-    engine::Engine::ClearSteps();
-    engine::Resources::ClearTemplates();
+    engine::EngineContext::Get().Reset();
     DataState::Reset();
-    engine::Settings::Use(nullptr);
 }
 
 void CrowdedBattle::Frame() {

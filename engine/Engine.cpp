@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -12,16 +13,13 @@
 namespace engine {
 
 namespace {
-Engine::Step physicsStep;
-Engine::Step tweenStep;
-Engine::Step renderStep;
-Engine::Step preFrameStep;
+FrameSteps& Steps() { return EngineContext::Get().Steps; }
 } // namespace
 
-void Engine::SetPhysicsStep(Step step) { physicsStep = std::move(step); }
-void Engine::SetTweenStep(Step step) { tweenStep = std::move(step); }
-void Engine::SetRenderStep(Step step) { renderStep = std::move(step); }
-void Engine::SetPreFrameStep(Step step) { preFrameStep = std::move(step); }
+void Engine::SetPhysicsStep(Step step) { Steps().Physics = std::move(step); }
+void Engine::SetTweenStep(Step step) { Steps().Tween = std::move(step); }
+void Engine::SetRenderStep(Step step) { Steps().Render = std::move(step); }
+void Engine::SetPreFrameStep(Step step) { Steps().PreFrame = std::move(step); }
 
 void Engine::UseStandardSteps() {
     SetPhysicsStep([](float dt) { Physics::Step(dt); });
@@ -34,28 +32,22 @@ void Engine::UseStandardSteps() {
     });
 }
 
-void Engine::ClearSteps() {
-    physicsStep = nullptr;
-    tweenStep = nullptr;
-    preFrameStep = nullptr;
-    renderStep = nullptr;
-}
-
 void Engine::Frame(float rawDelta) {
+    const FrameSteps& steps = Steps();
     Time::BeginFrame(rawDelta);
     const float dt = Time::DeltaTime();
     Input::Poll();
-    if (preFrameStep) preFrameStep(dt);
+    if (steps.PreFrame) steps.PreFrame(dt);
     if (Scene* scene = SceneManager::Active()) {
-        if (physicsStep) physicsStep(dt);
+        if (steps.Physics) steps.Physics(dt);
         scene->RunStarts();
         scene->RunUpdates();
         scene->ResumeRoutines(Time::FrameCount(), dt);
-        if (tweenStep) tweenStep(dt);
+        if (steps.Tween) steps.Tween(dt);
         scene->CollectRemoved();
     }
     SceneManager::ApplyPendingLoad();
-    if (renderStep) renderStep(dt);
+    if (steps.Render) steps.Render(dt);
 }
 
 } // namespace engine

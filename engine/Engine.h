@@ -4,7 +4,8 @@
 //   tweens advance; removed objects go; a scene load asked for during the frame happens;
 //   render.
 // The physics, tween and render steps are modules of their own, plugged in as hooks so
-// that the core stays free of them.
+// that the core stays free of them. The steps live in the EngineContext; its Reset
+// removes them (tests that drive the frame by hand).
 #pragma once
 
 #include <functional>
@@ -24,8 +25,6 @@ public:
     // The steps every target runs: fixed physics steps, tweens, and before the updates
     // the UI layout and the pointer routed to the widgets.
     static void UseStandardSteps();
-    // Removes every step (tests that drive the frame by hand).
-    static void ClearSteps();
 
     // One frame of `rawDelta` seconds (capped at Time::MaxDeltaTime).
     static void Frame(float rawDelta);

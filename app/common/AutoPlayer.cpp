@@ -67,7 +67,7 @@ void Pose(const Rig& rig, const Aim& aim, engine::Vec3& muzzle, engine::Vec3& ve
 
 // The preview's formula: the arc's height after covering `distance` horizontally.
 float ArcHeight(const engine::Vec3& p0, const engine::Vec3& v, float distance) {
-    const float g = engine::Physics::Gravity.y;
+    const float g = engine::Physics::Gravity().y;
     const float horizontal = std::sqrt(v.x * v.x + v.z * v.z);
     if (horizontal <= 1e-4f) return -1e9f;
     const float t = distance / horizontal;

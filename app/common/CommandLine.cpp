@@ -7,7 +7,7 @@
 #include "app/common/QuotedText.h"
 #include "app/common/ScriptFile.h"
 #include "engine/Engine.h"
-#include "engine/core/SceneManager.h"
+#include "engine/EngineContext.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/WebPlatform.h"
 #include "app/common/Dump.h"
@@ -61,7 +61,8 @@ int RunHeadless(const Options& options) {
     runner.RunFrames(options.Frames);
     const int code = runner.Run(script);
     if (code == 0 && options.Dump) runner.PrintDump();
-    engine::SceneManager::UnloadAll(); // the scene goes before the statics it points into
+    // The scene and the engine's hold on the store go before the store does.
+    engine::EngineContext::Get().Reset();
     return code;
 }
 
@@ -79,7 +80,7 @@ int RunWindowed(const Options& options) {
         if (options.Autoplay) autoPlayer.BeforeFrame();
         engine::Engine::Frame(dt);
     });
-    engine::SceneManager::UnloadAll();
+    engine::EngineContext::Get().Reset();
     return code;
 }
 int RunInBrowser() {

@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -13,18 +14,7 @@
 namespace engine {
 
 namespace {
-std::string& RootDir() {
-    static std::string root = "assets";
-    return root;
-}
-std::map<std::string, Resources::TemplateBuilder>& Builders() {
-    static std::map<std::string, Resources::TemplateBuilder> builders;
-    return builders;
-}
-std::map<std::string, std::unique_ptr<SceneObject>>& Templates() {
-    static std::map<std::string, std::unique_ptr<SceneObject>> templates;
-    return templates;
-}
+std::string& RootDir() { return EngineContext::Get().Resources.Root; }
 bool IsFile(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -100,21 +90,21 @@ std::string Resources::LoadSprite(const std::string& path) {
 }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
-    Builders()[path] = std::move(builder);
-    Templates().erase(path);
+    ResourcesState& resources = EngineContext::Get().Resources;
+    resources.Builders[path] = std::move(builder);
+    resources.Templates.erase(path);
 }
 
 SceneObject* Resources::LoadTemplate(const std::string& path) {
-    auto& templates = Templates();
+    ResourcesState& resources = EngineContext::Get().Resources;
+    auto& templates = resources.Templates;
     if (auto it = templates.find(path); it != templates.end()) return it->second.get();
-    auto b = Builders().find(path);
-    if (b == Builders().end()) return nullptr;
+    auto b = resources.Builders.find(path);
+    if (b == resources.Builders.end()) return nullptr;
     auto built = b->second();
     SceneObject* ref = built.get();
     templates[path] = std::move(built);
     return ref;
 }
-
-void Resources::ClearTemplates() { Templates().clear(); }
 
 } // namespace engine

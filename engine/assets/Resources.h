@@ -2,6 +2,7 @@
 // extension ("Sounds/shoot" is assets/Sounds/shoot.wav), and object templates that the
 // game builds in code and registers under a path ("Prefabs/Boost").
 // A missing resource gives null with no error: callers decide what absence means.
+// The root, the builders and the templates live in the EngineContext.
 #pragma once
 
 #include "engine/audio/AudioClip.h"
@@ -36,7 +37,6 @@ public:
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     // The template for a path, built on first use and kept; null if none is registered.
     static SceneObject* LoadTemplate(const std::string& path);
-    static void ClearTemplates();
 };
 
 } // namespace engine

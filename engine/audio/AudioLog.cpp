@@ -1,23 +1,17 @@
 #include "engine/audio/AudioLog.h"
 
+#include "engine/EngineContext.h"
+
 namespace engine {
 
-namespace {
-std::map<std::string, int> plays;
-int vibrations = 0;
-} // namespace
-
-void AudioLog::Record(const std::string& clipPath) { ++plays[clipPath]; }
-const std::map<std::string, int>& AudioLog::Plays() { return plays; }
+void AudioLog::Record(const std::string& clipPath) { ++EngineContext::Get().Audio.Plays[clipPath]; }
+const std::map<std::string, int>& AudioLog::Plays() { return EngineContext::Get().Audio.Plays; }
 int AudioLog::PlayCount(const std::string& clipPath) {
+    const auto& plays = Plays();
     auto it = plays.find(clipPath);
     return it == plays.end() ? 0 : it->second;
 }
-void AudioLog::RecordVibration() { ++vibrations; }
-int AudioLog::Vibrations() { return vibrations; }
-void AudioLog::Reset() {
-    plays.clear();
-    vibrations = 0;
-}
+void AudioLog::RecordVibration() { ++EngineContext::Get().Audio.Vibrations; }
+int AudioLog::Vibrations() { return EngineContext::Get().Audio.Vibrations; }
 
 } // namespace engine

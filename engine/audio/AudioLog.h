@@ -1,5 +1,5 @@
 // AudioLog: how many times each clip was played, and how many vibrations were asked
-// for, since the last reset. Headless dumps and tests read it.
+// for, since the EngineContext was last reset. Headless dumps and tests read it.
 #pragma once
 
 #include <map>
@@ -14,7 +14,6 @@ public:
     static int PlayCount(const std::string& clipPath);
     static void RecordVibration();
     static int Vibrations();
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,24 +1,24 @@
 #include "engine/core/Log.h"
 
+#include "engine/EngineContext.h"
+
 #include <cstdio>
 
 namespace engine {
 
 namespace {
-std::vector<std::string> lines;
-bool echo = true;
 constexpr size_t MaxKeptLines = 10000;
 } // namespace
 
 void Log::Debug(const std::string& line) {
-    if (lines.size() < MaxKeptLines) lines.push_back(line);
-    if (echo) std::fprintf(stderr, "%s\n", line.c_str());
+    LogState& log = EngineContext::Get().Log;
+    if (log.Lines.size() < MaxKeptLines) log.Lines.push_back(line);
+    if (log.Echo) std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 void Log::Warning(const std::string& line) { std::fprintf(stderr, "warning: %s\n", line.c_str()); }
 
-const std::vector<std::string>& Log::Lines() { return lines; }
-void Log::Clear() { lines.clear(); }
-void Log::SetEcho(bool on) { echo = on; }
+const std::vector<std::string>& Log::Lines() { return EngineContext::Get().Log.Lines; }
+void Log::SetEcho(bool on) { EngineContext::Get().Log.Echo = on; }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 // Log: the debug log. Lines go to stderr (when echo is on) and are kept in memory so
-// tests and dumps can read them.
+// tests and dumps can read them (until the EngineContext is reset).
 #pragma once
 
 #include <string>
@@ -12,7 +12,6 @@ public:
     static void Debug(const std::string& line);
     static void Warning(const std::string& line);
     static const std::vector<std::string>& Lines();
-    static void Clear();
     static void SetEcho(bool echo);
 };
 

@@ -1,27 +1,11 @@
 #include "engine/core/ObjectHandle.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/SceneObject.h"
-
-#include <vector>
 
 namespace engine {
 
-namespace {
-struct Slot {
-    SceneObject* object = nullptr;
-    uint32_t generation = 0;
-};
-// Never destroyed: objects still alive at exit (the loaded scene, templates) unregister
-// after the statics have gone, and destroyed lists would be written to then.
-std::vector<Slot>& Slots() {
-    static auto* slots = new std::vector<Slot>;
-    return *slots;
-}
-std::vector<uint32_t>& FreeSlots() {
-    static auto* freeSlots = new std::vector<uint32_t>;
-    return *freeSlots;
-}
-} // namespace
+using Slot = ObjectRegistry::Slot;
 
 ObjectHandle::ObjectHandle(const SceneObject* object) {
     if (object) *this = object->Handle();
@@ -29,14 +13,14 @@ ObjectHandle::ObjectHandle(const SceneObject* object) {
 
 SceneObject* ObjectHandle::Get() const {
     if (index == 0) return nullptr;
-    const auto& slots = Slots();
-    const Slot& slot = slots[index - 1];
-    return slot.generation == generation ? slot.object : nullptr;
+    const Slot& slot = EngineContext::Get().Objects.Slots[index - 1];
+    return slot.Generation == generation ? slot.Object : nullptr;
 }
 
 ObjectHandle ObjectHandle::Register(SceneObject* object) {
-    auto& slots = Slots();
-    auto& freeSlots = FreeSlots();
+    ObjectRegistry& registry = EngineContext::Get().Objects;
+    auto& slots = registry.Slots;
+    auto& freeSlots = registry.FreeSlots;
     uint32_t slotIndex;
     if (!freeSlots.empty()) {
         slotIndex = freeSlots.back();
@@ -46,21 +30,22 @@ ObjectHandle ObjectHandle::Register(SceneObject* object) {
         slots.push_back({});
     }
     Slot& slot = slots[slotIndex];
-    slot.object = object;
-    ++slot.generation;
+    slot.Object = object;
+    ++slot.Generation;
     ObjectHandle handle;
     handle.index = slotIndex + 1;
-    handle.generation = slot.generation;
+    handle.generation = slot.Generation;
     return handle;
 }
 
 void ObjectHandle::Unregister(ObjectHandle handle) {
     if (handle.index == 0) return;
-    Slot& slot = Slots()[handle.index - 1];
-    if (slot.generation != handle.generation) return;
-    slot.object = nullptr;
-    ++slot.generation; // every outstanding handle now resolves to null
-    FreeSlots().push_back(handle.index - 1);
+    ObjectRegistry& registry = EngineContext::Get().Objects;
+    Slot& slot = registry.Slots[handle.index - 1];
+    if (slot.Generation != handle.generation) return;
+    slot.Object = nullptr;
+    ++slot.Generation; // every outstanding handle now resolves to null
+    registry.FreeSlots.push_back(handle.index - 1);
 }
 
 } // namespace engine

@@ -1,14 +1,13 @@
 #include "engine/core/Random.h"
 
+#include "engine/EngineContext.h"
+
 #include <chrono>
 #include <random>
 
 namespace engine {
 
 namespace {
-uint32_t state[4] = {1, 2, 3, 4};
-uint64_t currentSeed = 1;
-
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -17,35 +16,22 @@ uint64_t SplitMix(uint64_t& x) {
 }
 
 uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
-
-struct AutoSeed {
-    AutoSeed() { Random::Seed(1); }
-} autoSeed;
 } // namespace
 
-void Random::Seed(uint64_t seed) {
-    currentSeed = seed;
+void RandomState::Reseed(uint64_t seed) {
+    Seed = seed;
     uint64_t x = seed;
     const uint64_t a = SplitMix(x);
     const uint64_t b = SplitMix(x);
-    state[0] = static_cast<uint32_t>(a);
-    state[1] = static_cast<uint32_t>(a >> 32);
-    state[2] = static_cast<uint32_t>(b);
-    state[3] = static_cast<uint32_t>(b >> 32);
-    if ((state[0] | state[1] | state[2] | state[3]) == 0) state[0] = 1;
+    Words[0] = static_cast<uint32_t>(a);
+    Words[1] = static_cast<uint32_t>(a >> 32);
+    Words[2] = static_cast<uint32_t>(b);
+    Words[3] = static_cast<uint32_t>(b >> 32);
+    if ((Words[0] | Words[1] | Words[2] | Words[3]) == 0) Words[0] = 1;
 }
 
-uint64_t Random::CurrentSeed() { return currentSeed; }
-
-uint64_t Random::EntropySeed() {
-    std::random_device device;
-    const uint64_t hi = device();
-    const uint64_t lo = device();
-    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    return ((hi << 32) | lo) ^ now;
-}
-
-uint32_t Random::NextUInt() {
+uint32_t RandomState::Next() {
+    uint32_t* state = Words;
     const uint32_t result = Rotl(state[1] * 5, 7) * 9;
     const uint32_t t = state[1] << 9;
     state[2] ^= state[0];
@@ -56,6 +42,20 @@ uint32_t Random::NextUInt() {
     state[3] = Rotl(state[3], 11);
     return result;
 }
+
+void Random::Seed(uint64_t seed) { EngineContext::Get().Random.Reseed(seed); }
+
+uint64_t Random::CurrentSeed() { return EngineContext::Get().Random.Seed; }
+
+uint64_t Random::EntropySeed() {
+    std::random_device device;
+    const uint64_t hi = device();
+    const uint64_t lo = device();
+    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return ((hi << 32) | lo) ^ now;
+}
+
+uint32_t Random::NextUInt() { return EngineContext::Get().Random.Next(); }
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

@@ -10,7 +10,6 @@ Scene::~Scene() {
     for (auto& root : roots) DetachTree(*root);
     components.clear();
     roots.clear();
-    if (current == this) current = nullptr;
 }
 
 SceneObject& Scene::CreateObject(const std::string& objectName, SceneObject* parent) {

@@ -52,9 +52,6 @@ public:
     void BeginBuilding() { building = true; }
     void FinishBuilding();
 
-    static Scene* Current() { return current; }
-    static void SetCurrent(Scene* scene) { current = scene; }
-
 private:
     friend class SceneObject;
     // A copy of `original` under `parent` (or at the root), not yet adopted: Spawn sets
@@ -74,7 +71,6 @@ private:
     std::vector<Component*> pendingCreate;
     bool building = false;
     bool anyRemoved = false;
-    static inline Scene* current = nullptr;
 };
 
 } // namespace engine

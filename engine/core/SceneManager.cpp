@@ -1,34 +1,24 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 
-namespace {
-std::map<std::string, SceneManager::Builder>& Builders() {
-    static std::map<std::string, SceneManager::Builder> builders;
-    return builders;
+void SceneManager::Register(const std::string& name, Builder builder) {
+    EngineContext::Get().Scenes.Builders[name] = std::move(builder);
 }
-std::unique_ptr<Scene>& ActiveScene() {
-    static std::unique_ptr<Scene> scene;
-    return scene;
-}
-std::string pendingLoad;
-bool hasPending = false;
-} // namespace
-
-void SceneManager::Register(const std::string& name, Builder builder) { Builders()[name] = std::move(builder); }
 
 bool SceneManager::LoadNow(const std::string& name) {
-    auto it = Builders().find(name);
-    if (it == Builders().end()) {
+    SceneManagerState& scenes = EngineContext::Get().Scenes;
+    auto it = scenes.Builders.find(name);
+    if (it == scenes.Builders.end()) {
         Log::Warning("no scene named \"" + name + "\"");
         return false;
     }
-    ActiveScene().reset(); // the old scene goes entirely before the new one is built
-    ActiveScene() = std::make_unique<Scene>(name);
-    Scene& scene = *ActiveScene();
-    Scene::SetCurrent(&scene);
+    scenes.Active.reset(); // the old scene goes entirely before the new one is built
+    scenes.Active = std::make_unique<Scene>(name);
+    Scene& scene = *scenes.Active;
     scene.BeginBuilding();
     it->second(scene);
     scene.FinishBuilding();
@@ -36,25 +26,23 @@ bool SceneManager::LoadNow(const std::string& name) {
 }
 
 void SceneManager::RequestLoad(const std::string& name) {
-    pendingLoad = name;
-    hasPending = true;
+    SceneManagerState& scenes = EngineContext::Get().Scenes;
+    scenes.PendingLoad = name;
+    scenes.HasPending = true;
 }
-
-bool SceneManager::HasPendingLoad() { return hasPending; }
 
 void SceneManager::ApplyPendingLoad() {
-    if (!hasPending) return;
-    hasPending = false;
-    LoadNow(pendingLoad);
+    SceneManagerState& scenes = EngineContext::Get().Scenes;
+    if (!scenes.HasPending) return;
+    scenes.HasPending = false;
+    LoadNow(scenes.PendingLoad);
 }
 
-Scene* SceneManager::Active() { return ActiveScene().get(); }
-std::string SceneManager::ActiveName() { return ActiveScene() ? ActiveScene()->Name() : std::string(); }
+Scene* SceneManager::Active() { return EngineContext::Get().Scenes.Active.get(); }
 
-void SceneManager::UnloadAll() {
-    ActiveScene().reset();
-    Scene::SetCurrent(nullptr);
-    hasPending = false;
+std::string SceneManager::ActiveName() {
+    Scene* scene = Active();
+    return scene ? scene->Name() : std::string();
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // origin at the bottom left, y up. The width is always 1080; the height is 1920 on a
 // 9:16 screen and follows taller screens (2340 at 9:19.5). Backends convert their device
 // pixels into it and report the safe area (notch, rounded corners) in the same units.
+// The values live in the EngineContext.
 #pragma once
 
 #include "engine/math/MathTypes.h"
@@ -17,19 +18,14 @@ public:
     static constexpr float ReferenceWidth = 1080.0f;
     static constexpr float ReferenceHeight = 1920.0f;
 
-    static float Width() { return width; }
-    static float Height() { return height; }
-    static const SafeArea& Insets() { return insets; }
+    static float Width();
+    static float Height();
+    static const SafeArea& Insets();
 
     // Sets the canvas from a device's aspect (height / width); never shorter than 9:16.
     static void SetAspect(float heightOverWidth);
     static void SetSize(float referenceWidth, float referenceHeight);
-    static void SetInsets(const SafeArea& safeArea) { insets = safeArea; }
-
-private:
-    static inline float width = ReferenceWidth;
-    static inline float height = ReferenceHeight;
-    static inline SafeArea insets{};
+    static void SetInsets(const SafeArea& safeArea);
 };
 
 } // namespace engine

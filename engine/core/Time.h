@@ -1,6 +1,7 @@
 // Time: the frame's duration and the game time, advanced once per frame by the engine.
 // The duration is capped at MaxDeltaTime so that a window or tab that comes back after
-// a pause does not skip through timers and physics in one frame.
+// a pause does not skip through timers and physics in one frame. The values live in the
+// EngineContext.
 #pragma once
 
 #include <cstdint>
@@ -11,18 +12,12 @@ class Time {
 public:
     static constexpr float MaxDeltaTime = 0.1f;
 
-    static float DeltaTime() { return deltaTime; }
-    static double GameTime() { return gameTime; }
-    static int64_t FrameCount() { return frameCount; }
+    static float DeltaTime();
+    static double GameTime();
+    static int64_t FrameCount();
 
-    // Engine side: start a frame of `rawDelta` seconds (capped), or reset to zero.
+    // Engine side: start a frame of `rawDelta` seconds (capped).
     static void BeginFrame(float rawDelta);
-    static void Reset();
-
-private:
-    static inline float deltaTime = 0.0f;
-    static inline double gameTime = 0.0;
-    static inline int64_t frameCount = 0;
 };
 
 } // namespace engine

@@ -4,7 +4,8 @@
 // frame, turns the queue into this frame's state. The first touch also drives mouse
 // button 0, as phones do, so a tap counts as a click. "Mouse X" and "Mouse Y" report
 // the pointer's movement this frame in the same pixels as touch movement, so a swipe
-// turns a cannon by the same angle with a mouse or a finger.
+// turns a cannon by the same angle with a mouse or a finger. The state lives in the
+// EngineContext.
 #pragma once
 
 #include "engine/math/MathTypes.h"
@@ -44,7 +45,6 @@ public:
 
     // Engine side: build this frame's state from the queue.
     static void Poll();
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,7 +1,8 @@
 // Physics: the fixed-step accumulator and the door to the current scene's world.
 #include "engine/physics/Physics.h"
 
-#include "engine/core/Scene.h"
+#include "engine/EngineContext.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
@@ -14,25 +15,30 @@ namespace {
 constexpr double StepSlack = 1e-6;
 } // namespace
 
+const Vec3& Physics::Gravity() { return EngineContext::Get().Physics.Gravity; }
+void Physics::SetGravity(const Vec3& gravity) { EngineContext::Get().Physics.Gravity = gravity; }
+
 bool Physics::CheckSphere(const Vec3& centre, float radius, uint32_t layerMask) {
-    PhysicsWorld* world = PhysicsWorld::Find(Scene::Current());
+    PhysicsWorld* world = PhysicsWorld::Find(SceneManager::Active());
     return world && world->CheckSphere(centre, std::max(radius, 0.0f), layerMask);
 }
 
 int Physics::FirstSphereHit(std::span<const Vec3> centres, float radius, uint32_t layerMask) {
-    PhysicsWorld* world = PhysicsWorld::Find(Scene::Current());
+    PhysicsWorld* world = PhysicsWorld::Find(SceneManager::Active());
     return world ? world->FirstSphereHit(centres, std::max(radius, 0.0f), layerMask) : -1;
 }
 
 void Physics::Step(float frameDelta) {
+    PhysicsState& physics = EngineContext::Get().Physics;
     const double fixed = FixedDeltaTime;
-    if (!(fixed > 0.0) || !(frameDelta > 0.0f)) return;
+    if (!(frameDelta > 0.0f)) return;
+    double& accumulator = physics.Accumulator;
     accumulator += frameDelta;
     int steps = 0;
     while (accumulator + StepSlack >= fixed && steps < MaxStepsPerFrame) {
         // Looked up each time: a callback may have loaded another scene.
-        if (PhysicsWorld* world = PhysicsWorld::Find(Scene::Current())) {
-            world->Step(FixedDeltaTime, Gravity);
+        if (PhysicsWorld* world = PhysicsWorld::Find(SceneManager::Active())) {
+            world->Step(FixedDeltaTime, physics.Gravity);
             PhysicsWorld::ReleaseIfEmpty(world);
         }
         accumulator -= fixed;
@@ -41,6 +47,6 @@ void Physics::Step(float frameDelta) {
     if (accumulator + StepSlack >= fixed) accumulator = 0.0;
 }
 
-void Physics::Reset() { accumulator = 0.0; }
+void Physics::ClearAccumulator() { EngineContext::Get().Physics.Accumulator = 0.0; }
 
 } // namespace engine

@@ -4,7 +4,8 @@
 // Step runs as many fixed steps of FixedDeltaTime as the frames' time has accumulated,
 // at most MaxStepsPerFrame a frame; time beyond that is dropped, so a slow device slows
 // the game down instead of spiralling. The engine calls it once a frame (hooked up with
-// Engine::SetPhysicsStep), before Start and Update.
+// Engine::SetPhysicsStep), before Start and Update. The "current scene" is
+// SceneManager::Active(); the values live in the EngineContext.
 #pragma once
 
 #include "engine/math/MathTypes.h"
@@ -16,9 +17,12 @@ namespace engine {
 
 class Physics {
 public:
-    static inline Vec3 Gravity{0.0f, -9.81f, 0.0f};
-    static inline float FixedDeltaTime = 1.0f / 60.0f;
+    static constexpr float FixedDeltaTime = 1.0f / 60.0f;
     static constexpr int MaxStepsPerFrame = 8;
+
+    // Gravity, (0, -9.81, 0) until set.
+    static const Vec3& Gravity();
+    static void SetGravity(const Vec3& gravity);
 
     // Whether any collider (solid or trigger, static or body) of the current scene on a
     // layer in `layerMask` (bit 1 << Layer) overlaps the sphere. Colliders that are
@@ -31,10 +35,7 @@ public:
     // Advances the current scene's physics by a frame of `frameDelta` seconds.
     static void Step(float frameDelta);
     // Forgets the time accumulated towards the next fixed step.
-    static void Reset();
-
-private:
-    static inline double accumulator = 0.0;
+    static void ClearAccumulator();
 };
 
 } // namespace engine

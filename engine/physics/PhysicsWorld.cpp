@@ -6,6 +6,7 @@
 //   [QUERIES]       CheckSphere, the body index, liveness
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -29,30 +30,22 @@ constexpr uint32_t BodyBuckets = 4096;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
-// Never destroyed: scenes held in other statics may detach their colliders during exit,
-// after a registry with a destructor would be gone.
-std::vector<std::unique_ptr<PhysicsWorld>>& Worlds() {
-    static auto* worlds = new std::vector<std::unique_ptr<PhysicsWorld>>();
-    return *worlds;
-}
+std::vector<std::unique_ptr<PhysicsWorld>>& Worlds() { return EngineContext::Get().PhysicsWorlds.Worlds; }
 
-struct WorldScene {
-    const Scene* Owner;
-    PhysicsWorld* World;
-};
-std::vector<WorldScene>& Owners() {
-    static auto* owners = new std::vector<WorldScene>();
-    return *owners;
-}
+using WorldScene = PhysicsWorldRegistry::Owner;
+std::vector<WorldScene>& Owners() { return EngineContext::Get().PhysicsWorlds.Owners; }
 
 } // namespace
 
 // [REGISTRY] -------------------------------------------------------------------------
 
+PhysicsWorldRegistry::PhysicsWorldRegistry() = default;
+PhysicsWorldRegistry::~PhysicsWorldRegistry() = default;
+
 PhysicsWorld* PhysicsWorld::Find(const Scene* scene) {
     if (!scene) return nullptr;
     for (const WorldScene& o : Owners())
-        if (o.Owner == scene) return o.World;
+        if (o.OwnerScene == scene) return o.World;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // Analytics: keeping reports in memory and appending them to the log file.
 #include "engine/platform/Analytics.h"
 
+#include "engine/EngineContext.h"
 #include "engine/platform/AppendFile.h"
 
 #include <memory>
@@ -9,14 +10,13 @@ namespace engine {
 
 namespace {
 
-std::vector<nlohmann::json> reports;
-std::unique_ptr<AppendFile> file;
-std::function<double()> gameClock;
+AnalyticsState& S() { return EngineContext::Get().Analytics; }
 
 void Report(nlohmann::json report) {
-    report["time"] = gameClock ? gameClock() : 0.0;
-    reports.push_back(report);
-    if (file) file->Append(report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    AnalyticsState& s = S();
+    report["time"] = s.GameClock ? s.GameClock() : 0.0;
+    s.Reports.push_back(report);
+    if (s.File) s.File->Append(report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }
 
 } // namespace
@@ -27,18 +27,12 @@ void Analytics::GameFinished(bool won, int score) {
     Report({{"event", "game_finished"}, {"result", won ? "won" : "lost"}, {"score", score}});
 }
 
-const std::vector<nlohmann::json>& Analytics::Reports() { return reports; }
+const std::vector<nlohmann::json>& Analytics::Reports() { return S().Reports; }
 
 void Analytics::UseFile(const std::string& path) {
-    file = path.empty() ? nullptr : std::make_unique<AppendFile>(path, "analytics");
+    S().File = path.empty() ? nullptr : std::make_unique<AppendFile>(path, "analytics");
 }
 
-void Analytics::UseClock(std::function<double()> clock) { gameClock = std::move(clock); }
-
-void Analytics::Reset() {
-    reports.clear();
-    file = nullptr;
-    gameClock = nullptr;
-}
+void Analytics::UseClock(std::function<double()> clock) { S().GameClock = std::move(clock); }
 
 } // namespace engine

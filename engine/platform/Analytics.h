@@ -12,6 +12,7 @@
 // aside. The file is opened, appended to and closed for every report, so a crash loses
 // nothing already reported. A failing write never stops the game: it warns once on
 // stderr (again only after a write has succeeded) and the report stays in memory.
+// The reports, the file and the clock live in the EngineContext; its Reset forgets them.
 #pragma once
 
 #include <functional>
@@ -33,9 +34,6 @@ public:
     static void UseFile(const std::string& path);
     // Where "time" comes from; an empty function means 0.
     static void UseClock(std::function<double()> clock);
-
-    // Forgets the reports, the file and the clock (tests).
-    static void Reset();
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // Decoding never throws (the browser build aborts on a throw): shapes are checked by hand.
 #include "engine/platform/LocalNotifications.h"
 
+#include "engine/EngineContext.h"
 #include "engine/platform/FileNotificationStorage.h"
 
 #include <chrono>
@@ -18,25 +19,19 @@ using nlohmann::json;
 constexpr const char* formatName = "sinkshot-notifications";
 constexpr int formatVersion = 1;
 
-struct State {
-    std::vector<NotificationChannel> channels;
-    std::vector<PendingNotification> pending;
-    int nextId = 1;
-};
+using State = LocalNotificationsState::Document;
 
-State state;
-NotificationStorage* storage = nullptr;
-std::unique_ptr<FileNotificationStorage> ownedFile;
-std::function<int64_t()> wallClock;
+LocalNotificationsState& S() { return EngineContext::Get().Notifications; }
 
 void DropDelivered() {
     int64_t now = LocalNotifications::Now();
-    std::erase_if(state.pending, [now](const PendingNotification& n) { return n.FireTime <= now; });
+    std::erase_if(S().Saved.Pending, [now](const PendingNotification& n) { return n.FireTime <= now; });
 }
 
 std::string Encode() {
+    const State& state = S().Saved;
     json channels = json::array();
-    for (const auto& c : state.channels) {
+    for (const auto& c : state.Channels) {
         channels.push_back({{"id", c.Id},
                             {"name", c.Name},
                             {"description", c.Description},
@@ -48,11 +43,11 @@ std::string Encode() {
                             {"enableVibration", c.EnableVibration}});
     }
     json pending = json::array();
-    for (const auto& n : state.pending) {
+    for (const auto& n : state.Pending) {
         pending.push_back(
             {{"id", n.Id}, {"title", n.Title}, {"text", n.Text}, {"fireTime", n.FireTime}, {"channelId", n.ChannelId}});
     }
-    json document = {{"format", formatName}, {"version", formatVersion}, {"nextId", state.nextId},
+    json document = {{"format", formatName}, {"version", formatVersion}, {"nextId", state.NextId},
                      {"channels", std::move(channels)}, {"pending", std::move(pending)}};
     return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
@@ -118,7 +113,7 @@ bool Decode(const std::string& text, State& out, std::string& reason) {
     }
     auto channels = document.find("channels");
     auto pending = document.find("pending");
-    if (!ReadInt(document, "nextId", out.nextId) || channels == document.end() || !channels->is_array() ||
+    if (!ReadInt(document, "nextId", out.NextId) || channels == document.end() || !channels->is_array() ||
         pending == document.end() || !pending->is_array()) {
         reason = "\"nextId\", \"channels\" or \"pending\" is missing or of another type";
         return false;
@@ -129,7 +124,7 @@ bool Decode(const std::string& text, State& out, std::string& reason) {
             reason = "a channel lacks a field or has one of another type";
             return false;
         }
-        out.channels.push_back(std::move(channel));
+        out.Channels.push_back(std::move(channel));
     }
     for (const auto& n : *pending) {
         PendingNotification notification;
@@ -138,25 +133,26 @@ bool Decode(const std::string& text, State& out, std::string& reason) {
             return false;
         }
         // Keep ids unique even if the counter was edited by hand.
-        if (notification.Id >= out.nextId && notification.Id < std::numeric_limits<int>::max())
-            out.nextId = notification.Id + 1;
-        out.pending.push_back(std::move(notification));
+        if (notification.Id >= out.NextId && notification.Id < std::numeric_limits<int>::max())
+            out.NextId = notification.Id + 1;
+        out.Pending.push_back(std::move(notification));
     }
     return true;
 }
 
 void Save() {
-    if (!storage) return;
+    if (!S().Storage) return;
     DropDelivered();
-    storage->Save(Encode());
+    S().Storage->Save(Encode());
 }
 
 } // namespace
 
-std::vector<NotificationChannel> LocalNotifications::ListChannels() { return state.channels; }
+std::vector<NotificationChannel> LocalNotifications::ListChannels() { return S().Saved.Channels; }
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
-    for (auto& known : state.channels) {
+    State& state = S().Saved;
+    for (auto& known : state.Channels) {
         if (known.Id == channel.Id) {
             known.Name = channel.Name;
             known.Description = channel.Description;
@@ -164,66 +160,61 @@ void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
             return;
         }
     }
-    state.channels.push_back(channel);
+    state.Channels.push_back(channel);
     Save();
 }
 
 int LocalNotifications::Schedule(const std::string& title, const std::string& text, int64_t fireTime,
                                  const std::string& channelId) {
-    int id = state.nextId;
-    state.nextId = id < std::numeric_limits<int>::max() ? id + 1 : 1;
-    state.pending.push_back({id, title, text, fireTime, channelId});
+    State& state = S().Saved;
+    int id = state.NextId;
+    state.NextId = id < std::numeric_limits<int>::max() ? id + 1 : 1;
+    state.Pending.push_back({id, title, text, fireTime, channelId});
     Save();
     return id;
 }
 
 void LocalNotifications::CancelAll() {
-    state.pending.clear();
+    S().Saved.Pending.clear();
     Save();
 }
 
 std::vector<PendingNotification> LocalNotifications::Pending() {
     DropDelivered();
-    return state.pending;
+    return S().Saved.Pending;
 }
 
 std::string LocalNotifications::ProductName() { return SINKSHOT_PRODUCT_NAME; }
 
 int64_t LocalNotifications::Now() {
-    if (wallClock) return wallClock();
+    if (const auto& wallClock = S().WallClock) return wallClock();
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
 }
 
-void LocalNotifications::UseClock(std::function<int64_t()> clock) { wallClock = std::move(clock); }
+void LocalNotifications::UseClock(std::function<int64_t()> clock) { S().WallClock = std::move(clock); }
 
 void LocalNotifications::UseStorage(NotificationStorage* newStorage) {
-    storage = newStorage;
-    if (!storage) return;
-    state = State{};
-    auto text = storage->Load();
+    LocalNotificationsState& s = S();
+    s.Storage = newStorage;
+    if (!newStorage) return;
+    s.Saved = State{};
+    auto text = newStorage->Load();
     if (!text) return;
     State loaded;
     std::string reason;
     if (!Decode(*text, loaded, reason)) {
-        storage->SetAside(reason);
+        newStorage->SetAside(reason);
         return;
     }
-    state = std::move(loaded);
+    s.Saved = std::move(loaded);
     DropDelivered();
 }
 
 void LocalNotifications::UseFile(const std::string& path) {
     auto file = std::make_unique<FileNotificationStorage>(path);
     UseStorage(file.get());
-    ownedFile = std::move(file);
-}
-
-void LocalNotifications::Reset() {
-    state = State{};
-    storage = nullptr;
-    ownedFile.reset();
-    wallClock = nullptr;
+    S().OwnedFile = std::move(file);
 }
 
 } // namespace engine

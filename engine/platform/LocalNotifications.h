@@ -14,6 +14,8 @@
 //   "pending": [{"id", "title", "text", "fireTime", "channelId"}]}
 // A document that does not parse or has another shape is set aside by the storage and
 // the service starts empty.
+// The channels, the schedule, the storage and the clock live in the EngineContext; its
+// Reset forgets them.
 #pragma once
 
 #include "engine/platform/NotificationStorage.h"
@@ -76,9 +78,6 @@ public:
     static void UseStorage(NotificationStorage* storage);
     // UseStorage() with a FileNotificationStorage for `path`, owned here.
     static void UseFile(const std::string& path);
-
-    // Forgets channels, schedule, storage and clock (tests).
-    static void Reset();
 };
 
 } // namespace engine

@@ -1,11 +1,8 @@
 #include "engine/platform/SettingsStore.h"
 
-namespace engine {
+#include "engine/EngineContext.h"
 
-namespace {
-MemorySettingsStore fallbackStore;
-SettingsStore* currentStore = &fallbackStore;
-} // namespace
+namespace engine {
 
 int32_t SettingsStore::GetInt(const std::string& key, int32_t defaultValue) const {
     auto it = values.find(key);
@@ -39,7 +36,11 @@ void SettingsStore::Write(const std::string& key, SettingsValue value) {
     Persist();
 }
 
-SettingsStore& Settings::Store() { return *currentStore; }
-void Settings::Use(SettingsStore* store) { currentStore = store ? store : &fallbackStore; }
+SettingsStore& Settings::Store() {
+    SettingsState& settings = EngineContext::Get().Settings;
+    return settings.Current ? *settings.Current : settings.Fallback;
+}
+
+void Settings::Use(SettingsStore* store) { EngineContext::Get().Settings.Current = store; }
 
 } // namespace engine

@@ -54,7 +54,8 @@ private:
 
 class MemorySettingsStore : public SettingsStore {};
 
-// The one store of the running game. Set once at start-up by the entry point.
+// The one store of the running game. Set once at start-up by the entry point; until
+// then (and after Use(nullptr)) an in-memory store held by the EngineContext.
 class Settings {
 public:
     static SettingsStore& Store();

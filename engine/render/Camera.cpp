@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 
@@ -10,12 +11,7 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& Cameras() {
-    // Never destroyed: a scene still loaded at exit detaches its cameras after the
-    // statics have gone, and a destroyed list would be written to then.
-    static auto* cameras = new std::vector<Camera*>;
-    return *cameras;
-}
+std::vector<Camera*>& Cameras() { return EngineContext::Get().Cameras.Cameras; }
 } // namespace
 
 void Camera::Attached() { Cameras().push_back(this); }

@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/Time.h"
 
 #include <memory>
@@ -8,11 +9,7 @@
 namespace engine {
 
 namespace {
-// Owned one by one so that references handed out stay put while the list grows.
-std::vector<std::unique_ptr<TweenSequence>>& Running() {
-    static std::vector<std::unique_ptr<TweenSequence>> running;
-    return running;
-}
+std::vector<std::unique_ptr<TweenSequence>>& Running() { return EngineContext::Get().Tweens.Running; }
 } // namespace
 
 TweenSequence& Tweens::Sequence(SceneObject& target) {
@@ -32,8 +29,6 @@ void Tweens::Advance(float deltaTime) {
     }
     std::erase_if(running, [](const std::unique_ptr<TweenSequence>& s) { return s->IsOver(); });
 }
-
-void Tweens::Reset() { Running().clear(); }
 
 size_t Tweens::Count() { return Running().size(); }
 

@@ -8,7 +8,8 @@
 //
 // A sequence plays from the frame after the one it was made in (as a routine's wait
 // counts from the next frame), so a move of d seconds ends d seconds after it was asked
-// for. A sequence whose object is gone is dropped without completing.
+// for. A sequence whose object is gone is dropped without completing. The running
+// sequences live in the EngineContext; its Reset drops them without completing them.
 #pragma once
 
 #include "engine/tween/TweenSequence.h"
@@ -24,9 +25,6 @@ public:
     // A new, empty sequence for `target`; the reference stays valid while it runs.
     static TweenSequence& Sequence(SceneObject& target);
     static void Advance(float deltaTime);
-    // Drops every sequence without completing it (tests, a fresh start); not to be
-    // called from a completion action, which runs inside Advance.
-    static void Reset();
     // Sequences still running.
     static size_t Count();
 };

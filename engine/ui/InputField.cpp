@@ -1,11 +1,13 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/EngineContext.h"
+
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-InputField* focusedField = nullptr;
+InputField*& FocusedField() { return EngineContext::Get().UiInput.FocusedField; }
 
 size_t Utf8Length(const std::string& s) {
     size_t n = 0;
@@ -51,6 +53,7 @@ void InputField::Backspace() {
 }
 
 void InputField::SetFocused(bool isFocused) {
+    InputField*& focusedField = FocusedField();
     if (isFocused) {
         if (focusedField && focusedField != this) focusedField->focused = false;
         focusedField = this;
@@ -60,10 +63,10 @@ void InputField::SetFocused(bool isFocused) {
     focused = isFocused;
 }
 
-InputField* InputField::Focused() { return focusedField; }
+InputField* InputField::Focused() { return FocusedField(); }
 
 void InputField::Detached() {
-    if (focusedField == this) focusedField = nullptr;
+    if (FocusedField() == this) FocusedField() = nullptr;
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/UiInput.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -12,7 +13,6 @@
 namespace engine {
 
 namespace {
-ObjectHandle pressedWidget;
 
 bool IsInteractive(const SceneObject& o) {
     if (const auto* b = o.GetComponent<Button>()) return b->Enabled && b->Interactable;
@@ -50,6 +50,7 @@ SceneObject* UiInput::FindActiveWidget(Scene& scene, const std::string& name) {
 }
 
 void UiInput::Process(Scene& scene) {
+    ObjectHandle& pressedWidget = EngineContext::Get().UiInput.PressedWidget;
     if (Input::GetMouseButtonDown(0)) {
         if (auto* old = pressedWidget.Get())
             if (auto* b = old->GetComponent<Button>()) b->SetHeld(false);
@@ -78,7 +79,5 @@ void UiInput::Process(Scene& scene) {
             if (InputField* focused = InputField::Focused()) focused->SetFocused(false);
     }
 }
-
-void UiInput::Reset() { pressedWidget = ObjectHandle(); }
 
 } // namespace engine

@@ -21,7 +21,6 @@ public:
     static SceneObject* WidgetAt(Scene& scene, const Vec2& point);
     // The first active object of that name that has a rectangle (scene order), or null.
     static SceneObject* FindActiveWidget(Scene& scene, const std::string& name);
-    static void Reset();
 };
 
 } // namespace engine

@@ -35,7 +35,7 @@ void DrawProjection::Update() {
     std::vector<engine::Vec3> points;
     const engine::Vec3 p0 = cannon.ShotPoint->transform.WorldPosition();
     const engine::Vec3 v = cannon.ShotPoint->transform.Up() * cannon.BlastPower;
-    const float g = engine::Physics::Gravity.y;
+    const float g = engine::Physics::Gravity().y;
     const float end = static_cast<float>(numPoints);
     float t = 0.0f;
     bool more = numPoints >= 1;

@@ -1,11 +1,12 @@
-// SceneTestFixture: a game test that runs live scenes. Every engine-wide state a scene
-// leaves behind (templates, logs, input, time, physics, tweens, screen size, frame
-// steps) starts fresh, and the scene is unloaded afterwards.
+// SceneTestFixture: a game test that runs live scenes. The engine starts from the state
+// of a fresh start (one EngineContext Reset), with the resources of the source tree and
+// a quiet log, and is reset again afterwards, which also unloads the scene.
 #pragma once
 
 #include "GameTestFixture.h"
 
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Log.h"
@@ -24,29 +25,14 @@ protected:
     static constexpr float Dt = 1.0f / 60.0f;
 
     void SetUp() override {
+        engine::EngineContext::Get().Reset();
         GameTestFixture::SetUp();
         engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
-        engine::Resources::ClearTemplates();
-        engine::AudioLog::Reset();
-        engine::Log::Clear();
         engine::Log::SetEcho(false);
-        engine::Analytics::Reset();
-        engine::LocalNotifications::Reset();
-        engine::Input::Reset();
-        engine::UiInput::Reset();
-        engine::Time::Reset();
-        engine::Physics::Reset();
-        engine::Tweens::Reset();
-        engine::Screen::SetSize(1080.0f, 1920.0f);
     }
 
     void TearDown() override {
-        engine::SceneManager::UnloadAll();
-        engine::Engine::ClearSteps();
-        engine::Resources::ClearTemplates();
-        engine::Tweens::Reset();
-        engine::Input::Reset();
-        engine::UiInput::Reset();
+        engine::EngineContext::Get().Reset();
         GameTestFixture::TearDown();
     }
 };

@@ -1,6 +1,7 @@
 // The animator clips' poses over time, and the hidden state before any trigger.
 #include "engine/backend/gl/ClipPose.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 
@@ -47,7 +48,7 @@ TEST(ClipPose, ClipsOverTime) {
 }
 
 TEST(ClipPose, FollowsTheGameClockFromTheTrigger) {
-    engine::Time::Reset();
+    engine::EngineContext::Get().Reset();
     engine::Animator animator;
     engine::Time::BeginFrame(0.05f);
     animator.SetTrigger("Play");
@@ -55,5 +56,5 @@ TEST(ClipPose, FollowsTheGameClockFromTheTrigger) {
     EXPECT_NEAR(ClipPose::Of(&animator).Scale, 1.2f, 0.02f);
     for (int i = 0; i < 25; ++i) engine::Time::BeginFrame(0.05f);
     EXPECT_FALSE(ClipPose::Of(&animator).Visible);
-    engine::Time::Reset();
+    engine::EngineContext::Get().Reset();
 }

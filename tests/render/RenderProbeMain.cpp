@@ -298,7 +298,5 @@ int main(int argc, char** argv) {
     } else {
         code = backend::RunDesktop({"Sinkshot render probe", 540, 1040}, [](float dt) { Engine::Frame(dt); });
     }
-    // The scene goes before the engine's static registries do.
-    SceneManager::UnloadAll();
     return code;
 }

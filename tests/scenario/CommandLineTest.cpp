@@ -2,6 +2,7 @@
 // lines, timeouts, damaged save files and repeatable runs.
 #include "ScenarioSupport.h"
 
+#include "engine/EngineContext.h"
 #include "engine/platform/LocalNotifications.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ TEST(CommandLineNotificationsTest, ListsWhatAPlayedGameLeftPendingAndHeadlessRun
     engine::LocalNotifications::UseFile(file);
     engine::LocalNotifications::Schedule("Destroy tower enemies !", "Come back", engine::LocalNotifications::Now() + 86400,
                                          "sinkshotchannel");
-    engine::LocalNotifications::Reset();
+    engine::EngineContext::Get().Reset();
     const std::string before = scenario::ReadFileText(file);
 
     ASSERT_EQ(RunGame({"--data-dir", data, "--frames", "2"}).ExitCode, 0);

@@ -3,7 +3,7 @@
 
 #include "engine/audio/AudioEmitter.h"
 #include "engine/audio/Vibration.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "game/services/storage/PreferenceService.h"
 
 namespace Quorvale::Sound {
@@ -28,7 +28,7 @@ void SoundService::EnableOrDisableVibrate() { SetStateVibrate(!GetStateVibrate()
 void SoundService::PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
     if (!GetStateSound()) return;
     // A sound fired between scenes (no scene loaded) has nowhere to live: it is dropped.
-    engine::Scene* scene = engine::Scene::Current();
+    engine::Scene* scene = engine::SceneManager::Active();
     if (!scene) return;
     engine::SceneObject& object = scene->CreateObject("Sound");
     auto& emitter = object.AddComponent<engine::AudioEmitter>();

@@ -1,6 +1,7 @@
 // Timed routines: start at once, wait exact frame counts, survive inactivity, end with
 // their object.
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -26,11 +27,11 @@ struct Recorder : engine::ComponentBase<Recorder> {
 class RoutineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
+        engine::EngineContext::Get().Reset();
         engine::SceneManager::Register("routines", [](engine::Scene& s) { s.CreateObject("holder"); });
         engine::SceneManager::LoadNow("routines");
     }
-    void TearDown() override { engine::SceneManager::UnloadAll(); }
+    void TearDown() override { engine::EngineContext::Get().Reset(); }
     engine::SceneObject& Holder() { return *engine::SceneManager::Active()->FindRoot("holder"); }
     void Frames(int n, float dt = 1.0f / 60.0f) {
         for (int i = 0; i < n; ++i) engine::Engine::Frame(dt);

@@ -1,5 +1,6 @@
 // Scene semantics: lifecycle order, spawn as a deep copy, tags, removal and reloads.
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -33,9 +34,9 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         events.clear();
-        engine::Time::Reset();
+        engine::EngineContext::Get().Reset();
     }
-    void TearDown() override { engine::SceneManager::UnloadAll(); }
+    void TearDown() override { engine::EngineContext::Get().Reset(); }
 };
 
 TEST_F(SceneTest, CreateWaitsForTheWholeBuildThenStartAndUpdateRunInCreationOrder) {

@@ -1,9 +1,10 @@
-// A live scene made current, with helpers to build balls, boxes and spheres and to run
+// A live scene, loaded as the engine's one scene on a fresh engine, with helpers to build balls, boxes and spheres and to run
 // frames the way the engine does (physics, then removals at the end of the frame), and a
 // component that logs the trigger events of its object.
 #pragma once
 
-#include "engine/core/Scene.h"
+#include "engine/EngineContext.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -48,19 +49,17 @@ private:
 
 class PhysicsFixture : public ::testing::Test {
 protected:
-    engine::Scene scene{"physics"};
+    engine::Scene& scene = LoadEmptyScene();
     int frame = 0;
 
-    void SetUp() override {
-        engine::Scene::SetCurrent(&scene);
-        engine::Physics::Reset();
-        engine::Physics::Gravity = Vec3(0.0f, -9.81f, 0.0f);
-        engine::Physics::FixedDeltaTime = Frame;
-    }
-    void TearDown() override {
-        engine::Physics::Reset();
-        engine::Physics::Gravity = Vec3(0.0f, -9.81f, 0.0f);
-        engine::Physics::FixedDeltaTime = Frame;
+    // Gravity (0, -9.81, 0) and a fixed step of one Frame are the engine's defaults.
+    void TearDown() override { engine::EngineContext::Get().Reset(); }
+
+    static engine::Scene& LoadEmptyScene() {
+        engine::EngineContext::Get().Reset();
+        engine::SceneManager::Register("physics", [](engine::Scene&) {});
+        engine::SceneManager::LoadNow("physics");
+        return *engine::SceneManager::Active();
     }
 
     engine::SceneObject& Ball(const std::string& name, const Vec3& position, const Vec3& velocity,

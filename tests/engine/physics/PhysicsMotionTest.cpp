@@ -29,7 +29,7 @@ TEST_F(PhysicsMotion, FreeFlightFollowsTheAnalyticArc) {
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "launch " << c.Launch.x << "," << c.Launch.y << "," << c.Launch.z);
         engine::SceneObject& ball = Ball("Ball", c.Start, c.Launch);
-        const Vec3 g = Physics::Gravity;
+        const Vec3 g = Physics::Gravity();
         const int frames = int(std::lround(3.0f / c.FrameDelta));
         float worst = 0.0f;
         for (int i = 1; i <= frames; ++i) {
@@ -42,7 +42,7 @@ TEST_F(PhysicsMotion, FreeFlightFollowsTheAnalyticArc) {
         EXPECT_LT(glm::length(BodyOf(ball).Velocity - (c.Launch + g * 3.0f)), 1e-3f);
         scene.Remove(ball);
         scene.CollectRemoved();
-        Physics::Reset();
+        Physics::ClearAccumulator();
     }
 }
 
@@ -67,9 +67,9 @@ TEST_F(PhysicsMotion, TheAccumulatorRunsWholeStepsAndCapsABacklog) {
     EXPECT_EQ(stepsRun(), 1 + Physics::MaxStepsPerFrame);
     RunFrame(Frame);
     EXPECT_EQ(stepsRun(), 2 + Physics::MaxStepsPerFrame);
-    // Reset forgets a half step.
+    // Clearing the accumulator forgets a half step.
     RunFrame(Frame * 0.6f);
-    Physics::Reset();
+    Physics::ClearAccumulator();
     RunFrame(Frame * 0.6f);
     EXPECT_EQ(stepsRun(), 2 + Physics::MaxStepsPerFrame);
 }
@@ -151,7 +151,7 @@ TEST_F(PhysicsMotion, FastBallsDoNotTunnelThroughAThinWall) {
         {0.02f, 25.0f, 0.0f}, {0.25f, 25.0f, 0.0f}, {0.6f, 25.0f, 0.0f},
         {0.1f, 25.0f, 37.0f}, {0.25f, 20.0f, 90.0f}, {0.05f, 12.0f, 0.0f},
     };
-    Physics::Gravity = Vec3(0.0f);
+    Physics::SetGravity(Vec3(0.0f));
     for (const WallCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "radius " << c.Radius << " speed " << c.Speed << " yaw " << c.YawDegrees);
         engine::SceneObject& wall = Box("Wall", Vec3(0.0f, 1.0f, 0.0f), Vec3(0.3f, 4.0f, 4.0f));
@@ -188,7 +188,7 @@ TEST_F(PhysicsMotion, AFastBallShotDownStaysAboveAThinFloor) {
 }
 
 TEST_F(PhysicsMotion, ABallBouncesOffAStaticSphere) {
-    Physics::Gravity = Vec3(0.0f);
+    Physics::SetGravity(Vec3(0.0f));
     engine::SceneObject& post = scene.CreateObject("Post");
     post.AddComponent<engine::SphereCollider>().SetRadius(1.0f);
     engine::SceneObject& ball = Ball("Ball", Vec3(-4.0f, 0.0f, 0.0f), Vec3(10.0f, 0.0f, 0.0f));
@@ -219,7 +219,7 @@ TEST_F(PhysicsMotion, StaticsMovedByCodeAreSeenAtTheirNewPlace) {
 
 // Copies of a ball start close together: balls never push each other.
 TEST_F(PhysicsMotion, BallsPassThroughEachOther) {
-    Physics::Gravity = Vec3(0.0f);
+    Physics::SetGravity(Vec3(0.0f));
     engine::SceneObject& left = Ball("Left", Vec3(-2.0f, 0.0f, 0.0f), Vec3(4.0f, 0.0f, 0.0f), 0.5f);
     engine::SceneObject& right = Ball("Right", Vec3(2.0f, 0.0f, 0.0f), Vec3(-4.0f, 0.0f, 0.0f), 0.5f);
     engine::SceneObject& twin = Ball("Twin", Vec3(2.0f, 0.0f, 0.0f), Vec3(-4.0f, 0.0f, 0.0f), 0.5f);

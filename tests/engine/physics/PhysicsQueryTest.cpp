@@ -156,8 +156,8 @@ TEST_F(PhysicsQuery, ASceneReloadStartsAFreshWorld) {
     ASSERT_TRUE(engine::SceneManager::LoadNow("PhysicsReload"));
     EXPECT_FALSE(Physics::CheckSphere(Vec3(1.0f, 0.0f, 0.0f), 0.1f, ~0u));
     EXPECT_TRUE(Physics::CheckSphere(Vec3(2.0f, 0.0f, 0.0f), 0.1f, ~0u));
-    EXPECT_EQ(engine::PhysicsWorld::Find(engine::Scene::Current())->StaticCount(), 1u);
-    engine::SceneManager::UnloadAll();
+    EXPECT_EQ(engine::PhysicsWorld::Find(engine::SceneManager::Active())->StaticCount(), 1u);
+    engine::EngineContext::Get().Reset();
     EXPECT_FALSE(Physics::CheckSphere(Vec3(2.0f, 0.0f, 0.0f), 0.1f, ~0u));
     Physics::Step(Frame);
 }

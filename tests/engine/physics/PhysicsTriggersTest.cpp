@@ -12,7 +12,7 @@ class PhysicsTriggers : public PhysicsFixture {
 protected:
     void SetUp() override {
         PhysicsFixture::SetUp();
-        Physics::Gravity = Vec3(0.0f);
+        Physics::SetGravity(Vec3(0.0f));
     }
     // A trigger slab across the x axis at x = 0, `thickness` thick.
     engine::SceneObject& Slab(float thickness) {

@@ -1,6 +1,7 @@
 // Game reports: kept in order with their game time, and appended to the log file.
 #include "engine/platform/Analytics.h"
 
+#include "engine/EngineContext.h"
 #include "engine/platform/FileFaults.h"
 #include "tests/engine/platform/PipeStderr.h"
 #include "tests/engine/platform/TempFolder.h"
@@ -19,9 +20,9 @@ namespace {
 
 class AnalyticsTest : public testing::Test {
 protected:
-    void SetUp() override { Analytics::Reset(); }
+    void SetUp() override { engine::EngineContext::Get().Reset(); }
     void TearDown() override {
-        Analytics::Reset();
+        engine::EngineContext::Get().Reset();
         FileFaults::Set({});
     }
 
@@ -62,7 +63,7 @@ TEST_F(AnalyticsTest, ReportsAreKeptInOrderWithGameTime) {
     Analytics::GameStarted();
     ASSERT_EQ(Analytics::Reports().size(), 1u);
     EXPECT_EQ(Analytics::Reports()[0], (json{{"event", "game_started"}, {"time", 0.0}})) << "no clock yet";
-    Analytics::Reset();
+    engine::EngineContext::Get().Reset();
 
     double clock = 0;
     PlayTwoGames(clock);
@@ -120,7 +121,7 @@ TEST_F(AnalyticsTest, TornLastLineIsCutOffBeforeTheFirstReport) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        Analytics::Reset();
+        engine::EngineContext::Get().Reset();
         std::string path = folder.File(std::string(c.Name) + ".jsonl");
         TempFolder::Write(path, c.Before);
         testing::internal::CaptureStderr();

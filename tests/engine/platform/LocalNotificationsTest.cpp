@@ -1,6 +1,8 @@
 // The local notification service: channels, schedule, delivery by time, and its file.
 #include "engine/platform/LocalNotifications.h"
 
+#include "engine/EngineContext.h"
+
 #include "tests/engine/platform/TempFolder.h"
 
 #include <ctime>
@@ -23,17 +25,17 @@ NotificationChannel GameChannel() {
 class LocalNotificationsTest : public testing::Test {
 protected:
     void SetUp() override {
-        LocalNotifications::Reset();
+        engine::EngineContext::Get().Reset();
         LocalNotifications::UseClock([this] { return now; });
     }
-    void TearDown() override { LocalNotifications::Reset(); }
+    void TearDown() override { engine::EngineContext::Get().Reset(); }
 
     int64_t now = start;
     TempFolder folder;
 };
 
 TEST(LocalNotificationsClockTest, DefaultClockIsTheSystemClock) {
-    LocalNotifications::Reset();
+    engine::EngineContext::Get().Reset();
     EXPECT_NEAR(static_cast<double>(LocalNotifications::Now()), static_cast<double>(std::time(nullptr)), 2.0);
 }
 
@@ -86,7 +88,7 @@ TEST_F(LocalNotificationsTest, FileKeepsChannelsScheduleAndIdsAcrossRestarts) {
     int kept = LocalNotifications::Schedule("Later", "\xE2\x9C\x93 \"quoted\"", start + 7 * day, "sinkshotchannel");
 
     // A restart two minutes later: the first reminder fired meanwhile.
-    LocalNotifications::Reset();
+    engine::EngineContext::Get().Reset();
     now = start + 120;
     LocalNotifications::UseClock([this] { return now; });
     testing::internal::CaptureStderr();
@@ -99,7 +101,7 @@ TEST_F(LocalNotificationsTest, FileKeepsChannelsScheduleAndIdsAcrossRestarts) {
     EXPECT_GT(LocalNotifications::Schedule("New", "", start + day, "sinkshotchannel"), kept);
 
     LocalNotifications::CancelAll();
-    LocalNotifications::Reset();
+    engine::EngineContext::Get().Reset();
     LocalNotifications::UseFile(path);
     EXPECT_TRUE(LocalNotifications::Pending().empty());
     EXPECT_EQ(LocalNotifications::ListChannels().size(), 1u);

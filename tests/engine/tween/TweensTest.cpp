@@ -2,6 +2,7 @@
 // sequence was made), eases shape the way, the completion runs once, and a removed
 // object takes its sequence with it.
 #include "engine/Engine.h"
+#include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -18,18 +19,13 @@ constexpr float Dt = 1.0f / 60.0f;
 class TweensTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Time::Reset();
-        engine::Tweens::Reset();
+        engine::EngineContext::Get().Reset();
         engine::Engine::SetTweenStep([](float dt) { engine::Tweens::Advance(dt); });
         engine::SceneManager::Register("tweens", [](engine::Scene& s) { s.CreateObject("mover"); });
         engine::SceneManager::LoadNow("tweens");
         Frames(2); // sequences made during play, not at frame 0
     }
-    void TearDown() override {
-        engine::SceneManager::UnloadAll();
-        engine::Tweens::Reset();
-        engine::Engine::SetTweenStep(nullptr);
-    }
+    void TearDown() override { engine::EngineContext::Get().Reset(); }
     engine::SceneObject& Mover() { return *engine::SceneManager::Active()->FindRoot("mover"); }
     engine::Vec3 Where() { return Mover().transform.WorldPosition(); }
     static void Frames(int n) {

@@ -24,7 +24,7 @@ protected:
         v = player->ShotPoint->transform.Up() * player->BlastPower;
     }
     void TearDown() override {
-        engine::Physics::Gravity = {0.0f, -9.81f, 0.0f};
+        engine::Physics::SetGravity({0.0f, -9.81f, 0.0f});
         BattleFixture::TearDown();
     }
 
@@ -97,7 +97,7 @@ TEST_F(DrawProjectionTest, TheMuzzleEndTakesTheFeverColourWhileTheGaugeIsFull) {
 }
 
 TEST_F(DrawProjectionTest, SidewaysGravityBendsTheBallButNotThePreview) {
-    engine::Physics::Gravity = {2.0f, -9.81f, 0.0f};
+    engine::Physics::SetGravity({2.0f, -9.81f, 0.0f});
     projection->CollidableLayers = 0;
     Frames(1);
     EXPECT_LT(glm::length(line->Positions[10] - Arc(1.0f)), 1e-3f);

@@ -1,6 +1,8 @@
 // The reminder library: its channel, the three schedules, and cancelling.
 #include "game/services/notification/NotificationService.h"
 
+#include "engine/EngineContext.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -19,13 +21,13 @@ constexpr int64_t day = 24 * 3600;
 class NotificationServiceTest : public testing::Test {
 protected:
     void SetUp() override {
-        LocalNotifications::Reset();
+        engine::EngineContext::Get().Reset();
         LocalNotifications::UseClock([this] { return now; });
         NotificationService::UseProductName("Sink Shot Arena");
     }
     void TearDown() override {
         NotificationService::UseProductName(std::nullopt);
-        LocalNotifications::Reset();
+        engine::EngineContext::Get().Reset();
     }
 
     static NotificationStrategy Request(NotificationStrategyTypes type, bool cancelExisting = true) {

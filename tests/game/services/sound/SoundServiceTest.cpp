@@ -7,7 +7,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEmitter.h"
 #include "engine/audio/AudioLog.h"
-#include "engine/core/Scene.h"
+#include "engine/EngineContext.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "game/services/sound/SoundService.h"
 #include "game/services/sound/SoundsHelper.h"
@@ -23,24 +24,23 @@ using Sound = SoundsHelper::Sound;
 class SoundServiceTest : public GameTestFixture {
 protected:
     void SetUp() override {
+        engine::EngineContext::Get().Reset();
         GameTestFixture::SetUp();
         engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
-        engine::AudioLog::Reset();
-        engine::Scene::SetCurrent(&scene);
+        engine::SceneManager::Register("SoundTest", [](engine::Scene&) {});
+        engine::SceneManager::LoadNow("SoundTest");
     }
     void TearDown() override {
-        engine::Scene::SetCurrent(nullptr);
+        engine::EngineContext::Get().Reset();
         GameTestFixture::TearDown();
     }
 
     std::vector<engine::SceneObject*> SoundObjects() const {
         std::vector<engine::SceneObject*> found;
-        for (const auto& root : scene.Roots())
+        for (const auto& root : engine::SceneManager::Active()->Roots())
             if (root->Name == "Sound") found.push_back(root.get());
         return found;
     }
-
-    engine::Scene scene{"SoundTest"};
 };
 
 TEST_F(SoundServiceTest, AFreshInstallPlaysAndVibrates) {

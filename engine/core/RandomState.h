@@ -1,0 +1,21 @@
+// RandomState: the words of the one generator (xoshiro128**) and the seed it last took
+// (Random.h). Held by the EngineContext; a fresh state is seeded with 1.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+struct RandomState {
+    RandomState() { Reseed(1); }
+
+    // Sets the words from `seed` through splitmix64.
+    void Reseed(uint64_t seed);
+    // The next 32 random bits.
+    uint32_t Next();
+
+    uint32_t Words[4] = {1, 2, 3, 4};
+    uint64_t Seed = 1;
+};
+
+} // namespace engine

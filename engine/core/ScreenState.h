@@ -1,0 +1,15 @@
+// ScreenState: the size of the screen space and its safe area (Screen.h).
+// Held by the EngineContext.
+#pragma once
+
+#include "engine/core/Screen.h"
+
+namespace engine {
+
+struct ScreenState {
+    float Width = Screen::ReferenceWidth;
+    float Height = Screen::ReferenceHeight;
+    SafeArea Insets{};
+};
+
+} // namespace engine

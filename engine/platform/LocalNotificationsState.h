@@ -1,0 +1,29 @@
+// LocalNotificationsState: the channels and the schedule, where they are saved and the
+// wall clock (LocalNotifications.h). Held by the EngineContext.
+#pragma once
+
+#include "engine/platform/FileNotificationStorage.h"
+#include "engine/platform/LocalNotifications.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct LocalNotificationsState {
+    // What is saved.
+    struct Document {
+        std::vector<NotificationChannel> Channels;
+        std::vector<PendingNotification> Pending;
+        int NextId = 1;
+    };
+
+    Document Saved;
+    NotificationStorage* Storage = nullptr; // not owned, unless it is OwnedFile
+    std::unique_ptr<FileNotificationStorage> OwnedFile;
+    std::function<int64_t()> WallClock;
+};
+
+} // namespace engine
