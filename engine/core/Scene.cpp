@@ -98,6 +98,20 @@ void Scene::AttachRoot(std::unique_ptr<SceneObject> object) {
     if (object) roots.push_back(std::move(object));
 }
 
+void Scene::Release(SceneObject& object) {
+    DetachTree(object);
+    std::vector<Component*> leaving;
+    std::function<void(SceneObject&)> unlink = [&](SceneObject& o) {
+        o.scene = nullptr;
+        for (auto& c : o.components) leaving.push_back(c.get());
+        for (auto& child : o.children) unlink(*child);
+    };
+    unlink(object);
+    auto isLeaving = [&](Component* c) { return std::find(leaving.begin(), leaving.end(), c) != leaving.end(); };
+    std::erase_if(components, isLeaving);
+    std::erase_if(pendingCreate, isLeaving);
+}
+
 void Scene::Remove(SceneObject& object) {
     if (object.removed) return;
     MarkRemoved(object);

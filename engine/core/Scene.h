@@ -62,6 +62,8 @@ private:
     void AdoptTree(SceneObject& object, std::vector<Component*>& created);
     std::unique_ptr<SceneObject> DetachRoot(SceneObject& object);
     void AttachRoot(std::unique_ptr<SceneObject> object);
+    // Takes a subtree that moves out of this scene off its lists, its components Detached.
+    void Release(SceneObject& object);
     void MarkRemoved(SceneObject& object);
     void DetachTree(SceneObject& object);
 

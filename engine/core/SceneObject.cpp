@@ -1,5 +1,6 @@
 #include "engine/core/SceneObject.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -55,8 +56,25 @@ SceneObject& SceneObject::AddChild(const std::string& name) {
     return ref;
 }
 
-void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
-    if (newParent == parent) return;
+bool SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
+    if (newParent == parent) return true;
+    if (!parent && !scene) {
+        Log::Warning("SetParent: \"" + Name + "\" belongs to no parent and no scene (a template); it stays where it is");
+        return false;
+    }
+    for (const SceneObject* o = newParent; o; o = o->parent) {
+        if (o == this) {
+            Log::Warning("SetParent: \"" + Name + "\" cannot go under itself or its own descendant \"" +
+                         newParent->Name + "\"");
+            return false;
+        }
+    }
+    Scene* const oldScene = scene;
+    Scene* const newScene = newParent ? newParent->scene : scene;
+    if (!newParent && !newScene) {
+        Log::Warning("SetParent: \"" + Name + "\" has no scene whose roots could take it");
+        return false;
+    }
     const Vec3 worldPosition = transform.WorldPosition();
     const Quat worldRotation = transform.WorldRotation();
     std::unique_ptr<SceneObject> self;
@@ -65,20 +83,23 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
         self = std::move(*it);
         siblings.erase(it);
-    } else if (scene) {
+    } else {
         self = scene->DetachRoot(*this);
     }
+    if (oldScene != newScene && oldScene) oldScene->Release(*this);
     parent = newParent;
     transform.MarkChanged();
-    if (newParent) {
+    if (newParent)
         newParent->children.push_back(std::move(self));
-    } else if (scene) {
-        scene->AttachRoot(std::move(self));
-    }
+    else
+        newScene->AttachRoot(std::move(self));
     if (keepWorld) {
         transform.SetWorldPosition(worldPosition);
         transform.SetWorldRotation(worldRotation);
     }
+    // Create runs on the object where it ends up, as it does on a spawned copy.
+    if (oldScene != newScene && newScene) newScene->Adopt(*this);
+    return true;
 }
 
 void SceneObject::AttachComponent(std::unique_ptr<Component> component) {

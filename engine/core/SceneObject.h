@@ -41,9 +41,14 @@ public:
 
     // Adds a new child object (created in this object's scene, if any).
     SceneObject& AddChild(const std::string& name);
-    // Moves this object under `newParent` (null: to the scene's roots), keeping its
-    // world position and rotation when `keepWorld` is set.
-    void SetParent(SceneObject* newParent, bool keepWorld = true);
+    // Moves this object under `newParent` (null: to its scene's roots), keeping its
+    // world position and rotation when `keepWorld` is set. The object joins the new
+    // parent's scene: from a template into a live scene its components are attached and
+    // created (as a spawned copy's are); from a live scene into a template they leave it.
+    // Refused with a warning, changing nothing, when the object has no owner to take it
+    // from (a template's root: no parent and no scene), when `newParent` is the object or
+    // one of its descendants (a cycle), or when it would become a root of no scene.
+    bool SetParent(SceneObject* newParent, bool keepWorld = true);
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
