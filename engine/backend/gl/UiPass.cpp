@@ -1,6 +1,7 @@
 #include "engine/backend/gl/UiPass.h"
 
 #include "engine/backend/gl/ClipPose.h"
+#include "engine/backend/gl/ColorConvert.h"
 #include "engine/backend/gl/TextDrawer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
@@ -24,8 +25,6 @@
 namespace engine::backend {
 
 namespace {
-Vec4 ToColor(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) / 255.0f; }
-
 Vec4 Tint(Vec4 c, float shade, float alpha) { return {c.x * shade, c.y * shade, c.z * shade, c.w * alpha}; }
 
 bool IsSliderFill(const SceneObject& object, float& fill) {

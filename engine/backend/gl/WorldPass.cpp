@@ -1,6 +1,7 @@
 #include "engine/backend/gl/WorldPass.h"
 
 #include "engine/backend/gl/ClipPose.h"
+#include "engine/backend/gl/ColorConvert.h"
 #include "engine/backend/gl/Ribbon.h"
 #include "engine/backend/gl/TextDrawer.h"
 #include "engine/core/Scene.h"
@@ -25,8 +26,6 @@
 namespace engine::backend {
 
 namespace {
-Vec4 ToColor(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) / 255.0f; }
-
 // A trail that jumps further than this between two frames was moved, not flown.
 constexpr float TrailTeleport = 25.0f;
 } // namespace
