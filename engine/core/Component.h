@@ -44,18 +44,19 @@ public:
 
     // Takes a routine that has already run to its first wait, and resumes it each frame.
     void StartRoutine(Routine routine);
-    void StopAllRoutines() { routines.clear(); }
     size_t RunningRoutines() const { return routines.size(); }
 
     bool Enabled = true;
 
-    // Engine side.
+private:
+    // Engine side: the object owns the component, the scene runs its lifecycle.
+    friend class SceneObject;
+    friend class Scene;
     void SetOwner(SceneObject* object) { owner = object; }
     bool HasStarted() const { return started; }
     void MarkStarted() { started = true; }
     void ResumeRoutines(int64_t frame, float deltaTime);
 
-private:
     SceneObject* owner = nullptr;
     bool started = false;
     std::vector<std::unique_ptr<Routine>> routines;

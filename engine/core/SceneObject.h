@@ -72,14 +72,6 @@ public:
         return nullptr;
     }
 
-    template <class T>
-    T* GetComponentInChildren() const {
-        if (T* t = GetComponent<T>()) return t;
-        for (const auto& child : children)
-            if (T* t = child->GetComponentInChildren<T>()) return t;
-        return nullptr;
-    }
-
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     ObjectHandle Handle() const { return handle; }

@@ -93,16 +93,9 @@ void Transform::SetWorldEulerAngles(const Vec3& degrees) { SetWorldRotation(Eule
 
 Vec3 Transform::Up() const { return WorldRotation() * Vec3(0, 1, 0); }
 Vec3 Transform::Right() const { return WorldRotation() * Vec3(1, 0, 0); }
-Vec3 Transform::Forward() const { return WorldRotation() * Vec3(0, 0, 1); }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(WorldMatrix() * Vec4(local, 1.0f)); }
-Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-    return Vec3(glm::inverse(WorldMatrix()) * Vec4(world, 1.0f));
-}
 
 void Transform::RotateWorld(const Vec3& degrees) { SetWorldRotation(Euler::ToQuat(degrees) * WorldRotation()); }
-void Transform::RotateLocal(const Vec3& degrees) {
-    SetLocalRotation(glm::normalize(localRotation * Euler::ToQuat(degrees)));
-}
 
 } // namespace engine

@@ -60,15 +60,11 @@ public:
     // World directions of the local axes.
     Vec3 Up() const;
     Vec3 Right() const;
-    Vec3 Forward() const;
 
     Vec3 TransformPoint(const Vec3& local) const;
-    Vec3 InverseTransformPoint(const Vec3& world) const;
 
     // Turns by Euler angles about the world axes (applied after the current rotation).
     void RotateWorld(const Vec3& degrees);
-    // Turns by Euler angles about the object's own axes.
-    void RotateLocal(const Vec3& degrees);
 
 private:
     friend class SceneObject;

@@ -96,7 +96,6 @@ public:
     RigidBody* BodyOf(const Collider& collider) const;
     SphereCollider* ColliderOf(const RigidBody& body) const;
     size_t StaticCount() const { return statics.size() - freeStatics.size(); }
-    size_t BodyCount() const { return bodies.size() - freeBodies.size(); }
     bool Empty() const { return registered == 0; }
 
 private:

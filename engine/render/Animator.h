@@ -15,7 +15,6 @@ public:
     void SetTrigger(const std::string& name);
 
     const std::string& CurrentClip() const { return currentClip; }
-    double ClipStartTime() const { return clipStartTime; }
     int TriggerCount(const std::string& name) const;
     // Seconds since the current clip began, or a negative value if none has played.
     double ClipTime() const;

@@ -14,7 +14,6 @@ public:
     bool Interactable = true;
 
     void AddListener(std::function<void()> listener) { listeners.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners.clear(); }
     // Runs every listener, in the order added.
     void Press();
     bool IsHeld() const { return held; }
