@@ -2,7 +2,7 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
 

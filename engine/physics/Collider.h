@@ -14,8 +14,8 @@
 
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
-#include "engine/physics/PhysicsLink.h"
-#include "engine/physics/WorldShape.h"
+#include "engine/physics/internal/PhysicsLink.h"
+#include "engine/physics/internal/WorldShape.h"
 
 namespace engine {
 

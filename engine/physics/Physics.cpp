@@ -3,7 +3,7 @@
 
 #include "engine/EngineContext.h"
 #include "engine/core/SceneManager.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // RigidBody: registration with the scene's physics world.
 #include "engine/physics/RigidBody.h"
 
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace engine {
 

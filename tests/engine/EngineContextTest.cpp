@@ -14,7 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"

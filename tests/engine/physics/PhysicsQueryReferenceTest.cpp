@@ -5,7 +5,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/core/Random.h"
-#include "engine/physics/ShapeTests.h"
+#include "engine/physics/internal/ShapeTests.h"
 
 #include <limits>
 #include <span>

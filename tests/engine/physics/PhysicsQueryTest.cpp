@@ -3,7 +3,7 @@
 #include "PhysicsFixture.h"
 
 #include "engine/core/SceneManager.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 namespace physics_test {
 namespace {

@@ -1,5 +1,5 @@
 // SpatialGrid: the hashed uniform grid of the broad phase.
-#include "engine/physics/SpatialGrid.h"
+#include "engine/physics/internal/SpatialGrid.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // The narrow phase against brute force: a dense sampling of the segment decides whether
 // a moving sphere touched a turned box, over many random cases; contacts push a sphere
 // exactly out of touch.
-#include "engine/physics/ShapeTests.h"
+#include "engine/physics/internal/ShapeTests.h"
 
 #include "engine/math/Euler.h"
 

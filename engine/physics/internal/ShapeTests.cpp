@@ -1,5 +1,5 @@
 // ShapeTests: sphere against sphere or oriented box: overlap, contact, swept touch.
-#include "engine/physics/ShapeTests.h"
+#include "engine/physics/internal/ShapeTests.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // BallMotion: one ball's fixed step: exact arc, substeps near solids, contact response.
-#include "engine/physics/BallMotion.h"
+#include "engine/physics/internal/BallMotion.h"
 
-#include "engine/physics/ShapeTests.h"
+#include "engine/physics/internal/ShapeTests.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
-// PhysicsWorld: the physics of one live scene. Engine side: game code uses Physics,
+// PhysicsWorld: the physics of one live scene. Engine internal (engine/physics/internal/,
+// kept out of game/, app/ and bench/ by tools/check-internal-includes.sh): game code uses Physics,
 // Collider, SphereCollider, BoxCollider and RigidBody, never this class.
 //
 // What it does
@@ -49,10 +50,10 @@
 //   not). Statics have no such gap.
 #pragma once
 
-#include "engine/physics/Aabb.h"
-#include "engine/physics/BallMotion.h"
-#include "engine/physics/SpatialGrid.h"
-#include "engine/physics/WorldShape.h"
+#include "engine/physics/internal/Aabb.h"
+#include "engine/physics/internal/BallMotion.h"
+#include "engine/physics/internal/SpatialGrid.h"
+#include "engine/physics/internal/WorldShape.h"
 
 #include <cstdint>
 #include <span>

@@ -12,7 +12,7 @@
 // velocity of a moving solid into account, or resolve contacts with other balls.
 #pragma once
 
-#include "engine/physics/WorldShape.h"
+#include "engine/physics/internal/WorldShape.h"
 
 #include <array>
 #include <span>

@@ -5,7 +5,7 @@
 // (the swept test says only whether the moving sphere touched the shape at all).
 #pragma once
 
-#include "engine/physics/WorldShape.h"
+#include "engine/physics/internal/WorldShape.h"
 
 namespace engine::ShapeTests {
 

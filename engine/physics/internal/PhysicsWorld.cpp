@@ -4,13 +4,13 @@
 //   [STATIC POSES]  the pose scan and the grid refresh
 //   [STEP]          moving the balls, trigger bookkeeping, event delivery
 //   [QUERIES]       CheckSphere, the body index, liveness
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/PhysicsWorld.h"
 
 #include "engine/EngineContext.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/ShapeTests.h"
+#include "engine/physics/internal/ShapeTests.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The broad phase never loses a candidate: after random inserts, moves and removals,
 // every box that overlaps a query comes out of it, and removed ones never do.
-#include "engine/physics/SpatialGrid.h"
+#include "engine/physics/internal/SpatialGrid.h"
 
 #include <gtest/gtest.h>
 
