@@ -80,6 +80,7 @@ json DumpJson() {
             {{"title", n.Title}, {"text", n.Text}, {"fireTime", n.FireTime}, {"channel", n.ChannelId}});
     dump["notifications"] = notifications;
     dump["analytics"] = engine::Analytics::Reports();
+    dump["analyticsCount"] = engine::Analytics::Count();
     dump["sounds"] = engine::AudioLog::Plays();
     dump["vibrations"] = engine::AudioLog::Vibrations();
     dump["tags"] = tags;

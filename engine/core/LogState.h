@@ -1,14 +1,16 @@
-// LogState: the debug log's kept lines and whether they are echoed to stderr (Log.h).
-// Held by the EngineContext.
+// LogState: the debug log's last lines, how many there were in all, and whether they
+// are echoed to stderr (Log.h). Held by the EngineContext.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
 struct LogState {
-    std::vector<std::string> Lines;
+    std::deque<std::string> Lines;
+    size_t Count = 0;
     bool Echo = true;
 };
 

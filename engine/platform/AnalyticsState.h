@@ -1,18 +1,20 @@
-// AnalyticsState: the reports so far, the file they are appended to and the clock of
-// their "time" (Analytics.h). Held by the EngineContext.
+// AnalyticsState: the last reports, how many there were in all, the file they are
+// appended to and the clock of their "time" (Analytics.h). Held by the EngineContext.
 #pragma once
 
 #include "engine/platform/AppendFile.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <vector>
 
 namespace engine {
 
 struct AnalyticsState {
-    std::vector<nlohmann::json> Reports;
+    std::deque<nlohmann::json> Reports;
+    size_t Count = 0;
     std::unique_ptr<AppendFile> File;
     std::function<double()> GameClock;
 };

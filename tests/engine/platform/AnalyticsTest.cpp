@@ -54,6 +54,8 @@ protected:
         return lines;
     }
 
+    static std::vector<json> Kept() { return {Analytics::Reports().begin(), Analytics::Reports().end()}; }
+
     static int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
     TempFolder folder;
@@ -67,7 +69,7 @@ TEST_F(AnalyticsTest, ReportsAreKeptInOrderWithGameTime) {
 
     double clock = 0;
     PlayTwoGames(clock);
-    EXPECT_EQ(Analytics::Reports(), ExpectedReports());
+    EXPECT_EQ(Kept(), ExpectedReports());
 }
 
 TEST_F(AnalyticsTest, EachReportIsAppendedAsOneJsonLine) {
@@ -92,7 +94,7 @@ TEST_F(AnalyticsTest, FailingFileWarnsOnceAndKeepsReporting) {
     std::string warning = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
     EXPECT_NE(warning.find(path), std::string::npos) << warning;
-    EXPECT_EQ(Analytics::Reports(), ExpectedReports());
+    EXPECT_EQ(Kept(), ExpectedReports());
 
     // Once the folder is there, later reports land in the file.
     std::filesystem::create_directory(folder.File("missing"));
@@ -100,6 +102,21 @@ TEST_F(AnalyticsTest, FailingFileWarnsOnceAndKeepsReporting) {
     auto lines = FileLines(path);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "game_started");
+}
+
+// Memory keeps the last reports only; the count and the file have them all.
+TEST_F(AnalyticsTest, MemoryKeepsTheLastReportsAndCountsThemAll) {
+    std::string path = folder.File("analytics.jsonl");
+    Analytics::UseFile(path);
+    const size_t total = Analytics::MaxKeptReports + 7;
+    for (size_t i = 0; i < total; ++i) Analytics::GameFinished(true, static_cast<int>(i));
+    EXPECT_EQ(Analytics::Count(), total);
+    ASSERT_EQ(Analytics::Reports().size(), Analytics::MaxKeptReports);
+    EXPECT_EQ(Analytics::Reports().front()["score"], 7) << "oldest first";
+    EXPECT_EQ(Analytics::Reports().back()["score"], static_cast<int>(total) - 1);
+    EXPECT_EQ(FileLines(path).size(), total);
+    engine::EngineContext::Get().Reset();
+    EXPECT_EQ(Analytics::Count(), 0u);
 }
 
 // A crash or an older build may have left a last line without its end: it is cut back

@@ -60,16 +60,16 @@ protected:
     // spawns them only while it plays.
     ShotResult BotShot() {
         ShotResult result;
-        const size_t lines = engine::Log::Lines().size();
+        const size_t lines = engine::Log::Count();
         DataState::GameState = GameState::IN_GAME;
-        for (int i = 0; i < 240 && engine::Log::Lines().size() == lines; ++i) {
+        for (int i = 0; i < 240 && engine::Log::Count() == lines; ++i) {
             ClearGates();
             Frames(1);
         }
         DataState::GameState = GameState::IS_STARTING;
         ClearGates();
         engine::SceneObject* ball = NewestBall();
-        if (engine::Log::Lines().size() == lines || !ball) return result;
+        if (engine::Log::Count() == lines || !ball) return result;
         result.Fired = true;
         result.Big = ball->GetComponent<BallController>()->IsSpecial;
         const engine::ObjectHandle handle = ball->Handle();

@@ -26,8 +26,8 @@ protected:
     // Runs until the bot's next shot (each writes one debug line); returns the barrel
     // angle it fired at.
     int NextShotAngle() {
-        const size_t lines = engine::Log::Lines().size();
-        for (int i = 0; i < 120 && engine::Log::Lines().size() == lines; ++i) Frames(1);
+        const size_t lines = engine::Log::Count();
+        for (int i = 0; i < 120 && engine::Log::Count() == lines; ++i) Frames(1);
         return static_cast<int>(std::lround(bot->Cannon->transform.LocalEulerAngles().z));
     }
 
@@ -88,20 +88,20 @@ TEST_F(BotGunnerTest, OnlyTheFirstAimingTurnsTheCannonAndEachShotLogsOneLineBefo
     bot->Power = 99;
     EXPECT_EQ(bot->GetTransform().LocalEulerAngles().y, 0.0f);
     for (int shot = 1; shot <= 3; ++shot) {
-        const size_t lines = engine::Log::Lines().size();
+        const size_t lines = engine::Log::Count();
         const int before = bot->CountShotBot;
         int frames = 0;
         while (bot->CountShotBot == before && frames < 120) {
             Frames(1);
             ++frames;
             if (bot->CountShotBot == before) {
-                EXPECT_EQ(engine::Log::Lines().size(), lines) << "a line before its shot";
+                EXPECT_EQ(engine::Log::Count(), lines) << "a line before its shot";
             }
         }
         // Two turns of 0.3 s, then the shot.
         EXPECT_GE(frames, 36);
         EXPECT_LE(frames, 41);
-        ASSERT_EQ(engine::Log::Lines().size(), lines + 1);
+        ASSERT_EQ(engine::Log::Count(), lines + 1);
         const std::string line = engine::Log::Lines().back();
         if (shot == 1) {
             EXPECT_EQ(line, "rotationY=(0, 8.8, 0) ,rotationZ=(0, 0, 0)");
