@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,67 @@ std::string OversizedScript() {
     while (script.size() <= (16u << 20)) script += comment;
     return script;
 }
+
+size_t Occurrences(const std::string& text, const std::string& piece) {
+    size_t count = 0;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++count;
+    return count;
+}
+
+// --- The data folder's files -----------------------------------------------------
+
+mode_t TypeOf(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
+}
+
+// The one entry of `data` whose name starts with "NAME.damaged-", or "" (with a failure).
+std::string MovedAside(const std::string& data, const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& entry : scenario::ListFolder(data))
+        if (entry.rfind(name + ".damaged-", 0) == 0) found.push_back(data + "/" + entry);
+    EXPECT_EQ(found.size(), 1u) << "one moved-aside " << name;
+    return found.empty() ? "" : found[0];
+}
+
+// A folder beside the data folder, for links that point out of it.
+std::string Elsewhere(const std::string& data) {
+    const std::string folder = data + "-elsewhere";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// The relative target of a link in `data` to `file` in Elsewhere(data).
+std::string FromData(const std::string& data, const std::string& file) {
+    return "../" + std::filesystem::path(data).filename().string() + "-elsewhere/" + file;
+}
+
+void Link(const std::string& target, const std::string& at) { ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0); }
+void Fifo(const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }
+
+int StoredInt(const std::string& settingsFile, const char* key) {
+    const json document = json::parse(scenario::ReadFileText(settingsFile), nullptr, false);
+    const json::json_pointer at("/values/" + std::string(key) + "/int");
+    return !document.is_discarded() && document.contains(at) ? document[at].get<int>() : -1;
+}
+
+// Every line of the analytics file parses, and there are `count`.
+void AnalyticsLinesParse(const std::string& file, size_t count) {
+    const std::string text = scenario::ReadFileText(file);
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    size_t lines = 0;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1, ++lines)
+        EXPECT_FALSE(json::parse(text.substr(start, end - start), nullptr, false).is_discarded()) << text;
+    EXPECT_EQ(lines, count) << text;
+}
+
+void NoWarning(const scenario::RunResult& run) { EXPECT_EQ(Occurrences(run.Err, "warning:"), 0u) << run.Err; }
+
+const std::string SevenCoins = R"({"format": "sinkshot-settings", "version": 1, "values": {"PlayerCoin": {"int": 7}}})";
+// A battle that reaches its start, which reports game_started.
+const std::string BattleStarted = "until IN_GAME 10\ndump\n";
 
 const Row Rows[] = {
     {1, "coins at the top of the range stay there after a victory's reward", {"--autoplay"},
@@ -130,6 +194,85 @@ const Row Rows[] = {
                                  R"({"format": "sinkshot-settings", "version": 1,)"
                                  R"( "values": {"PlayerPseudo": {"text": "Ada Lovelace"}}})");
      }},
+    {3, "a torn analytics line from an earlier run is cut off before the first report", {"--battle"},
+     BattleStarted, 0, "cut it back to the last whole line", {{"analyticsCount", 1}},
+     [](const scenario::RunResult&, const std::string& data) { AnalyticsLinesParse(data + "/analytics.jsonl", 2); },
+     [](const std::string& data) {
+         scenario::WriteFileText(data + "/analytics.jsonl", "{\"event\":\"game_started\",\"time\":1}\n{\"event\":");
+     }},
+    {4, "a FIFO named settings.json is moved aside, and the game starts and saves", {},
+     "set PlayerCoin int 12\ndump\n", 0, "(it is a FIFO)", {{"prefs", {{"PlayerCoin", 12}}}},
+     [](const scenario::RunResult&, const std::string& data) {
+         EXPECT_EQ(TypeOf(MovedAside(data, "settings.json")), S_IFIFO);
+         EXPECT_EQ(TypeOf(data + "/settings.json"), S_IFREG);
+         EXPECT_EQ(StoredInt(data + "/settings.json", "PlayerCoin"), 12);
+     },
+     [](const std::string& data) { Fifo(data + "/settings.json"); }},
+    {4, "a FIFO named analytics.jsonl is moved aside, and the reports go to a fresh file", {"--battle"},
+     BattleStarted, 0, "(it is a FIFO)", {{"analyticsCount", 1}},
+     [](const scenario::RunResult&, const std::string& data) {
+         EXPECT_EQ(TypeOf(MovedAside(data, "analytics.jsonl")), S_IFIFO);
+         AnalyticsLinesParse(data + "/analytics.jsonl", 1);
+     },
+     [](const std::string& data) { Fifo(data + "/analytics.jsonl"); }},
+    {5, "a settings.json link to a file elsewhere is read, its target written, and it stays a link", {},
+     "set PlayerTrophy int 3\ndump\n", 0, "", {{"prefs", {{"PlayerCoin", 7}, {"PlayerTrophy", 3}}}},
+     [](const scenario::RunResult& run, const std::string& data) {
+         NoWarning(run);
+         EXPECT_EQ(TypeOf(data + "/settings.json"), S_IFLNK);
+         EXPECT_EQ(StoredInt(data + "-elsewhere/real.json", "PlayerTrophy"), 3);
+         EXPECT_EQ(StoredInt(data + "-elsewhere/real.json", "PlayerCoin"), 7);
+         EXPECT_EQ(scenario::ListFolder(data + "-elsewhere"), std::vector<std::string>{"real.json"});
+     },
+     [](const std::string& data) {
+         scenario::WriteFileText(Elsewhere(data) + "/real.json", SevenCoins);
+         Link(FromData(data, "real.json"), data + "/settings.json");
+     }},
+    {5, "a dangling settings.json link into a folder that exists gets its target written", {},
+     "set PlayerTrophy int 3\ndump\n", 0, "", {{"prefs", {{"PlayerTrophy", 3}}}},
+     [](const scenario::RunResult& run, const std::string& data) {
+         NoWarning(run);
+         EXPECT_EQ(TypeOf(data + "/settings.json"), S_IFLNK);
+         EXPECT_EQ(StoredInt(data + "-elsewhere/new.json", "PlayerTrophy"), 3);
+     },
+     [](const std::string& data) {
+         Elsewhere(data);
+         Link(FromData(data, "new.json"), data + "/settings.json");
+     }},
+    {5, "a settings.json link to a FIFO is moved aside, and the FIFO stays where it is", {},
+     "set PlayerCoin int 12\ndump\n", 0, "(it is a link to a FIFO)", {{"prefs", {{"PlayerCoin", 12}}}},
+     [](const scenario::RunResult&, const std::string& data) {
+         EXPECT_EQ(TypeOf(MovedAside(data, "settings.json")), S_IFLNK);
+         EXPECT_EQ(TypeOf(data + "-elsewhere/fifo"), S_IFIFO);
+         EXPECT_EQ(StoredInt(data + "/settings.json", "PlayerCoin"), 12);
+     },
+     [](const std::string& data) {
+         Fifo(Elsewhere(data) + "/fifo");
+         Link(FromData(data, "fifo"), data + "/settings.json");
+     }},
+    {5, "a settings.json link loop is moved aside", {}, "set PlayerCoin int 12\ndump\n", 0, "(it is a link loop)",
+     {{"prefs", {{"PlayerCoin", 12}}}},
+     [](const scenario::RunResult&, const std::string& data) {
+         EXPECT_EQ(TypeOf(MovedAside(data, "settings.json")), S_IFLNK);
+         EXPECT_EQ(TypeOf(data + "/loop"), S_IFLNK);
+         EXPECT_EQ(StoredInt(data + "/settings.json", "PlayerCoin"), 12);
+     },
+     [](const std::string& data) {
+         Link("settings.json", data + "/loop");
+         Link("loop", data + "/settings.json");
+     }},
+    {9, "the dump counts every report beside the ones it keeps", {"--battle"}, BattleStarted, 0, "",
+     {{"analyticsCount", 1}},
+     [](const scenario::RunResult& run, const std::string&) {
+         const json analytics = run.Dumps().back()["analytics"];
+         ASSERT_EQ(analytics.size(), 1u);
+         EXPECT_EQ(analytics[0]["event"], "game_started");
+     }},
+    {14, "a data folder that is a file is said once", {}, "dump\n", 0, "warning: no data folder", {}, {},
+     [](const std::string& data) {
+         std::filesystem::remove_all(data);
+         scenario::WriteFileText(data, "not a folder");
+     }},
 };
 
 // Every key of `expected` holds the same value in `actual`, to any depth.
@@ -142,12 +285,6 @@ void ExpectHolds(const json& actual, const json& expected, const std::string& pa
         ASSERT_TRUE(actual.is_object() && actual.contains(key)) << path + "/" + key << " is missing";
         ExpectHolds(actual[key], value, path + "/" + key);
     }
-}
-
-size_t Occurrences(const std::string& text, const std::string& piece) {
-    size_t count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++count;
-    return count;
 }
 
 // How a failing row names itself.
