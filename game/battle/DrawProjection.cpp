@@ -32,7 +32,9 @@ void DrawProjection::Update() {
     lineRenderer->ColorGradient = gradient;
     lineRenderer->PositionCount = numPoints;
 
-    std::vector<engine::Vec3> points;
+    // The last frame's buffer, refilled: no allocation once it has grown.
+    std::vector<engine::Vec3> points = std::move(lineRenderer->Positions);
+    points.clear();
     const engine::Vec3 p0 = cannon.ShotPoint->transform.WorldPosition();
     const engine::Vec3 v = cannon.ShotPoint->transform.Up() * cannon.BlastPower;
     const float g = engine::Physics::Gravity().y;

@@ -27,6 +27,10 @@ constexpr float StaticCellSize = 2.0f;
 constexpr uint32_t StaticBuckets = 1024;
 constexpr float BodyCellSize = 2.0f;
 constexpr uint32_t BodyBuckets = 4096;
+// Up to this many static slots, a ball's neighbours are found by looking at every static
+// rather than through the grid (measured: the grid's cell walk costs about as much as
+// testing forty boxes).
+constexpr size_t LinearScanLimit = 32;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
@@ -455,8 +459,17 @@ bool PhysicsWorld::BodyMoves(const BodyEntry& entry) const {
 bool PhysicsWorld::BodyLive(const BodyEntry& entry) const { return BodyMoves(entry) && entry.Sphere->Enabled; }
 
 void PhysicsWorld::GatherStatics(const Aabb& box) {
-    const uint32_t mark = NextStamp();
     nearby.clear();
+    if (statics.size() <= LinearScanLimit) {
+        // A battle has about a dozen statics: one look at each beats the grid's cells,
+        // and comes in slot order already.
+        for (uint32_t id = 0; id < statics.size(); ++id) {
+            const StaticEntry& s = statics[id];
+            if (s.Shape && s.Bounds.Overlaps(box) && StaticLive(s)) nearby.push_back(id);
+        }
+        return;
+    }
+    const uint32_t mark = NextStamp();
     staticGrid.Query(box, [&](uint32_t id) {
         StaticEntry& s = statics[id];
         if (s.Stamp == mark) return false;
@@ -559,6 +572,7 @@ int PhysicsWorld::FirstSphereHit(std::span<const Vec3> centres, float radius, ui
                 pathStatics.push_back(id);
         }
     const bool bodies = BodiesCanHit(layerMask);
+    if (pathStatics.empty() && !bodies) return -1; // nothing near the path can be met
     for (size_t i = 0; i < centres.size(); ++i) {
         const Vec3& centre = centres[i];
         const Aabb box = Aabb::AroundPoint(centre, radius);
