@@ -48,7 +48,7 @@ CrowdedBattle::CrowdedBattle(int ballCount) {
 
     std::vector<CannonController*> cannons;
     for (engine::Component* c : scene.Components())
-        if (auto* cannon = dynamic_cast<CannonController*>(c)) cannons.push_back(cannon);
+        if (auto* cannon = engine::ComponentCast<CannonController>(c)) cannons.push_back(cannon);
     for (CannonController* cannon : cannons) {
         // Turned off the lane, with the opponent's tower and the gates in the mask (the
         // water left out): the walk meets nothing and runs to its end, one query a point.

@@ -46,14 +46,14 @@ float Wrap180(float degrees) {
 
 CannonController* FindCannon(engine::Scene& scene, bool isBot) {
     for (engine::Component* c : scene.Components())
-        if (auto* cannon = dynamic_cast<CannonController*>(c); cannon && cannon->IsBot == isBot && !c->Object().IsRemoved())
+        if (auto* cannon = engine::ComponentCast<CannonController>(c); cannon && cannon->IsBot == isBot && !c->Object().IsRemoved())
             return cannon;
     return nullptr;
 }
 
 TowerController* FindTower(engine::Scene& scene, bool isBot) {
     for (engine::Component* c : scene.Components())
-        if (auto* tower = dynamic_cast<TowerController*>(c); tower && tower->IsBot == isBot) return tower;
+        if (auto* tower = engine::ComponentCast<TowerController>(c); tower && tower->IsBot == isBot) return tower;
     return nullptr;
 }
 

@@ -6,13 +6,17 @@
 // Engine-side components may also use Attached/Detached, called when the component
 // enters or leaves a live scene (before Create, and at removal).
 // A component finds the parts of its own object by name in Create or Start, so that a
-// copy made by Spawn needs no pointer fixing. Derive from ComponentBase<T> to get Clone.
+// copy made by Spawn needs no pointer fixing. Derive from ComponentBase<T> to get Clone
+// and a type id; an abstract base that code looks components up by (Collider) derives
+// from ComponentKind<T>, so that GetComponent<T> and ComponentCast<T> find its kinds.
 #pragma once
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Routine.h"
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -30,6 +34,10 @@ public:
     virtual ~Component();
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Whether this component is of the class with type id `id` or derives from it.
+    virtual bool IsType(ComponentTypeId id) const { return id == ComponentType::Of<Component>(); }
+    // The class whose type id this class answers to (see ComponentKind).
+    using KindSelf = Component;
 
     virtual void Create() {}
     virtual void Start() {}
@@ -62,13 +70,35 @@ private:
     std::vector<std::unique_ptr<Routine>> routines;
 };
 
-template <class Derived, class Base = Component>
-class ComponentBase : public Base {
+// Gives `Self` its own type id, on top of those of `Base`.
+template <class Self, class Base = Component>
+class ComponentKind : public Base {
 public:
     using Base::Base;
+    using KindSelf = Self;
+    bool IsType(ComponentTypeId id) const override { return id == ComponentType::Of<Self>() || Base::IsType(id); }
+};
+
+template <class Derived, class Base = Component>
+class ComponentBase : public ComponentKind<Derived, Base> {
+public:
+    using ComponentKind<Derived, Base>::ComponentKind;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 };
+
+// `component` as a T when it is one (its class or a class derived from T), else null:
+// dynamic_cast for components, by type id. T must have a type id of its own
+// (ComponentBase<T> or ComponentKind<T>), or a component of class T would never match.
+template <class T>
+T* ComponentCast(Component* component) {
+    static_assert(std::is_same_v<typename T::KindSelf, T>, "T needs its own type id: derive it from ComponentBase<T> or ComponentKind<T>");
+    return component && component->IsType(ComponentType::Of<T>()) ? static_cast<T*>(component) : nullptr;
+}
+template <class T>
+const T* ComponentCast(const Component* component) {
+    return ComponentCast<T>(const_cast<Component*>(component));
+}
 
 } // namespace engine

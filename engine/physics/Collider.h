@@ -21,7 +21,7 @@ namespace engine {
 
 class RigidBody;
 
-class Collider : public Component {
+class Collider : public ComponentKind<Collider> {
 public:
     Collider() = default;
     Collider(const Collider&) = default;

@@ -19,7 +19,7 @@ std::vector<T*> Find() {
     engine::Scene* scene = engine::SceneManager::Active();
     if (!scene) return found;
     for (engine::Component* c : scene->Components())
-        if (auto* t = dynamic_cast<T*>(c); t && !c->Object().IsRemoved()) found.push_back(t);
+        if (auto* t = engine::ComponentCast<T>(c); t && !c->Object().IsRemoved()) found.push_back(t);
     return found;
 }
 

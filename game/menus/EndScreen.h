@@ -13,7 +13,7 @@ class SceneObject;
 class Text;
 } // namespace engine
 
-class EndScreen : public engine::Component {
+class EndScreen : public engine::ComponentKind<EndScreen> {
 public:
     engine::Text* CoinCount = nullptr;
     engine::Text* TrophyCount = nullptr;

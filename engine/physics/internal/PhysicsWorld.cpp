@@ -163,7 +163,7 @@ void PhysicsWorld::AddBody(RigidBody& body) {
     body.link.Kind = PhysicsLink::Role::Body;
     // Its colliders may have joined first (as statics) or may join later (AddCollider).
     for (const auto& component : body.Object().Components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->link.World == this)
+        if (auto* collider = ComponentCast<Collider>(component.get()); collider && collider->link.World == this)
             AdoptBodyCollider(slot, *collider);
     bodyIndexDirty = true;
     bodyLayersDirty = true;
@@ -182,7 +182,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body, bool revertColliders) {
     bodyIndexDirty = true;
     if (!revertColliders) return;
     for (const auto& component : body.Object().Components()) {
-        auto* collider = dynamic_cast<Collider*>(component.get());
+        auto* collider = ComponentCast<Collider>(component.get());
         if (!collider || collider->link.World != this) continue;
         if (collider->link.Kind != PhysicsLink::Role::Body && collider->link.Kind != PhysicsLink::Role::Ignored) continue;
         if (RigidBody* other = RegisteredBodyOn(body.Object()))
@@ -195,7 +195,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body, bool revertColliders) {
 void PhysicsWorld::AdoptBodyCollider(uint32_t bodySlot, Collider& collider) {
     if (collider.link.Kind == PhysicsLink::Role::Static) RemoveStatic(collider);
     BodyEntry& entry = bodies[bodySlot];
-    auto* sphere = dynamic_cast<SphereCollider*>(&collider);
+    auto* sphere = ComponentCast<SphereCollider>(&collider);
     if (!entry.Sphere && sphere) {
         entry.Sphere = sphere;
         collider.link.Slot = bodySlot;
@@ -210,7 +210,7 @@ void PhysicsWorld::AdoptBodyCollider(uint32_t bodySlot, Collider& collider) {
 
 RigidBody* PhysicsWorld::RegisteredBodyOn(const SceneObject& object) const {
     for (const auto& component : object.Components())
-        if (auto* body = dynamic_cast<RigidBody*>(component.get()); body && body->link.World == this)
+        if (auto* body = ComponentCast<RigidBody>(component.get()); body && body->link.World == this)
             return body;
     return nullptr;
 }

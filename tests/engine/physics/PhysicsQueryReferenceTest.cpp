@@ -76,7 +76,7 @@ protected:
         case 2: target.transform.SetLocalScale(Vec3(Random::Range(0.5f, 1.5f), Random::Range(0.5f, 1.5f), 1.0f)); break;
         case 3: collider.SetCenter(RandomPoint() * 0.1f); break;
         case 4:
-            if (auto* box = dynamic_cast<engine::BoxCollider*>(&collider))
+            if (auto* box = engine::ComponentCast<engine::BoxCollider>(&collider))
                 box->SetSize(RandomSize());
             else
                 static_cast<engine::SphereCollider&>(collider).SetRadius(Random::Range(0.2f, 2.0f));
@@ -95,7 +95,7 @@ protected:
 
     bool Reference(const Vec3& centre, float radius, uint32_t mask) const {
         for (engine::Component* c : scene.Components()) {
-            auto* collider = dynamic_cast<engine::Collider*>(c);
+            auto* collider = engine::ComponentCast<engine::Collider>(c);
             if (!collider || !collider->Enabled) continue;
             const engine::SceneObject& o = collider->Object();
             if (o.IsRemoved() || !o.ActiveInHierarchy() || !(mask & (1u << o.Layer))) continue;
