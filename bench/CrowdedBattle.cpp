@@ -1,6 +1,7 @@
 // CrowdedBattle: the battle field alone, crowded with balls.
 #include "bench/CrowdedBattle.h"
 
+#include "app/common/GameSetup.h"
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
 #include "engine/assets/Resources.h"
@@ -31,7 +32,8 @@ CrowdedBattle::CrowdedBattle(int ballCount) {
     engine::EngineContext::Get().Reset();
     engine::Settings::Use(&store);
     engine::Random::Seed(1);
-    engine::Resources::SetRoot(SINKSHOT_SOURCE_DIR "/assets");
+    // Where the game finds them on each target (the browser's preloaded /assets too).
+    engine::Resources::SetRoot(sinkshot::FindAssetsFolder());
     RegisterBattleTemplates();
     engine::Engine::SetPhysicsStep([](float dt) { engine::Physics::Step(dt); });
     DataState::GameState = GameState::MAIN_MENU;
