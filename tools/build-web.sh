@@ -37,7 +37,7 @@ cmake --build "$build" --target sinkshot
 
 rm -rf "$site"
 mkdir -p "$site/icons" "$site/licenses"
-cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$site/"
+cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$root/web/reminders.js" "$site/"
 cp "$root"/web/icons/*.png "$site/icons/"
 cp "$build/sinkshot.js" "$build/sinkshot.wasm" "$build/sinkshot.data" "$site/"
 cp "$root/assets/LICENSES.md" "$site/licenses/"
@@ -52,7 +52,7 @@ version="$commit-$(date -u +%Y%m%dT%H%M%SZ)"
 python3 - "$root/web/sw.js" "$site" "$version" <<'PY'
 import json, os, sys
 source, site, version = sys.argv[1:4]
-files = ["./", "index.html", "manifest.webmanifest", "sinkshot.js", "sinkshot.wasm", "sinkshot.data"]
+files = ["./", "index.html", "manifest.webmanifest", "reminders.js", "sinkshot.js", "sinkshot.wasm", "sinkshot.data"]
 files += sorted("icons/" + name for name in os.listdir(os.path.join(site, "icons")))
 text = open(source, encoding="utf-8").read()
 for placeholder in ("__BUILD_VERSION__", "__BUILD_FILES__"):

@@ -56,3 +56,68 @@ self.addEventListener("fetch", (event) => {
             .then((cache) => cache.match(key))
             .then((hit) => hit || fetch(request)));
 });
+
+// --- reminders --------------------------------------------------------------------
+// On a periodic background sync (offered to installed apps by Chromium-based browsers,
+// at wake-ups the browser chooses) the worker shows the latest reminder that is due,
+// from the copy of the schedule the page keeps in IndexedDB. Without periodic sync or
+// notifications nothing here runs, and the game plays the same.
+importScripts("reminders.js");
+const Reminders = self.SinkshotReminders;
+
+function registerReminderSync() {
+    const periodicSync = self.registration.periodicSync;
+    if (!periodicSync || typeof Notification === "undefined" || Notification.permission !== "granted") return Promise.resolve();
+    return periodicSync.register(Reminders.SYNC_TAG, { minInterval: Reminders.MIN_INTERVAL_MS })
+        .catch((error) => console.warn("reminders: periodic sync not registered:", error));
+}
+
+async function showDueReminder() {
+    let state;
+    try {
+        state = await Reminders.readState(indexedDB);
+    } catch (error) {
+        console.warn("reminders: the schedule cannot be read:", error);
+        return;
+    }
+    if (!state.schedule) {
+        if (state.damaged) console.warn("reminders: the stored schedule is damaged; nothing shown");
+        return;
+    }
+    const { show, markShown } = Reminders.selectDue(state.schedule.reminders, state.shown, Math.floor(Date.now() / 1000));
+    if (!show) return;
+    try {
+        await Reminders.markShown(indexedDB, markShown);
+        await self.registration.showNotification(show.title, {
+            body: show.text,
+            icon: "icons/icon-192.png",
+            badge: "icons/icon-192.png",
+            tag: "sinkshot-reminder",
+            data: { sinkshotReminder: show.id },
+        });
+    } catch (error) {
+        // A permission revoked since, or storage that refuses the marks.
+        console.warn("reminders: not shown:", error);
+    }
+}
+
+self.addEventListener("periodicsync", (event) => {
+    if (event.tag === Reminders.SYNC_TAG) event.waitUntil(showDueReminder());
+});
+
+self.addEventListener("message", (event) => {
+    if (event.data && event.data.type === "reminders-granted") event.waitUntil(registerReminderSync());
+});
+
+self.addEventListener("activate", (event) => event.waitUntil(registerReminderSync()));
+
+// A tap on a reminder brings an open game tab forward, or opens the game.
+self.addEventListener("notificationclick", (event) => {
+    event.notification.close();
+    event.waitUntil(self.clients.matchAll({ type: "window", includeUncontrolled: true }).then((clients) => {
+        const scope = self.registration.scope;
+        const open = clients.find((client) => client.url.startsWith(scope));
+        if (open) return open.focus();
+        return self.clients.openWindow(scope);
+    }));
+});

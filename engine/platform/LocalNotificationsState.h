@@ -1,9 +1,11 @@
-// LocalNotificationsState: the channels and the schedule, where they are saved and the
-// wall clock (LocalNotifications.h). Held by the EngineContext.
+// LocalNotificationsState: the channels and the schedule, where they are saved, the
+// wall clock (LocalNotifications.h), and the platform's half of the reminder permission
+// (ReminderPermission.h). Held by the EngineContext.
 #pragma once
 
 #include "engine/platform/FileNotificationStorage.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/ReminderPermission.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +26,7 @@ struct LocalNotificationsState {
     NotificationStorage* Storage = nullptr; // not owned, unless it is OwnedFile
     std::unique_ptr<FileNotificationStorage> OwnedFile;
     std::function<int64_t()> WallClock;
+    ReminderPermission::Backend Permission;
 };
 
 } // namespace engine

@@ -39,6 +39,7 @@ void Build(engine::Scene& scene) {
     static_cast<MainScreens&>(manager) = screens;
     manager.CounterStart = &counter;
     MenuScreens::BuildSaveWarning(scene, managerObject);
+    MenuScreens::BuildReminderPrompt(scene, managerObject);
 }
 
 } // namespace MainScene

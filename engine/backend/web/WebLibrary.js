@@ -9,7 +9,8 @@
 //   [settings]  localStorage under one prefix
 //   [text]      the <input> laid over the game's focused text field
 //   [audio]     OpenAL's AudioContext: resumed inside a gesture, asleep while hidden
-//   [page]      query parameters, the dump hook, the first-frame mark
+//   [reminders] the schedule's copy for the service worker, the permission prompt's ask
+//   [page]      automation options, the dump hook, the first-frame mark
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
 
@@ -274,6 +275,120 @@ mergeInto(LibraryManager.library, {
       }
     }
   },
+
+  // [reminders] -------------------------------------------------------------------
+  // web/reminders.js (loaded by the page before the game) keeps the IndexedDB copy.
+  // Any failure there leaves the game playing: one clear line in the console, once.
+  $sinkshotReminders: {
+    warned: false,
+    armed: null,
+    lastMirror: null, // the write in flight (made on first use: a library object holds no promise)
+    warn: function(what, error) {
+      if (sinkshotReminders.warned) return;
+      sinkshotReminders.warned = true;
+      console.warn('reminders: ' + what + (error ? ': ' + error : ''));
+    },
+    // Where the page can deliver reminders at all: a worker with periodic background
+    // sync (installed Chromium-based apps) and notifications.
+    deliverable: function() {
+      return typeof window.SinkshotReminders === 'object' && 'serviceWorker' in navigator &&
+        typeof ServiceWorkerRegistration !== 'undefined' && 'periodicSync' in ServiceWorkerRegistration.prototype &&
+        typeof Notification !== 'undefined' && typeof indexedDB !== 'undefined';
+    },
+    stored: function() {
+      try { return localStorage.getItem(window.SinkshotReminders.PERMISSION_KEY); } catch (e) { return null; }
+    },
+    remember: function(answer) {
+      try { localStorage.setItem(window.SinkshotReminders.PERMISSION_KEY, answer); } catch (e) {
+        sinkshotReminders.warn('the answer to the prompt cannot be stored', e);
+      }
+    },
+    // Closes reminders the browser shows whose ids are not in `keep` (a new visit
+    // cancels and replaces the schedule).
+    closeShown: function(keep) {
+      if (!('serviceWorker' in navigator)) return;
+      navigator.serviceWorker.getRegistration().then(function(registration) {
+        if (!registration || !registration.getNotifications) return;
+        return registration.getNotifications().then(function(list) {
+          list.forEach(function(n) {
+            if (!n.data || !keep.has(n.data.sinkshotReminder)) n.close();
+          });
+        });
+      }).catch(function(e) { sinkshotReminders.warn('shown reminders cannot be closed', e); });
+    },
+  },
+
+  sinkshot_web_reminders_mirror__deps: ['$sinkshotReminders'],
+  sinkshot_web_reminders_mirror: function(document) {
+    try {
+      var R = window.SinkshotReminders;
+      if (typeof R !== 'object' || typeof indexedDB === 'undefined') return;
+      var schedule = R.scheduleFromDocument(UTF8ToString(document));
+      if (!schedule) {
+        sinkshotReminders.warn('the schedule does not read; the service worker keeps its last copy');
+        return;
+      }
+      var keep = new Set(schedule.reminders.map(function(r) { return r.id; }));
+      // One write at a time, in the game's order: the last schedule wins.
+      sinkshotReminders.lastMirror = (sinkshotReminders.lastMirror || Promise.resolve()).then(function() {
+        return R.writeSchedule(indexedDB, schedule);
+      }).catch(function(e) { sinkshotReminders.warn('IndexedDB refuses the schedule', e); });
+      sinkshotReminders.closeShown(keep);
+    } catch (e) {
+      // Whatever the page's storage does, the game goes on.
+      sinkshotReminders.warn('the schedule cannot be copied for the service worker', e);
+    }
+  },
+
+  // 0: the page cannot deliver; 1: never answered; 2: granted; 3: declined or denied.
+  sinkshot_web_reminder_answer__deps: ['$sinkshotReminders'],
+  sinkshot_web_reminder_answer: function() {
+    if (!sinkshotReminders.deliverable()) return 0;
+    var answer = sinkshotReminders.stored();
+    if (Notification.permission === 'denied') return 3;
+    if (answer === 'granted' && Notification.permission === 'granted') return 2;
+    if (answer) return 3;
+    return 1;
+  },
+
+  // The next touchend or click that lands on the widget asks the browser, from inside
+  // that gesture (a browser refuses a request made outside one).
+  sinkshot_web_reminder_arm__deps: ['$sinkshotReminders', 'sinkshot_web_reminder_disarm'],
+  sinkshot_web_reminder_arm: function(widget) {
+    var name = UTF8ToString(widget);
+    var canvas = Module['canvas'];
+    if (!canvas || sinkshotReminders.armed) return;
+    var onGesture = function(event) {
+      var point = event.changedTouches && event.changedTouches.length ? event.changedTouches[0] : event;
+      var rect = Module['sinkshotWidgetRect'](name);
+      if (!rect || point.clientX < rect.left || point.clientX > rect.left + rect.width ||
+          point.clientY < rect.top || point.clientY > rect.top + rect.height) return;
+      _sinkshot_web_reminder_disarm();
+      Notification.requestPermission().then(function(result) {
+        sinkshotReminders.remember(result);
+        if (result !== 'granted') return;
+        return navigator.serviceWorker.ready.then(function(registration) {
+          if (registration.active) registration.active.postMessage({ type: 'reminders-granted' });
+        });
+      }).catch(function(e) { sinkshotReminders.warn('the permission request failed', e); });
+    };
+    sinkshotReminders.armed = onGesture;
+    canvas.addEventListener('touchend', onGesture, true);
+    canvas.addEventListener('click', onGesture, true);
+  },
+
+  sinkshot_web_reminder_disarm__deps: ['$sinkshotReminders'],
+  sinkshot_web_reminder_disarm: function() {
+    var canvas = Module['canvas'];
+    var armed = sinkshotReminders.armed;
+    sinkshotReminders.armed = null;
+    if (!canvas || !armed) return;
+    canvas.removeEventListener('touchend', armed, true);
+    canvas.removeEventListener('click', armed, true);
+  },
+
+  sinkshot_web_reminder_decline__deps: ['$sinkshotReminders'],
+  sinkshot_web_reminder_decline: function() { sinkshotReminders.remember('no'); },
 
   // [page] ------------------------------------------------------------------------
   // Automation options come from a page global that only a harness sets (an init

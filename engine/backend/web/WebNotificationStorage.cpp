@@ -8,6 +8,7 @@
 extern "C" {
 char* sinkshot_web_document_load(const char* name);
 int sinkshot_web_document_save(const char* name, const char* text);
+void sinkshot_web_reminders_mirror(const char* document);
 }
 
 namespace engine::backend {
@@ -25,6 +26,8 @@ std::optional<std::string> WebNotificationStorage::Load() {
 }
 
 void WebNotificationStorage::Save(const std::string& document) {
+    // The service worker reads its copy in IndexedDB (it cannot reach localStorage).
+    sinkshot_web_reminders_mirror(document.c_str());
     if (sinkshot_web_document_save(DocumentKey, document.c_str())) {
         warnedSave = false;
         return;

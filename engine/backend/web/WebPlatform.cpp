@@ -8,6 +8,7 @@
 #include "engine/backend/web/LocalStorageSettingsStore.h"
 #include "engine/backend/web/WebNotificationStorage.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/ReminderPermission.h"
 #include "engine/backend/web/WebAudioDevice.h"
 #include "engine/backend/web/WebCanvas.h"
 #include "engine/backend/web/WebGraphics.h"
@@ -23,7 +24,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" char* sinkshot_web_automation_option(const char* name);
+extern "C" {
+char* sinkshot_web_automation_option(const char* name);
+int sinkshot_web_reminder_answer();
+void sinkshot_web_reminder_arm(const char* widget);
+void sinkshot_web_reminder_disarm();
+void sinkshot_web_reminder_decline();
+}
 
 namespace engine::backend {
 
@@ -89,6 +96,20 @@ std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<
 void UseWebNotificationStorage() {
     static WebNotificationStorage storage;
     LocalNotifications::UseStorage(&storage);
+    // The page's own half decides whether the browser can deliver, and asks inside a tap.
+    ReminderPermission::Use({
+        [] {
+            switch (sinkshot_web_reminder_answer()) {
+            case 1: return ReminderAnswer::NotAsked;
+            case 2: return ReminderAnswer::Granted;
+            case 3: return ReminderAnswer::Declined;
+            default: return ReminderAnswer::Unavailable;
+            }
+        },
+        [](const std::string& widget) { sinkshot_web_reminder_arm(widget.c_str()); },
+        [] { sinkshot_web_reminder_disarm(); },
+        [] { sinkshot_web_reminder_decline(); },
+    });
 }
 
 void SetWebDump(std::function<std::string()> dump) { WebPageHooks::SetDump(std::move(dump)); }
