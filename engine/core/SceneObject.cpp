@@ -28,6 +28,12 @@ SceneObject* SceneObject::Find(const std::string& name) const {
     return nullptr;
 }
 
+SceneObject& SceneObject::RequireChild(const std::string& name) const {
+    SceneObject* child = Find(name);
+    SINKSHOT_ASSERT(child, "\"" + Path() + "\" has no child \"" + name + "\"");
+    return *child;
+}
+
 SceneObject* SceneObject::FindPath(const std::string& path) const {
     const SceneObject* current = this;
     size_t start = 0;

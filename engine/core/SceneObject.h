@@ -4,6 +4,7 @@
 // it. Find looks among direct children only; FindPath walks "A/B/C".
 #pragma once
 
+#include "engine/core/Assert.h"
 #include "engine/core/Component.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Transform.h"
@@ -35,6 +36,9 @@ public:
     SceneObject* Parent() const { return parent; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
     SceneObject* Find(const std::string& name) const;
+    // The direct child of that name that the scene's builder must have made: a missing
+    // one is a programmer error (SINKSHOT_ASSERT, naming this object and the child).
+    SceneObject& RequireChild(const std::string& name) const;
     SceneObject* FindPath(const std::string& path) const;
     // Names from the root down to this object, joined by '/'.
     std::string Path() const;
@@ -70,6 +74,15 @@ public:
         for (const SceneObject* o = this; o; o = o->parent)
             if (T* t = o->GetComponent<T>()) return t;
         return nullptr;
+    }
+
+    // The component that the scene's builder must have given this object; `typeName`
+    // names it in the message of the failed SINKSHOT_ASSERT.
+    template <class T>
+    T& RequireComponent([[maybe_unused]] const char* typeName) const {
+        T* found = GetComponent<T>();
+        SINKSHOT_ASSERT(found, "\"" + Path() + "\" has no " + typeName + " component");
+        return *found;
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }

@@ -21,7 +21,7 @@ const engine::Vec3 OwnRight{1.0f, 0.0f, 0.0f};
 } // namespace
 
 void BoostsController::Create() {
-    Text = Object().Find("Text")->GetComponent<engine::WorldText>();
+    Text = &Object().RequireChild("Text").RequireComponent<engine::WorldText>("WorldText");
     // Appended rather than concatenated: g++ 12 at -O3 warns falsely on "x" + string.
     std::string label;
     switch (Mode) {

@@ -39,16 +39,17 @@ void CannonController::Create() {
     if (!Cannon) Cannon = self.Find("Cannon");
     if (!ShotPoint && Cannon) ShotPoint = Cannon->Find("ShotPoint");
 
-    Smoke = self.Find("Smoke")->GetComponent<engine::ParticleEffect>();
-    LineRenderer = self.GetComponent<engine::LineRenderer>();
+    Smoke = &self.RequireChild("Smoke").RequireComponent<engine::ParticleEffect>("ParticleEffect");
+    LineRenderer = &self.RequireComponent<engine::LineRenderer>("LineRenderer");
     LineRenderer->Enabled = false;
-    FillImage = FeverBar->Find("Fill")->GetComponent<engine::Image>();
+    SINKSHOT_ASSERT(FeverBar && ReloadBar, "\"" + self.Path() + "\": a cannon needs its FeverBar and its ReloadBar");
+    FillImage = &FeverBar->RequireChild("Fill").RequireComponent<engine::Image>("Image");
     if (IsBot) {
         const int trophies = StoredValues::Trophies();
         Power = TrophiesHandler::GetPowerBot(trophies);
     }
-    engine::SceneObject* fill = ReloadBar->Object().Find("Fill Area")->Find("Fill");
-    fill->GetComponent<engine::Image>()->Color = IsBot ? BotColor : PlayerColor;
+    engine::SceneObject& fill = ReloadBar->Object().RequireChild("Fill Area").RequireChild("Fill");
+    fill.RequireComponent<engine::Image>("Image").Color = IsBot ? BotColor : PlayerColor;
 }
 
 void CannonController::Update() {

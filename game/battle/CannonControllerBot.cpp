@@ -42,7 +42,7 @@ engine::Quat Nlerp(const engine::Quat& from, engine::Quat to, float t) {
 }
 
 int FloorsOf(const engine::SceneObject& tower) {
-    return static_cast<int>(tower.Find("Tower_Middle")->transform.LocalScale().y * 4.0f);
+    return static_cast<int>(tower.RequireChild("Tower_Middle").transform.LocalScale().y * 4.0f);
 }
 } // namespace
 

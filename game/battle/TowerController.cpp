@@ -31,10 +31,10 @@ void TakeMaterialColor(engine::WorldText& label, const char* path) {
 
 void TowerController::Start() {
     engine::SceneObject& self = Object();
-    TowerTop = self.Find("Tower_Top_Custom");
-    TowerMiddle = self.Find("Tower_Middle");
-    FloatingTextScore = self.Find("FloatingTextScore");
-    SmokeTower = TowerTop->Find("Smoke")->GetComponent<engine::ParticleEffect>();
+    TowerTop = &self.RequireChild("Tower_Top_Custom");
+    TowerMiddle = &self.RequireChild("Tower_Middle");
+    FloatingTextScore = &self.RequireChild("FloatingTextScore");
+    SmokeTower = &TowerTop->RequireChild("Smoke").RequireComponent<engine::ParticleEffect>("ParticleEffect");
     TowerTopStartPosition = TowerTop->transform.WorldPosition();
     TowerMiddleScale = TowerMiddle->transform.LocalScale();
 }

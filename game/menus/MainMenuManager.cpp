@@ -48,9 +48,9 @@ void MainMenuManager::Create() {
     OnPress(ResistanceItem, [this] { UpgradeItem(2); });
     OnPress(BallWeightItem, [this] { UpgradeItem(3); });
 
-    UpgradeReloadItem = ReloadItem->Find("Upgrade");
-    UpgradeResistaneTower = ResistanceItem->Find("Upgrade");
-    UpgradeBallWeight = BallWeightItem->Find("Upgrade");
+    UpgradeReloadItem = &ReloadItem->RequireChild("Upgrade");
+    UpgradeResistaneTower = &ResistanceItem->RequireChild("Upgrade");
+    UpgradeBallWeight = &BallWeightItem->RequireChild("Upgrade");
 
     ManageDisplayUpgrade();
 }
@@ -101,9 +101,9 @@ void MainMenuManager::ManageDisplayUpgrade() {
 }
 
 void MainMenuManager::ManageLevelMaxItemUpgrade(engine::SceneObject* item, int level, float price) {
-    engine::Text* levelText = item->Find("LevelText")->GetComponent<engine::Text>();
-    engine::SceneObject* priceObject = item->Find("Price");
-    engine::SceneObject* coin = item->Find("Coin");
+    engine::Text* levelText = &item->RequireChild("LevelText").RequireComponent<engine::Text>("Text");
+    engine::SceneObject* priceObject = &item->RequireChild("Price");
+    engine::SceneObject* coin = &item->RequireChild("Coin");
     if (level == MaxLevel) {
         levelText->text = "LVL MAX";
         priceObject->SetActive(false);
@@ -113,7 +113,7 @@ void MainMenuManager::ManageLevelMaxItemUpgrade(engine::SceneObject* item, int l
     levelText->text = "LVL " + std::to_string(level);
     priceObject->SetActive(true);
     coin->SetActive(true);
-    priceObject->GetComponent<engine::Text>()->text = FormatPrice(price);
+    priceObject->RequireComponent<engine::Text>("Text").text = FormatPrice(price);
 }
 
 void MainMenuManager::ResfreshDataPlayer() {

@@ -7,6 +7,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include "engine/EngineContext.h"
+#include "engine/core/Assert.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
@@ -20,6 +21,14 @@
 namespace engine {
 
 namespace {
+
+// The message of a failed check on a slot that a component's link names: the world handed
+// it out, so a slot out of range or held by another component is a fault of the engine.
+[[maybe_unused]] std::string BadSlot(const char* kind, uint32_t slot, size_t count, const std::string& who) {
+    return who + ": its " + kind + " slot " + std::to_string(slot) + " is not its own in the world's " +
+           std::to_string(count) + " (a stale physics link)";
+}
+[[maybe_unused]] std::string PathOf(const Collider& collider) { return "\"" + collider.Object().Path() + "\""; }
 
 // Cells of twice the preview's probe radius keep a probe to a few cells, and a ball's
 // reach for a step to one or two.
@@ -132,6 +141,8 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
         RemoveStatic(collider);
         break;
     case PhysicsLink::Role::Body: {
+        SINKSHOT_ASSERT(collider.link.Slot < bodies.size(),
+                        BadSlot("body", collider.link.Slot, bodies.size(), PathOf(collider)));
         BodyEntry& entry = bodies[collider.link.Slot];
         if (entry.Sphere == &collider) {
             entry.Sphere = nullptr;
@@ -171,6 +182,9 @@ void PhysicsWorld::AddBody(RigidBody& body) {
 
 void PhysicsWorld::RemoveBody(RigidBody& body, bool revertColliders) {
     const uint32_t slot = body.link.Slot;
+    // Also called from the body's destructor: the message names no object.
+    SINKSHOT_ASSERT(slot < bodies.size() && bodies[slot].Body == &body,
+                    BadSlot("body", slot, bodies.size(), "a rigid body"));
     BodyEntry& entry = bodies[slot];
     entry.Body = nullptr;
     entry.Sphere = nullptr;
@@ -194,6 +208,7 @@ void PhysicsWorld::RemoveBody(RigidBody& body, bool revertColliders) {
 
 void PhysicsWorld::AdoptBodyCollider(uint32_t bodySlot, Collider& collider) {
     if (collider.link.Kind == PhysicsLink::Role::Static) RemoveStatic(collider);
+    SINKSHOT_ASSERT(bodySlot < bodies.size(), BadSlot("body", bodySlot, bodies.size(), PathOf(collider)));
     BodyEntry& entry = bodies[bodySlot];
     auto* sphere = ComponentCast<SphereCollider>(&collider);
     if (!entry.Sphere && sphere) {
@@ -237,6 +252,8 @@ void PhysicsWorld::AddStatic(Collider& collider) {
 
 void PhysicsWorld::RemoveStatic(Collider& collider) {
     const uint32_t slot = collider.link.Slot;
+    SINKSHOT_ASSERT(slot < statics.size() && statics[slot].Shape == &collider,
+                    BadSlot("static", slot, statics.size(), PathOf(collider)));
     StaticEntry& entry = statics[slot];
     staticGrid.Remove(slot, entry.Bounds);
     entry.Shape = nullptr;
@@ -248,13 +265,20 @@ void PhysicsWorld::RemoveStatic(Collider& collider) {
 
 RigidBody* PhysicsWorld::BodyOf(const Collider& collider) const {
     if (collider.link.World != this) return nullptr;
-    if (collider.link.Kind == PhysicsLink::Role::Body) return bodies[collider.link.Slot].Body;
+    if (collider.link.Kind == PhysicsLink::Role::Body) {
+        SINKSHOT_ASSERT(collider.link.Slot < bodies.size(),
+                        BadSlot("body", collider.link.Slot, bodies.size(), PathOf(collider)));
+        return bodies[collider.link.Slot].Body;
+    }
     if (collider.link.Kind == PhysicsLink::Role::Ignored) return RegisteredBodyOn(collider.Object());
     return nullptr;
 }
 
 SphereCollider* PhysicsWorld::ColliderOf(const RigidBody& body) const {
-    return body.link.World == this ? bodies[body.link.Slot].Sphere : nullptr;
+    if (body.link.World != this) return nullptr;
+    SINKSHOT_ASSERT(body.link.Slot < bodies.size() && bodies[body.link.Slot].Body == &body,
+                    BadSlot("body", body.link.Slot, bodies.size(), "\"" + body.Object().Path() + "\""));
+    return bodies[body.link.Slot].Sphere;
 }
 
 // [STATIC POSES] ---------------------------------------------------------------------
