@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiLayout.h"
@@ -20,6 +21,7 @@ void Engine::SetPhysicsStep(Step step) { Steps().Physics = std::move(step); }
 void Engine::SetTweenStep(Step step) { Steps().Tween = std::move(step); }
 void Engine::SetRenderStep(Step step) { Steps().Render = std::move(step); }
 void Engine::SetPreFrameStep(Step step) { Steps().PreFrame = std::move(step); }
+void Engine::SetLateStep(Step step) { Steps().Late = std::move(step); }
 
 void Engine::UseStandardSteps() {
     SetPhysicsStep([](float dt) { Physics::Step(dt); });
@@ -28,6 +30,12 @@ void Engine::UseStandardSteps() {
         if (Scene* scene = SceneManager::Active()) {
             UiLayout::Apply(*scene);
             UiInput::Process(*scene);
+        }
+    });
+    SetLateStep([](float) {
+        if (Scene* scene = SceneManager::Active()) {
+            UiLayout::Apply(*scene);
+            TrailRenderer::RecordAll(*scene, Time::GameTime(), Time::FrameCount());
         }
     });
 }
@@ -47,6 +55,7 @@ void Engine::Frame(float rawDelta) {
         scene->CollectRemoved();
     }
     SceneManager::ApplyPendingLoad();
+    if (steps.Late) steps.Late(dt);
     if (steps.Render) steps.Render(dt);
 }
 

@@ -2,7 +2,10 @@
 //   poll input; fixed physics steps with their trigger callbacks; Start of new
 //   components; Update of every active component in creation order; routines resume;
 //   tweens advance; removed objects go; a scene load asked for during the frame happens;
+//   the late step (the UI laid out and trails sampled where the frame left things);
 //   render.
+// Render only draws: everything a drawn frame shows is settled before it, so a headless
+// run keeps the same state as a drawn one.
 // The physics, tween and render steps are modules of their own, plugged in as hooks so
 // that the core stays free of them. The steps live in the EngineContext; its Reset
 // removes them (tests that drive the frame by hand).
@@ -21,9 +24,12 @@ public:
     static void SetRenderStep(Step step);
     // Runs once after input is polled, before physics (backends' per-frame work).
     static void SetPreFrameStep(Step step);
+    // Runs once at the end of the frame's work, before render.
+    static void SetLateStep(Step step);
 
-    // The steps every target runs: fixed physics steps, tweens, and before the updates
-    // the UI layout and the pointer routed to the widgets.
+    // The steps every target runs: fixed physics steps, tweens, before the updates the
+    // UI layout and the pointer routed to the widgets, and after the frame the UI layout
+    // again (for what the updates moved) and the trails' samples.
     static void UseStandardSteps();
 
     // One frame of `rawDelta` seconds (capped at Time::MaxDeltaTime).

@@ -11,6 +11,7 @@ struct FrameSteps {
     Engine::Step Tween;
     Engine::Step Render;
     Engine::Step PreFrame;
+    Engine::Step Late;
 };
 
 } // namespace engine

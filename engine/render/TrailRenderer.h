@@ -1,14 +1,21 @@
 // TrailRenderer: a ribbon left behind a moving object, Time seconds long, coloured by its
-// gradient from the object (0) to the tail (1). The renderer samples the object's world
-// position each drawn frame; headless runs keep no samples.
+// gradient from the object (0) to the tail (1). The engine samples the object's world
+// position once a frame, before render (RecordAll, in the frame's late step), so a
+// trail is the same whether frames are drawn or not; the renderer only reads it.
+// A trail that missed a frame (its object inactive, or the trail disabled) or whose
+// object jumped further than TeleportDistance starts afresh, so it never bridges a gap.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/render/Gradient.h"
 
+#include <cstdint>
 #include <deque>
 
 namespace engine {
+
+class Scene;
+class SceneObject;
 
 class TrailRenderer : public ComponentBase<TrailRenderer> {
 public:
@@ -16,11 +23,28 @@ public:
         Vec3 Position;
         double Time;
     };
+    // A jump further than this between two frames is a move, not a flight.
+    static constexpr float TeleportDistance = 25.0f;
 
     Gradient ColorGradient;
     float Time = 0.35f;
     float Width = 0.25f;
-    std::deque<Sample> Samples; // renderer-owned history
+
+    TrailRenderer() = default;
+    // A copy (Spawn) takes the settings, not the original's history.
+    TrailRenderer(const TrailRenderer& other)
+        : ComponentBase(other), ColorGradient(other.ColorGradient), Time(other.Time), Width(other.Width) {}
+
+    // Newest first; none older than Time seconds at the last sampling.
+    const std::deque<Sample>& Samples() const { return samples; }
+    // Samples the object's world position at game time `now` (frame `frame`).
+    void Record(double now, int64_t frame);
+    // Samples every enabled trail on an active object of the scene.
+    static void RecordAll(const Scene& scene, double now, int64_t frame);
+
+private:
+    std::deque<Sample> samples;
+    int64_t lastFrame = -1;
 };
 
 } // namespace engine

@@ -31,7 +31,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiInput.h"
 #include "engine/ui/UiLayout.h"
 
 #include <cmath>
@@ -150,6 +149,10 @@ void BuildWidgets(Scene& scene) {
     s.SetValue(5.0f);
     SceneObject& area = AddStretch(slider, "Fill Area");
     AddImage(AddStretch(area, "Fill"), {240, 140, 20, 255});
+    // A bare slider (no pictures) draws its own track and its FillColor share.
+    auto& bare = AddRect(ui, "BareSlider", {540.0f, 1580.0f}, {800.0f, 60.0f}).AddComponent<Slider>();
+    bare.FillColor = {230, 40, 160, 255};
+    bare.SetValue(0.25f);
 
     SceneObject& free = AddRect(ui, "FreeButton", {290.0f, 1400.0f}, {400.0f, 200.0f});
     AddImage(free, {200, 200, 200, 255});
@@ -284,12 +287,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no probe scene named %s\n", name.c_str());
         return 2;
     }
-    Engine::SetPreFrameStep([](float) {
-        if (Scene* scene = SceneManager::Active()) {
-            UiLayout::Apply(*scene);
-            UiInput::Process(*scene);
-        }
-    });
+    // The game's own frame steps: layout and pointer routing, trails sampled before render.
+    Engine::UseStandardSteps();
+    UiLayout::Apply(*SceneManager::Active());
     int code = 0;
     if (!offscreen.empty()) {
         Screen::SetAspect(static_cast<float>(height) / static_cast<float>(width));

@@ -101,6 +101,10 @@ TEST_F(Screenshot, Widgets) {
     // Slider at half: the fill covers the left half of the bar.
     EXPECT_TRUE(Near(shot->At({240, 1700}), {240, 140, 20})) << Describe(shot->At({240, 1700}));
     EXPECT_TRUE(Near(shot->At({840, 1700}), {20, 20, 20})) << Describe(shot->At({840, 1700}));
+    // A bare slider at a quarter: its own fill colour, then its darkened track.
+    EXPECT_TRUE(Near(shot->At({240, 1580}), {230, 40, 160})) << Describe(shot->At({240, 1580}));
+    const Rgb track = shot->At({700, 1580});
+    EXPECT_TRUE(track.R < background.R && track.B < background.B && track.G < 40) << Describe(track);
 
     // A held button is darker and 5 % smaller than a free one.
     const Rgb free = shot->At({290, 1400}), held = shot->At({790, 1400});

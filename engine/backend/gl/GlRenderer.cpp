@@ -48,7 +48,7 @@ void GlRenderer::Render(int framebufferWidth, int framebufferHeight, unsigned fr
     glScissor(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
     glDisable(GL_CULL_FACE);
 
-    if (Scene* scene = SceneManager::Active()) {
+    if (const Scene* scene = SceneManager::Active()) {
         world->Draw(*scene, Camera::Main(), c);
         ui->Draw(*scene, c);
     }

@@ -13,7 +13,6 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextFit.h"
-#include "engine/ui/UiLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -27,17 +26,8 @@ namespace engine::backend {
 namespace {
 Vec4 Tint(Vec4 c, float shade, float alpha) { return {c.x * shade, c.y * shade, c.z * shade, c.w * alpha}; }
 
-bool IsSliderFill(const SceneObject& object, float& fill) {
-    const SceneObject* area = object.Parent();
-    if (object.Name != "Fill" || !area || area->Name != "Fill Area" || !area->Parent()) return false;
-    const auto* slider = area->Parent()->GetComponent<Slider>();
-    if (!slider) return false;
-    fill = slider->NormalizedValue();
-    return true;
-}
-
-bool HasFillImage(const SceneObject& slider) {
-    const SceneObject* fill = slider.FindPath("Fill Area/Fill");
+bool HasFillImage(const Slider& slider) {
+    const SceneObject* fill = slider.FillObject();
     return fill && fill->GetComponent<Image>();
 }
 } // namespace
@@ -189,7 +179,7 @@ void UiPass::DrawInputField(const InputField& field, const SceneObject& object, 
 
 // --- the walk --------------------------------------------------------------------------
 
-void UiPass::DrawObject(SceneObject& object, State state, RenderContext& context) {
+void UiPass::DrawObject(const SceneObject& object, State state, RenderContext& context) {
     if (!object.ActiveSelf() || object.IsRemoved()) return;
     const auto* rectTransform = object.GetComponent<RectTransform>();
     const Rect rect = rectTransform ? rectTransform->WorldRect() : Rect{};
@@ -214,18 +204,22 @@ void UiPass::DrawObject(SceneObject& object, State state, RenderContext& context
         const auto* slider = object.GetComponent<Slider>();
         const auto* image = object.GetComponent<Image>();
         if (image && image->Enabled) {
-            float fill = 1.0f;
-            IsSliderFill(object, fill);
-            DrawImage(*image, rect, fill, state, context);
+            DrawImage(*image, rect, &object == state.SliderFill ? state.FillShare : 1.0f, state, context);
         } else if (slider && slider->Enabled) {
             FillRoundedRect(state.Map(rect), Vec4(0, 0, 0, 0.35f * state.Alpha), rect.Size().y * 0.5f * state.Scale,
                             context);
         }
-        if (slider && slider->Enabled && !HasFillImage(object) && slider->NormalizedValue() > 0.0f) {
-            Rect fill = rect;
-            fill.Max.x = fill.Min.x + fill.Size().x * slider->NormalizedValue();
-            FillRoundedRect(state.Map(fill), Tint(Vec4(0.35f, 0.8f, 0.4f, 1.0f), state.Shade, state.Alpha),
-                            rect.Size().y * 0.5f * state.Scale, context);
+        if (slider && slider->Enabled) {
+            if (HasFillImage(*slider)) {
+                // Its fill image, further down the walk, covers the value's share.
+                state.SliderFill = slider->FillObject();
+                state.FillShare = slider->NormalizedValue();
+            } else if (slider->NormalizedValue() > 0.0f) {
+                Rect fill = rect;
+                fill.Max.x = fill.Min.x + fill.Size().x * slider->NormalizedValue();
+                FillRoundedRect(state.Map(fill), Tint(ToColor(slider->FillColor), state.Shade, state.Alpha),
+                                rect.Size().y * 0.5f * state.Scale, context);
+            }
         }
         const auto* field = object.GetComponent<InputField>();
         if (field && field->Enabled) {
@@ -247,20 +241,19 @@ void UiPass::DrawObject(SceneObject& object, State state, RenderContext& context
 
 // --- the pass --------------------------------------------------------------------------
 
-void UiPass::Draw(Scene& scene, RenderContext& context) {
-    UiLayout::Apply(scene);
+void UiPass::Draw(const Scene& scene, RenderContext& context) {
     canvases.clear();
     for (const auto& root : scene.Roots())
         if (const auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->Enabled && root->ActiveSelf())
             canvases.push_back(root.get());
-    std::stable_sort(canvases.begin(), canvases.end(), [](SceneObject* a, SceneObject* b) {
+    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
         return a->GetComponent<Canvas>()->SortOrder < b->GetComponent<Canvas>()->SortOrder;
     });
     if (canvases.empty()) return;
 
     glDisable(GL_DEPTH_TEST);
     context.BeginBatch(glm::ortho(0.0f, Screen::Width(), 0.0f, Screen::Height(), -1.0f, 1.0f));
-    for (SceneObject* canvas : canvases) DrawObject(*canvas, State{}, context);
+    for (const SceneObject* canvas : canvases) DrawObject(*canvas, State{}, context);
     context.Batch.Flush();
 }
 

@@ -3,8 +3,10 @@
 // and within one, objects in scene order, a parent before its children; only active
 // objects. Per object: its Image (a picture, or a rounded rectangle of its colour when
 // it has no picture or the picture is missing), then an input field's box and text, then
-// its Text. A held button draws 5 % smaller and darker; a slider's "Fill Area/Fill"
-// image covers the share of the bar that the value covers.
+// its Text. A held button draws 5 % smaller and darker; a slider's fill image (see
+// Slider) covers the share of the bar that the value covers.
+// The pass only reads the scene: the layout it draws is the frame's (UiLayout, run by
+// the engine before render).
 // An input field draws its own text (or placeholder) and caret, styled by a Text on the
 // same object if there is one, so give it no Text child of its own.
 #pragma once
@@ -27,7 +29,7 @@ namespace engine::backend {
 
 class UiPass {
 public:
-    void Draw(Scene& scene, RenderContext& context);
+    void Draw(const Scene& scene, RenderContext& context);
 
 private:
     // Where an object's subtree is drawn: p' = Scale * p + Offset (pressed buttons and
@@ -37,6 +39,9 @@ private:
         Vec2 Offset{0.0f};
         float Alpha = 1.0f;
         float Shade = 1.0f;
+        // The fill image of the slider being drawn, and the share it covers.
+        const SceneObject* SliderFill = nullptr;
+        float FillShare = 1.0f;
         Vec2 Map(Vec2 p) const { return p * Scale + Offset; }
         Rect Map(const Rect& r) const { return {Map(r.Min), Map(r.Max)}; }
         void ScaleAbout(Vec2 centre, float factor);
@@ -51,7 +56,7 @@ private:
         bool Wrap = true; // at the box's width; a fitted text stays on one line
     };
 
-    void DrawObject(SceneObject& object, State state, RenderContext& context);
+    void DrawObject(const SceneObject& object, State state, RenderContext& context);
     void DrawImage(const Image& image, Rect rect, float fill, const State& state, RenderContext& context);
     void DrawInputField(const InputField& field, const SceneObject& object, const Rect& rect, const State& state,
                         RenderContext& context);
@@ -59,7 +64,7 @@ private:
     Vec3 DrawLabel(const Label& label, const Rect& rect, const State& state, RenderContext& context);
     void FillRoundedRect(const Rect& rect, const Vec4& color, float radius, RenderContext& context);
 
-    std::vector<SceneObject*> canvases;
+    std::vector<const SceneObject*> canvases;
 };
 
 } // namespace engine::backend

@@ -25,14 +25,9 @@
 
 namespace engine::backend {
 
-namespace {
-// A trail that jumps further than this between two frames was moved, not flown.
-constexpr float TrailTeleport = 25.0f;
-} // namespace
-
 // --- collecting what to draw -----------------------------------------------------------
 
-void WorldPass::Collect(SceneObject& object, const Pose& parent) {
+void WorldPass::Collect(const SceneObject& object, const Pose& parent) {
     if (!object.ActiveSelf() || object.IsRemoved()) return;
     Pose pose = parent;
     if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
@@ -67,13 +62,9 @@ void WorldPass::Collect(SceneObject& object, const Pose& parent) {
         transparent.push_back({glm::length(centre - cameraPosition), Kind::Line, lines.size(), pose});
         lines.push_back(line);
     }
-    if (auto* trail = object.GetComponent<TrailRenderer>()) {
-        if (trail->Enabled) {
-            transparent.push_back({distance, Kind::Trail, trails.size(), pose});
-            trails.push_back(trail);
-        } else {
-            trail->Samples.clear();
-        }
+    if (const auto* trail = object.GetComponent<TrailRenderer>(); trail && trail->Enabled && trail->Samples().size() >= 2) {
+        transparent.push_back({distance, Kind::Trail, trails.size(), pose});
+        trails.push_back(trail);
     }
     if (const auto* effect = object.GetComponent<ParticleEffect>(); effect && effect->Enabled && effect->PlayCount() > 0) {
         const double age = Time::GameTime() - effect->LastPlayTime();
@@ -160,20 +151,14 @@ void WorldPass::DrawLine(const LineRenderer& line, const Pose& pose, RenderConte
     DrawRibbon(context.Batch, ribbon, cameraPosition);
 }
 
-void WorldPass::DrawTrail(TrailRenderer& trail, const Pose& pose, RenderContext& context) {
+void WorldPass::DrawTrail(const TrailRenderer& trail, const Pose& pose, RenderContext& context) {
+    // The samples are world positions taken by the engine's frame (see TrailRenderer);
+    // an animated ancestor fades the ribbon but does not move its history.
     const double now = Time::GameTime();
-    const Vec3 head = Vec3(pose.Matrix * Vec4(trail.Object().transform.WorldPosition(), 1.0f));
-    auto& samples = trail.Samples;
-    if (!samples.empty() && (now < samples.front().Time || glm::length(head - samples.front().Position) > TrailTeleport))
-        samples.clear();
-    if (samples.empty() || glm::length(head - samples.front().Position) > 1e-3f) samples.push_front({head, now});
     const double length = std::max(1e-3f, trail.Time);
-    while (!samples.empty() && now - samples.back().Time > length) samples.pop_back();
-    if (samples.size() < 2) return;
-
     ribbon.clear();
-    for (const auto& s : samples) {
-        const float t = static_cast<float>((now - s.Time) / length);
+    for (const auto& s : trail.Samples()) {
+        const float t = std::clamp(static_cast<float>((now - s.Time) / length), 0.0f, 1.0f);
         Vec4 c = trail.ColorGradient.Evaluate(t);
         c.w *= pose.Alpha;
         ribbon.push_back({s.Position, c, trail.Width * (1.0f - 0.5f * t)});
@@ -252,7 +237,7 @@ void WorldPass::DrawWorldText(const WorldText& text, const Pose& pose, RenderCon
 
 // --- the pass --------------------------------------------------------------------------
 
-void WorldPass::Draw(Scene& scene, const Camera* camera, RenderContext& context) {
+void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& context) {
     DrawSky(camera, context);
     if (!camera) return;
 

@@ -30,7 +30,7 @@ namespace engine::backend {
 
 class WorldPass {
 public:
-    void Draw(Scene& scene, const Camera* camera, RenderContext& context);
+    void Draw(const Scene& scene, const Camera* camera, RenderContext& context);
 
 private:
     struct Pose {
@@ -51,12 +51,12 @@ private:
         Pose At;
     };
 
-    void Collect(SceneObject& object, const Pose& parent);
+    void Collect(const SceneObject& object, const Pose& parent);
     void DrawSky(const Camera* camera, RenderContext& context);
     void BeginMeshes(RenderContext& context);
     void DrawMesh(const MeshItem& item, RenderContext& context);
     void DrawLine(const LineRenderer& line, const Pose& pose, RenderContext& context);
-    void DrawTrail(TrailRenderer& trail, const Pose& pose, RenderContext& context);
+    void DrawTrail(const TrailRenderer& trail, const Pose& pose, RenderContext& context);
     void DrawParticles(const ParticleEffect& effect, const Pose& pose, RenderContext& context);
     void DrawWorldText(const WorldText& text, const Pose& pose, RenderContext& context);
 
@@ -69,7 +69,7 @@ private:
     std::vector<MeshItem> opaque;
     std::vector<MeshItem> seeThrough;
     std::vector<const LineRenderer*> lines;
-    std::vector<TrailRenderer*> trails;
+    std::vector<const TrailRenderer*> trails;
     std::vector<const ParticleEffect*> effects;
     std::vector<const WorldText*> texts;
     std::vector<Transparent> transparent;
