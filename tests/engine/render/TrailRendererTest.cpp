@@ -15,7 +15,7 @@ constexpr float Dt = 1.0f / 60.0f;
 
 // Flies along +x at 6 units a second.
 struct Flyer : engine::ComponentBase<Flyer> {
-    void Update() override { GetTransform().LocalPosition.x += 6.0f * Dt; }
+    void Update() override { GetTransform().SetLocalPosition(GetTransform().LocalPosition() + engine::Vec3(6.0f * Dt, 0, 0)); }
 };
 
 class TrailRendererTest : public ::testing::Test {
@@ -65,7 +65,7 @@ TEST_F(TrailRendererTest, AGapStartsTheTrailAfresh) {
          [](engine::SceneObject& o, engine::TrailRenderer&) { o.SetActive(true); }},
         {"disabled trail", [](engine::SceneObject&, engine::TrailRenderer& t) { t.Enabled = false; },
          [](engine::SceneObject&, engine::TrailRenderer& t) { t.Enabled = true; }},
-        {"teleport", [](engine::SceneObject& o, engine::TrailRenderer&) { o.transform.LocalPosition.x += 100.0f; },
+        {"teleport", [](engine::SceneObject& o, engine::TrailRenderer&) { o.transform.SetLocalPosition({100.0f, 0.0f, 0.0f}); },
          [](engine::SceneObject&, engine::TrailRenderer&) {}},
     };
     for (const Case& c : cases) {
