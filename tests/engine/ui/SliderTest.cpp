@@ -1,5 +1,6 @@
 // A slider's fill is a handle the slider holds, found by its conventional name in Create,
 // so that the renderer draws it without interpreting names, and a copy finds its own.
+#include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Slider.h"
@@ -18,7 +19,8 @@ engine::SceneObject& BuildBar(engine::Scene& s, const std::string& name, bool wi
 
 class SliderTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::SceneManager::UnloadAll(); }
+    void SetUp() override { engine::EngineContext::Get().Reset(); }
+    void TearDown() override { engine::EngineContext::Get().Reset(); }
 };
 
 TEST_F(SliderTest, FindsItsFillInCreateAndACopyFindsItsOwn) {
