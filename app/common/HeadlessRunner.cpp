@@ -16,7 +16,6 @@
 #include "game/state/DataState.h"
 
 #include <cstdio>
-#include <iostream>
 
 namespace sinkshot {
 
@@ -133,7 +132,11 @@ int HeadlessRunner::Fail(int line, const std::string& reason, int code) const {
     return code;
 }
 
-void HeadlessRunner::PrintDump() const { std::cout << DumpState() << std::endl; }
+void HeadlessRunner::PrintDump() const {
+    const std::string line = DumpState() + "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+}
 
 int HeadlessRunner::Run(const Script& script) { return RunBlock(script, 0, script.Commands.size()); }
 

@@ -6,9 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <cstdio>
 #include <map>
-#include <sstream>
+#include <memory>
 #include <sys/stat.h>
 
 namespace engine {
@@ -39,12 +39,17 @@ std::optional<std::string> Resources::FindFile(const std::string& path, std::ini
     return std::nullopt;
 }
 
+// C stdio, not iostreams: std::ifstream alone brings about 80 KB of iostreams and locale
+// code into the browser build.
 std::optional<std::string> Resources::ReadFile(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(filePath.c_str(), "rb"), &std::fclose);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    std::string bytes;
+    char chunk[16384];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, in.get())) > 0) bytes.append(chunk, n);
+    if (std::ferror(in.get())) return std::nullopt;
+    return bytes;
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
