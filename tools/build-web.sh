@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # build-web.sh: builds the browser version (the "web" CMake preset, Emscripten) and
 # assembles the static site in build/web/site/:
-#   index.html, manifest.webmanifest, icons/, sw.js   (from web/; sw.js gets this
-#                                                      build's version and file list)
-#   sinkshot.js, sinkshot.wasm, sinkshot.data         (the program and its assets)
+#   index.html, manifest.webmanifest, icons/, sw.js   (from web/; index.html gets the
+#                                                      program's file names)
+#   sw-build.js                                       (this build's version and file
+#                                                      list, for sw.js)
+#   sinkshot.HASH.js, sinkshot.HASH.wasm, sinkshot.HASH.data
+#                                                     (the program and its assets, each
+#                                                      named after its content's hash, so
+#                                                      a name can be cached for good)
 #   licenses/                                         (the art's licences)
 # Then prints the download size, raw and compressed.
 # Usage: tools/build-web.sh            (env SINKSHOT_WEB_BUILD=DIR builds elsewhere)
@@ -37,9 +42,8 @@ cmake --build "$build" --target sinkshot
 
 rm -rf "$site"
 mkdir -p "$site/icons" "$site/licenses"
-cp "$root/web/index.html" "$root/web/manifest.webmanifest" "$root/web/reminders.js" "$site/"
+cp "$root/web/manifest.webmanifest" "$root/web/sw.js" "$root/web/reminders.js" "$site/"
 cp "$root"/web/icons/*.png "$site/icons/"
-cp "$build/sinkshot.js" "$build/sinkshot.wasm" "$build/sinkshot.data" "$site/"
 cp "$root/assets/LICENSES.md" "$site/licenses/"
 cp "$root"/assets/Licenses/* "$site/licenses/"
 
@@ -48,19 +52,36 @@ commit=$(git -C "$root" rev-parse --short=12 HEAD 2>/dev/null || echo nogit)
 if [ -n "$(git -C "$root" status --porcelain 2>/dev/null | head -1)" ]; then commit="$commit-dirty"; fi
 version="$commit-$(date -u +%Y%m%dT%H%M%SZ)"
 
-# Everything the game needs offline; the licences are for reading, not for playing.
-python3 - "$root/web/sw.js" "$site" "$version" <<'PY'
-import json, os, sys
-source, site, version = sys.argv[1:4]
-files = ["./", "index.html", "manifest.webmanifest", "reminders.js", "sinkshot.js", "sinkshot.wasm", "sinkshot.data"]
-files += sorted("icons/" + name for name in os.listdir(os.path.join(site, "icons")))
-text = open(source, encoding="utf-8").read()
-for placeholder in ("__BUILD_VERSION__", "__BUILD_FILES__"):
-    if placeholder not in text:
-        sys.exit("build-web: web/sw.js has no " + placeholder)
-text = text.replace("__BUILD_VERSION__", version).replace("__BUILD_FILES__", json.dumps(files))
-with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as out:
+# The program's files under names that carry their content's hash; index.html lists the
+# names (Module.locateFile finds the wasm and the assets package through them), and
+# sw-build.js gives the service worker this build's version and every file it keeps
+# for offline play (the licences are for reading, not for playing).
+python3 - "$root/web/index.html" "$build" "$site" "$version" <<'PY'
+import hashlib, json, os, shutil, sys
+page, build, site, version = sys.argv[1:5]
+names = {}
+for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data"):
+    with open(os.path.join(build, name), "rb") as source:
+        digest = hashlib.sha256(source.read()).hexdigest()[:16]
+    stem, extension = os.path.splitext(name)
+    names[name] = stem + "." + digest + extension
+    shutil.copyfile(os.path.join(build, name), os.path.join(site, names[name]))
+
+text = open(page, encoding="utf-8").read()
+empty = '<script type="application/json" id="sinkshot-files">{}</script>'
+if empty not in text:
+    sys.exit("build-web: web/index.html has no empty sinkshot-files list")
+text = text.replace(empty, empty.replace("{}", json.dumps(names, sort_keys=True)))
+with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as out:
     out.write(text)
+
+immutable = sorted(names.values())
+files = ["./", "index.html", "manifest.webmanifest", "reminders.js"] + immutable
+files += sorted("icons/" + name for name in os.listdir(os.path.join(site, "icons")))
+build_info = {"version": version, "files": files, "immutable": immutable}
+with open(os.path.join(site, "sw-build.js"), "w", encoding="utf-8") as out:
+    out.write("// Written by tools/build-web.sh: this build's version and files, for sw.js.\n")
+    out.write("self.SINKSHOT_BUILD = " + json.dumps(build_info, indent=1) + ";\n")
 with open(os.path.join(site, "build-version.txt"), "w", encoding="utf-8") as out:
     out.write(version + "\n")
 PY

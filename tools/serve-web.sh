@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # serve-web.sh: serves the built site (build/web/site, see tools/build-web.sh) on this
 # machine only, with the MIME types a browser insists on (application/wasm for the
-# wasm, so it can compile while downloading). localhost counts as a secure origin, so
+# wasm, so it can compile while downloading) and the caching headers of the real host:
+# hashed names kept for a year, everything else revalidated (ETag, 304). localhost counts as a secure origin, so
 # the service worker and the install prompt work as on the real host.
 # Usage: tools/serve-web.sh [PORT]     (default 8080, or the next free port up to 8099;
 #        env SINKSHOT_WEB_SITE=DIR serves another folder). Stop with Ctrl-C.
@@ -9,12 +10,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 site=${SINKSHOT_WEB_SITE:-$root/build/web/site}
 port=${1:-${PORT:-8080}}
-if [ ! -f "$site/index.html" ] || [ ! -f "$site/sinkshot.wasm" ]; then
+if [ ! -f "$site/index.html" ] || [ ! -f "$site/sw-build.js" ]; then
   echo "serve-web: no built site in $site; run tools/build-web.sh first" >&2
   exit 1
 fi
 exec python3 - "$site" "$port" <<'PY'
-import functools, http.server, socketserver, sys
+import functools, http.server, os, re, socketserver, sys
 
 site, first_port = sys.argv[1], int(sys.argv[2])
 
@@ -32,10 +33,35 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         ".txt": "text/plain; charset=utf-8",
     }
 
+    # A name that carries its content's hash (sinkshot.0123456789abcdef.wasm) never
+    # changes its bytes, so the browser may keep it for good; the page, the service
+    # worker and the rest are revalidated on every load (a rebuilt site shows up at once,
+    # and the worker, not the HTTP cache, keeps the game offline).
+    HASHED_NAME = re.compile(r"\.[0-9a-f]{16}\.[a-z]+$")
+
+    def send_head(self):
+        self.etag = None  # one handler serves every request of a kept-alive connection
+        path = self.translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        try:
+            st = os.stat(path)
+        except OSError:
+            return super().send_head()
+        self.etag = '"%x-%x"' % (st.st_size, st.st_mtime_ns)
+        self.cache_control = "public, max-age=31536000, immutable" if self.HASHED_NAME.search(path) else "no-cache"
+        if self.headers.get("If-None-Match") == self.etag:
+            self.send_response(304)
+            self.end_headers()
+            return None
+        return super().send_head()
+
     def end_headers(self):
-        # Always revalidate: a rebuilt site shows up on the next load, and the service
-        # worker, not the HTTP cache, is what keeps the game offline.
-        self.send_header("Cache-Control", "no-cache")
+        if getattr(self, "etag", None):
+            self.send_header("ETag", self.etag)
+            self.send_header("Cache-Control", self.cache_control)
+        else:
+            self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
     def log_message(self, format, *args):

@@ -1,12 +1,21 @@
 // Service worker of the browser build: keeps one cache per build version so an
 // installed game opens offline and never mixes files of two builds.
-// The build replaces the two placeholders below: VERSION with a string unique
-// to the build, FILES with a JSON array of the build's file paths relative to
-// this script (for example ["./", "index.html", "sinkshot.js", "sinkshot.wasm"]).
+// This build's version and files come from sw-build.js, which the build writes
+// (tools/build-web.sh) beside this script:
+//   self.SINKSHOT_BUILD = {
+//     version: "...",              unique to the build
+//     files: ["./", "index.html", "sinkshot.<hash>.js", ...],   relative to this script
+//     immutable: ["sinkshot.<hash>.js", ...],   names that carry their content's hash
+//   };
+// Code that sets self.SINKSHOT_BUILD first (a test under Node) loads this file as is.
 "use strict";
 
-const VERSION = "__BUILD_VERSION__";
-const FILES = __BUILD_FILES__;
+if (!self.SINKSHOT_BUILD) importScripts("sw-build.js");
+
+const BUILD = self.SINKSHOT_BUILD;
+const VERSION = BUILD.version;
+const FILES = BUILD.files;
+const IMMUTABLE = new Set(BUILD.immutable || []);
 
 const PREFIX = "sinkshot-";
 const CACHE = PREFIX + VERSION;
@@ -22,13 +31,38 @@ const KEYS = new Set(FILES.map(keyOf));
 const SCOPE_ROOT = keyOf("./");
 const INDEX = keyOf("index.html");
 
-// Everything of this version or nothing: addAll fails whole if one file fails,
-// and 'reload' skips the HTTP cache, which may still hold the previous build.
+// The folder's address and index.html are one document: fetched once, kept under both.
+function sameDocumentAs(file) {
+    return keyOf(file) === INDEX && KEYS.has(SCOPE_ROOT) ? SCOPE_ROOT : null;
+}
+
+// A hashed name always means the same bytes, so the copy the page just fetched into the
+// HTTP cache is this build's: no second download. Any other file is revalidated with
+// the server ('no-cache'), which answers "not modified" for what the page has and sends
+// what it has not, so an older build's page or manifest is never kept.
+function requestFor(file) {
+    return new Request(keyOf(file), { cache: IMMUTABLE.has(file) ? "default" : "no-cache" });
+}
+
+// Everything of this version or nothing: one failed file fails the whole install.
+async function precache() {
+    const cache = await caches.open(CACHE);
+    const fetched = FILES.filter((file) => !sameDocumentAs(file));
+    const responses = await Promise.all(fetched.map(async (file) => {
+        const response = await fetch(requestFor(file));
+        if (!response.ok) throw new Error(`HTTP ${response.status} for ${file}`);
+        return response;
+    }));
+    const stored = fetched.map((file, i) => cache.put(keyOf(file), responses[i].clone()));
+    for (const file of FILES) {
+        const original = sameDocumentAs(file);
+        if (original) stored.push(cache.put(keyOf(file), responses[fetched.indexOf("./")].clone()));
+    }
+    await Promise.all(stored);
+}
+
 self.addEventListener("install", (event) => {
-    event.waitUntil(
-        caches.open(CACHE)
-            .then((cache) => cache.addAll(FILES.map((file) => new Request(keyOf(file), { cache: "reload" }))))
-            .catch((error) => caches.delete(CACHE).then(() => { throw error; })));
+    event.waitUntil(precache().catch((error) => caches.delete(CACHE).then(() => { throw error; })));
 });
 
 // The page asks for this only while it is still loading, never during a game.

@@ -49,17 +49,14 @@ async function openFresh(browser, server, profile, name, safeArea = null) {
     }, safeArea);
   }
   const page = await b.newPage(context);
-  const before = { page: server.bytesSent - server.workerBytesSent, worker: server.workerBytesSent };
+  const before = server.bytesSent;
   await page.goto(server.url);
   const firstFrameMs = await b.waitForFirstFrame(page);
   await page.waitForFunction(() => document.documentElement.dataset.sinkshot === "ready", null, { timeout: 60000 });
   await page.waitForFunction(() => getComputedStyle(document.getElementById("loader")).display === "none", null, { timeout: 60000 });
   await b.frames(page, 10);
   const shot = await page.screenshot({ path: b.outputPath(name) });
-  const served = {
-    page: server.bytesSent - server.workerBytesSent - before.page,
-    worker: server.workerBytesSent - before.worker,
-  };
+  const served = server.bytesSent - before;
   return { context, page, firstFrameMs, served, image: png.decode(shot) };
 }
 
@@ -116,8 +113,7 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
 
   const measured = size.measure(b.SITE);
   console.log(size.format(measured));
-  console.log(`first visit: the page fetched ${phone.served.page} bytes, the service worker's offline copy ` +
-    `${phone.served.worker} more (uncompressed, no HTTP cache on this server)`);
+  console.log(`first visit: the page fetched ${phone.served} bytes (uncompressed) up to its first screen`);
   console.log(`site: ${measured.total.raw} bytes raw, ${measured.total.gzip} gzip, ${measured.total.brotli} brotli`);
   console.log(`first frame after ${phone.firstFrameMs.toFixed(0)} ms (phone), ${desktop.firstFrameMs.toFixed(0)} ms (desktop), ` +
     "headless SwiftShader from a local server");

@@ -3,6 +3,7 @@
 // server gone still draws the game and still reads the stored values.
 "use strict";
 const b = require("./lib/browser");
+const size = require("./lib/size");
 
 b.run("web.Offline", async ({ browser, server }) => {
   const context = await browser.newContext(b.PHONE);
@@ -22,7 +23,9 @@ b.run("web.Offline", async ({ browser, server }) => {
     return { scope: registration.scope, caches: names, files: (await cache.keys()).map((r) => new URL(r.url).pathname) };
   });
   b.check(cached.caches.length === 1, `one build cache expected, found ${JSON.stringify(cached.caches)}`);
-  for (const file of ["/", "/index.html", "/sinkshot.js", "/sinkshot.wasm", "/sinkshot.data", "/manifest.webmanifest"]) {
+  const built = size.buildInfo(b.SITE);
+  b.check(built.immutable.length >= 3, `the build lists no hashed program files: ${JSON.stringify(built)}`);
+  for (const file of ["/", "/index.html", "/manifest.webmanifest", ...built.immutable.map((f) => "/" + f)]) {
     b.check(cached.files.includes(file), `${file} is not cached for offline play (cached: ${cached.files.join(", ")})`);
   }
   await page.evaluate(() => localStorage.setItem("sinkshot:PlayerCoin", "i:77"));

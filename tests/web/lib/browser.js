@@ -19,13 +19,15 @@ const DESKTOP = { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 }
 class SetupError extends Error {}
 
 function checkSite() {
-  for (const file of ["index.html", "sinkshot.js", "sinkshot.wasm", "sinkshot.data", "sw.js"]) {
+  for (const file of ["index.html", "sw.js", "sw-build.js"]) {
     if (!fs.existsSync(path.join(SITE, file))) {
       throw new SetupError(`the web build is missing (${path.join(SITE, file)}); run tools/build-web.sh`);
     }
   }
-  if (fs.readFileSync(path.join(SITE, "sw.js"), "utf8").includes("__BUILD_")) {
-    throw new SetupError("sw.js still has its build placeholders; build the site with tools/build-web.sh");
+  for (const file of require("./size").buildInfo(SITE).immutable) {
+    if (!fs.existsSync(path.join(SITE, file))) {
+      throw new SetupError(`the web build is incomplete (${file} is listed, not there); run tools/build-web.sh`);
+    }
   }
 }
 
@@ -63,7 +65,13 @@ const MIME = {
   ".png": "image/png", ".json": "application/json", ".md": "text/plain", ".txt": "text/plain",
 };
 
-// Serves the site on 127.0.0.1 and counts the bytes it sends (the real download).
+// A name that carries its content's hash (sinkshot.0123456789abcdef.wasm) never changes
+// its bytes: the browser may keep it for good. Everything else is revalidated.
+const HASHED_NAME = /\.[0-9a-f]{16}\.[a-z]+$/;
+
+// Serves the site on 127.0.0.1 with the caching headers of the real host (as
+// tools/serve-web.sh), answering revalidations with 304, and counts the bytes of every
+// body it sends, in total and per path.
 function serve(site = SITE) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, "http://localhost");
@@ -78,20 +86,25 @@ function serve(site = SITE) {
         response.writeHead(404).end();
         return;
       }
-      server.bytesSent += data.length;
-      // The worker's install fetches with cache mode "reload", which sends no-cache.
-      if (/no-cache/.test(request.headers["cache-control"] || "")) server.workerBytesSent += data.length;
       server.requests.push(url.pathname);
-      response.writeHead(200, {
+      const stat = fs.statSync(file);
+      const headers = {
         "Content-Type": MIME[path.extname(file)] || "application/octet-stream",
-        "Content-Length": data.length,
-        "Cache-Control": "no-cache",
-      });
+        "Cache-Control": HASHED_NAME.test(file) ? "public, max-age=31536000, immutable" : "no-cache",
+        ETag: `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`,
+      };
+      if (request.headers["if-none-match"] === headers.ETag) {
+        response.writeHead(304, headers).end();
+        return;
+      }
+      server.bytesSent += data.length;
+      server.bodies[url.pathname] = (server.bodies[url.pathname] || 0) + 1;
+      response.writeHead(200, { ...headers, "Content-Length": data.length });
       response.end(data);
     });
   });
   server.bytesSent = 0;
-  server.workerBytesSent = 0;
+  server.bodies = {};
   server.requests = [];
   return new Promise((resolve, reject) => {
     server.once("error", reject);

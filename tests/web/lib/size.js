@@ -5,13 +5,19 @@ const fs = require("fs");
 const path = require("path");
 const zlib = require("zlib");
 
-// The site's files a first visit fetches, read from the list built into sw.js.
+// The build's own list (sw-build.js): its version, every file the service worker keeps,
+// and which of them carry their content's hash in their name.
+function buildInfo(site) {
+  const text = fs.readFileSync(path.join(site, "sw-build.js"), "utf8");
+  const match = /self\.SINKSHOT_BUILD = (\{[\s\S]*\});/.exec(text);
+  if (!match) throw new Error("sw-build.js in " + site + " has no build list");
+  return JSON.parse(match[1]);
+}
+
+// The site's files a first visit fetches: the worker's two scripts and its list.
 function siteFiles(site) {
-  const sw = fs.readFileSync(path.join(site, "sw.js"), "utf8");
-  const match = /const FILES = (\[[^\]]*\]);/.exec(sw);
-  if (!match) throw new Error("sw.js in " + site + " has no built file list");
-  const files = JSON.parse(match[1]).filter((f) => f !== "./");
-  return ["sw.js", ...files];
+  const files = buildInfo(site).files.filter((f) => f !== "./");
+  return ["sw.js", "sw-build.js", ...files];
 }
 
 function measure(site) {
@@ -40,7 +46,7 @@ function format({ rows, total }) {
   ].join("\n");
 }
 
-module.exports = { measure, format, siteFiles };
+module.exports = { measure, format, siteFiles, buildInfo };
 
 if (require.main === module) {
   const site = process.argv[2];
