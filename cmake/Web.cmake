@@ -17,9 +17,13 @@
 #   --preload-file      the assets as one sinkshot.data fetched beside the wasm (smaller
 #                       than --embed-file, which writes the bytes as JavaScript numbers)
 
+# The optimisation level of the whole program: link-time optimisation generates all code
+# at the link's level, so one level holds for every object (tools/bench-web.sh measures
+# the choices; the README's performance section has the figures).
+set(SINKSHOT_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation level of the browser build (MinSizeRel)")
 set(SINKSHOT_WEB_COMPILE_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine)
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
-  list(APPEND SINKSHOT_WEB_COMPILE_FLAGS -Oz -flto)
+  list(APPEND SINKSHOT_WEB_COMPILE_FLAGS ${SINKSHOT_WEB_OPTIMIZE} -flto)
 endif()
 # Every object of the program must agree on exceptions: the flags go to every target.
 add_compile_options(${SINKSHOT_WEB_COMPILE_FLAGS})
@@ -45,4 +49,18 @@ function(sinkshot_web_executable target)
   # Relink when an asset changes, so sinkshot.data never lags behind assets/.
   file(GLOB_RECURSE assetFiles CONFIGURE_DEPENDS ${SINKSHOT_ASSETS_DIR}/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assetFiles})
+endfunction()
+
+# Link options of the benchmark scenes' timer in the browser (bench/FramesMain.cpp, run by
+# tools/bench-web.sh): the same code and flags as the game, no window; its lines go to
+# the page's console. The assets are where both the game's and the benchmark's scenes
+# look for them.
+function(sinkshot_web_frames_executable target)
+  target_link_options(${target} PRIVATE
+    ${SINKSHOT_WEB_COMPILE_FLAGS}
+    -sENVIRONMENT=web
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=33554432
+    "SHELL:--preload-file ${SINKSHOT_ASSETS_DIR}@/assets"
+    "SHELL:--preload-file ${SINKSHOT_ASSETS_DIR}@${SINKSHOT_ASSETS_DIR}")
 endfunction()
