@@ -1,5 +1,5 @@
 // FirstScreenTest: a first visit loads the game and draws its first screen, on a phone
-// (the canvas fills the screen at the full pixel ratio, with no blur) and on a wide
+// (the canvas fills the screen at the pixel ratio capped at 2, MSAA off) and on a wide
 // desktop window (a centred portrait column between bars of the page's colour); on a
 // phone with a notch the menu keeps clear of the safe-area insets.
 // The screenshots go to test-output/web/; regions are checked for the colours the main
@@ -61,14 +61,17 @@ async function openFresh(browser, server, profile, name, safeArea = null) {
 }
 
 b.run("web.FirstScreen", async ({ browser, server }) => {
-  // Phone: the drawing buffer is CSS size x pixel ratio, and the canvas covers the page.
+  // Phone: the drawing buffer is CSS size x capped pixel ratio, and the canvas covers the page.
   const phone = await openFresh(browser, server, b.PHONE, "first-screen-phone.png");
   const canvas = await phone.page.evaluate(() => {
     const c = document.getElementById("canvas");
     const r = c.getBoundingClientRect();
     return { width: c.width, height: c.height, left: r.left, top: r.top, cssWidth: r.width, cssHeight: r.height };
   });
-  b.check(canvas.width === 1080 && canvas.height === 2340, `phone drawing buffer ${canvas.width}x${canvas.height}, not 1080x2340`);
+  // The drawing buffer is CSS size x the pixel ratio capped at 2 (web/WebCanvas.h).
+  b.check(canvas.width === 720 && canvas.height === 1560, `phone drawing buffer ${canvas.width}x${canvas.height}, not 720x1560`);
+  const multisampled = await phone.page.evaluate(() => document.getElementById("canvas").getContext("webgl2").getContextAttributes().antialias);
+  b.check(multisampled === false, "the phone's canvas multisamples at two pixels per CSS pixel");
   b.check(canvas.left === 0 && canvas.top === 0 && canvas.cssWidth === 360 && canvas.cssHeight === 780,
     `phone canvas does not cover the page: ${JSON.stringify(canvas)}`);
   b.check(phone.image.width === 1080 && phone.image.height === 2340, "phone screenshot is not at the full pixel ratio");

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/backend/gl/GlRenderer.h"
+#include "engine/backend/web/WebCanvas.h"
 #include "engine/core/Log.h"
 
 #include <emscripten/html5.h>
@@ -25,7 +26,7 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     attributes.alpha = EM_FALSE; // an opaque canvas composites faster
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
-    attributes.antialias = EM_TRUE;
+    attributes.antialias = WebCanvas::Layout().Scale < WebCanvas::NoMultisampleScale ? EM_TRUE : EM_FALSE;
     attributes.premultipliedAlpha = EM_TRUE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;

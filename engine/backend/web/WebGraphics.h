@@ -1,5 +1,7 @@
 // WebGraphics: the page's WebGL2 context on "#canvas" (no GLFW: its emulation ignores
-// the pixel ratio) and the shared OpenGL ES 3 renderer of engine/backend/gl on it.
+// the pixel ratio) and the shared OpenGL ES 3 renderer of engine/backend/gl on it,
+// multisampled only below two drawing-buffer pixels per CSS pixel
+// (WebCanvas::NoMultisampleScale).
 #pragma once
 
 namespace engine::backend {
