@@ -272,6 +272,7 @@ CannonController* AutoPlayer::PlayerCannon(engine::Scene& scene) {
 void AutoPlayer::Press() {
     finger = {540.0f, 700.0f};
     heldFor = 0.0f;
+    if (aimError > 0.0f) offset = {errors.Range(-aimError, aimError), errors.Range(-aimError, aimError)};
     engine::Input::QueueTouchDown(0, finger);
     step = Step::Pressed;
 }
@@ -310,8 +311,10 @@ void AutoPlayer::BeforeFrame() {
         Press();
         return;
     }
-    if (const std::optional<Turn> turn = PlanTurn(*scene, *cannon, heldFor, FrameStep()))
-        Steer(turn->Yaw, turn->Barrel, turn->Ready, cannon->rotationSpeed);
+    if (const std::optional<Turn> turn = PlanTurn(*scene, *cannon, heldFor, FrameStep())) {
+        const float speed = cannon->rotationSpeed;
+        Steer(turn->Yaw + offset.x * speed, turn->Barrel + offset.y * speed, turn->Ready, speed);
+    }
 }
 
 } // namespace sinkshot

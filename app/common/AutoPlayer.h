@@ -8,9 +8,15 @@
 // and releases. When a gate that multiplies balls slides near the lane it holds the aim
 // (for at most MaxGateWait seconds) until the ball, fired now, would pass through it,
 // turning a little sideways if that still lands in the top.
+//
+// With an aim error it plays a player of less skill: each shot's release point is off
+// from its aim by an amount drawn uniformly within plus or minus the error on each axis
+// (reference pixels of drag), from a generator of its own, so the game's draws stay as
+// they are and a seed still repeats.
 #pragma once
 
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/RandomStream.h"
 #include "engine/math/MathTypes.h"
 
 class CannonController;
@@ -23,6 +29,9 @@ namespace sinkshot {
 class AutoPlayer {
 public:
     static constexpr float MaxGateWait = 2.0f;
+
+    AutoPlayer() = default;
+    AutoPlayer(float aimErrorPixels, uint64_t seed) : aimError(aimErrorPixels), errors(seed) {}
 
     // Called before every engine frame; queues this frame's input.
     void BeforeFrame();
@@ -39,6 +48,9 @@ private:
     engine::Vec2 finger{0.0f};
     float heldFor = 0.0f;
     engine::ObjectHandle cannonObject;
+    float aimError = 0.0f;
+    engine::RandomStream errors;
+    engine::Vec2 offset{0.0f}; // this shot's error, reference pixels
 };
 
 } // namespace sinkshot

@@ -8,10 +8,12 @@
 #include "app/common/ScriptFile.h"
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
+#include "engine/core/Random.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/WebPlatform.h"
 #include "app/common/Dump.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"
 
@@ -56,7 +58,9 @@ int RunHeadless(const Options& options) {
     auto store = MakeSettingsStore(dataFolder);
     SetUpGame(options, Target::Headless, *store, dataFolder);
     HeadlessRunner runner(options);
-    AutoPlayer autoPlayer;
+    // The error is given in headless screen pixels; the aimer drags in reference pixels.
+    AutoPlayer autoPlayer(options.AimError * 1080.0f / static_cast<float>(options.ScreenWidth),
+                          engine::Random::CurrentSeed() ^ 0xA17E770Bull);
     if (options.Autoplay) runner.BeforeFrame = [&] { autoPlayer.BeforeFrame(); };
     runner.RunFrames(options.Frames);
     const int code = runner.Run(script);
@@ -98,6 +102,9 @@ int RunInBrowser() {
     // Everything the frames use lives on the heap: the browser's loop outlives this call.
     static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeWebSettingsStore();
     engine::backend::UseWebNotificationStorage();
+    engine::DevicePreferences::SetReducedMotion(engine::backend::WebMediaMatches("(prefers-reduced-motion: reduce)"));
+    engine::DevicePreferences::SetPointer(engine::backend::WebMediaMatches("(pointer: coarse)") ? engine::PointerKind::Touch
+                                                                                             : engine::PointerKind::Mouse);
     SetUpGame(options, Target::Web, *store, FindDataFolder(options, Target::Web));
     engine::backend::SetWebDump([] { return DumpState(); });
     static AutoPlayer autoPlayer;

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Analytics.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/platform/FileSettingsStore.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/ui/UiLayout.h"
@@ -79,6 +80,11 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
     const uint64_t seed = ChooseSeed(options, target);
     engine::Random::Seed(seed);
     if (target != Target::Headless || options.Seed) engine::Log::Debug("seed " + std::to_string(seed));
+
+    // The browser reads the system's own setting and its pointer at start; the desktop
+    // points with a mouse; headless texts stay as they are for any device.
+    if (target != Target::Web) engine::DevicePreferences::SetReducedMotion(options.ReducedMotion);
+    if (target == Target::Desktop) engine::DevicePreferences::SetPointer(engine::PointerKind::Mouse);
 
     if (target == Target::Headless)
         engine::Screen::SetAspect(static_cast<float>(options.ScreenHeight) / static_cast<float>(options.ScreenWidth));

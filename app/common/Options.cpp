@@ -8,7 +8,8 @@ namespace sinkshot {
 
 const char* UsageText() {
     return "usage: sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]\n"
-           "                [--script FILE|-] [--autoplay] [--battle] [--frames N] [--dump]\n"
+           "                [--script FILE|-] [--autoplay] [--aim-error PX] [--battle] [--frames N] [--dump]\n"
+           "                [--reduced-motion]\n"
            "       sinkshot --notifications [--data-dir DIR]\n";
 }
 
@@ -33,6 +34,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.Help = true;
         } else if (arg == "--autoplay") {
             o.Autoplay = true;
+        } else if (arg == "--reduced-motion") {
+            o.ReducedMotion = true;
+        } else if (arg == "--aim-error") {
+            if (!value(v)) return std::nullopt;
+            float px = 0;
+            if (!ParseNumber(v, px) || !(px >= 0.0f) || px > 1000.0f || !std::isfinite(px)) {
+                error = "--aim-error takes screen pixels from 0 to 1000, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            o.AimError = px;
         } else if (arg == "--battle") {
             o.Battle = true;
         } else if (arg == "--dump") {

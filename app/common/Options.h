@@ -1,6 +1,7 @@
 // Options: the sinkshot command line.
 //   sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]
-//            [--script FILE|-] [--autoplay] [--battle] [--frames N] [--dump]
+//            [--script FILE|-] [--autoplay] [--aim-error PX] [--battle] [--frames N] [--dump]
+//            [--reduced-motion]
 //   sinkshot --notifications [--data-dir DIR]     lists the pending reminders
 #pragma once
 
@@ -27,6 +28,8 @@ struct Options {
     int ScreenHeight = 1920;
     std::string ScriptPath;     // "-" reads standard input
     bool Autoplay = false;
+    float AimError = 0.0f;      // the autoplayer's release point off by up to this, per axis (screen pixels)
+    bool ReducedMotion = false; // no camera shake, breathing or pulses
     bool Battle = false;
     int64_t Frames = 0;
     bool Dump = false;

@@ -50,4 +50,8 @@ void SetWebDump(std::function<std::string()> dump);
 // page's address, so a player's link cannot switch on the autoplayer or a bare battle.
 std::optional<std::string> WebAutomationOption(const std::string& name);
 
+// Whether a CSS media query of the page matches, as "(prefers-reduced-motion: reduce)"
+// or "(pointer: coarse)" (on other targets: false).
+bool WebMediaMatches(const std::string& query);
+
 } // namespace engine::backend

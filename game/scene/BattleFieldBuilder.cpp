@@ -265,7 +265,7 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     const float pivot = layout.PivotHeight - layout.CapSize.y;
     engine::SceneObject& barrel = cannon.AddChild("Cannon");
     barrel.transform.SetLocalPosition({0.0f, pivot, 0.0f});
-    barrel.transform.SetLocalEulerAngles({0.0f, 0.0f, layout.StartBarrel});
+    barrel.transform.SetLocalEulerAngles({0.0f, 0.0f, isBot ? layout.StartBarrel : layout.PlayerStartBarrel});
     barrel.transform.SetLocalScale({0.3f, layout.BarrelLength * 2.0f, 0.3f});
     Mesh(barrel, engine::PrimitiveMesh::Cylinder, "Materials/CannonBarrel", {60, 60, 70, 255});
     // Under the barrel's scale, local y 0.5 is the tip: BarrelLength from the pivot.

@@ -45,11 +45,20 @@ struct BattleLayout {
     float PivotHeight = 1.05f;
     float BarrelLength = 0.45f;
     float StartYaw = 8.8f;      // the player's cannon; the bot's starts at 0
-    float StartBarrel = 65.0f;
+    float StartBarrel = 65.0f;  // the bot's; its first aiming turns it to the rule's angle
+    // The player's cannon starts flatter than any floor pair needs: its ball strikes the
+    // bot's tower a floor's height and more under the cap and drops into the water in
+    // front of its base, in view, so a player must drag to land one (and a gate's copy,
+    // lifted by at most 0.5, still falls short).
+    float PlayerStartBarrel = 76.0f;
 
     float BlastPower = 10.55f;
-    // Degrees of turn per reference pixel of drag.
-    float RotationSpeed = 0.08f;
+    // Degrees of turn per reference pixel of drag (3 reference pixels a CSS pixel on a
+    // 360-px-wide phone). The narrowest barrel window over all floor pairs is about 3.35
+    // degrees, so 0.032 gives it about 35 CSS pixels of drag (the yaw window about 69),
+    // and every barrel angle a battle needs lies within 53% of a 9:16 screen's height of
+    // the starting aim (tests/game/battle/AimWindowTest.cpp measures both).
+    float RotationSpeed = 0.032f;
 
     float BallScale = 0.28f;    // a sphere collider of radius 0.5: world radius 0.14
     float BallLifetime = 6.0f;

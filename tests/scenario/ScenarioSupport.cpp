@@ -1,5 +1,6 @@
 #include "ScenarioSupport.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -46,9 +47,17 @@ std::vector<std::string> ListFolder(const std::string& path) {
     return names;
 }
 
-RunResult RunGame(const std::vector<std::string>& args, const std::string& script) {
-    const std::string dir = FreshFolder("run-io");
-    const std::string in = dir + "/stdin", out = dir + "/stdout", err = dir + "/stderr";
+namespace {
+
+struct Launched {
+    pid_t Pid = -1;
+    std::string Out, Err;
+};
+
+// Starts `sinkshot --headless ARGS` with its standard streams in files of `dir`.
+Launched Launch(const std::vector<std::string>& args, const std::string& script, const std::string& dir) {
+    const std::string in = dir + "/stdin";
+    Launched launched{-1, dir + "/stdout", dir + "/stderr"};
     WriteFileText(in, script);
     std::vector<std::string> argv = {SINKSHOT_BINARY, "--headless"};
     argv.insert(argv.end(), args.begin(), args.end());
@@ -56,24 +65,46 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& scrip
         argv.push_back("--script");
         argv.push_back("-");
     }
-    RunResult result;
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    launched.Pid = ::fork();
+    if (launched.Pid == 0) {
         std::freopen(in.c_str(), "r", stdin);
-        std::freopen(out.c_str(), "w", stdout);
-        std::freopen(err.c_str(), "w", stderr);
+        std::freopen(launched.Out.c_str(), "w", stdout);
+        std::freopen(launched.Err.c_str(), "w", stderr);
         std::vector<char*> raw;
         for (auto& a : argv) raw.push_back(a.data());
         raw.push_back(nullptr);
         ::execv(raw[0], raw.data());
         std::_Exit(127);
     }
+    return launched;
+}
+
+RunResult Collect(const Launched& launched) {
     int status = 0;
-    ::waitpid(pid, &status, 0);
+    ::waitpid(launched.Pid, &status, 0);
+    RunResult result;
     result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.Out = ReadFileText(out);
-    result.Err = ReadFileText(err);
+    result.Out = ReadFileText(launched.Out);
+    result.Err = ReadFileText(launched.Err);
     return result;
+}
+
+} // namespace
+
+RunResult RunGame(const std::vector<std::string>& args, const std::string& script) {
+    return Collect(Launch(args, script, FreshFolder("run-io")));
+}
+
+std::vector<RunResult> RunGames(const std::vector<std::vector<std::string>>& runs, const std::string& script,
+                                size_t atOnce) {
+    std::vector<RunResult> results(runs.size());
+    for (size_t first = 0; first < runs.size(); first += atOnce) {
+        std::vector<Launched> batch;
+        for (size_t k = first; k < std::min(runs.size(), first + atOnce); ++k)
+            batch.push_back(Launch(runs[k], script, FreshFolder("run-io-" + std::to_string(k))));
+        for (size_t k = 0; k < batch.size(); ++k) results[first + k] = Collect(batch[k]);
+    }
+    return results;
 }
 
 } // namespace scenario

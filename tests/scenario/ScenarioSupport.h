@@ -49,6 +49,9 @@ struct RunResult {
 // Runs `sinkshot --headless ARGS`, feeding `script` on standard input when it is not
 // empty (the arguments then include "--script -").
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script = "");
+// Several runs with one script, `atOnce` of them at a time; results in the order given.
+std::vector<RunResult> RunGames(const std::vector<std::vector<std::string>>& runs, const std::string& script = "",
+                                size_t atOnce = 4);
 
 // A fresh empty folder under the test output, removed first if it exists.
 std::string FreshFolder(const std::string& name);

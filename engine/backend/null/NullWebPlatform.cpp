@@ -24,4 +24,6 @@ void SetWebDump(std::function<std::string()>) {}
 
 std::optional<std::string> WebAutomationOption(const std::string&) { return std::nullopt; }
 
+bool WebMediaMatches(const std::string&) { return false; }
+
 } // namespace engine::backend

@@ -405,6 +405,16 @@ mergeInto(LibraryManager.library, {
     return value === null ? 0 : sinkshotWeb.toHeap(value);
   },
 
+  // Whether a CSS media query matches ("(prefers-reduced-motion: reduce)"); 0 when
+  // the browser cannot tell.
+  sinkshot_web_media_matches: function(query) {
+    try {
+      return window.matchMedia(UTF8ToString(query)).matches ? 1 : 0;
+    } catch (e) {
+      return 0;
+    }
+  },
+
   sinkshot_web_install_hooks__deps: ['$sinkshotWeb', 'free'],
   sinkshot_web_install_hooks: function() {
     Module['sinkshotDump'] = function() {

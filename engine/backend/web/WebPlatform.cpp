@@ -26,6 +26,7 @@
 
 extern "C" {
 char* sinkshot_web_automation_option(const char* name);
+int sinkshot_web_media_matches(const char* query);
 int sinkshot_web_reminder_answer();
 void sinkshot_web_reminder_arm(const char* widget);
 void sinkshot_web_reminder_disarm();
@@ -121,6 +122,8 @@ std::optional<std::string> WebAutomationOption(const std::string& name) {
     std::free(raw);
     return value;
 }
+
+bool WebMediaMatches(const std::string& query) { return sinkshot_web_media_matches(query.c_str()) != 0; }
 
 } // namespace engine::backend
 

@@ -3,7 +3,7 @@
 // lands in the player's top for every floor pair, reached through long sequences of
 // shots; failed rolls mostly miss (measured per floor difference); no ball ever counts
 // against its own side; each preview reaches the opponent's tower; and the player's
-// cannon at its starting aim lands its first ball in the bot's top.
+// cannon at its starting aim falls short, into the water in front of the bot's tower.
 #include "BattleFixture.h"
 
 #include "engine/physics/RigidBody.h"
@@ -196,6 +196,8 @@ TEST_F(BattleGeometryTest, EachPreviewReachesTheOpponentsTowerAtEveryFloorCount)
 
 TEST_F(BattleGeometryTest, BothLanesCrossTheGatesPlaneWhereBothSidesGatesSlide) {
     bot->GetTransform().SetLocalEulerAngles({0.0f, 8.8f, 0.0f}); // after its first turn
+    // The player's cannon at the aim that lands at equal floors (it starts short of it).
+    player->Cannon->transform.SetLocalEulerAngles({0.0f, 0.0f, BattleLayout{}.StartBarrel});
     for (CannonController* cannon : {player, bot}) {
         const engine::Vec3 p0 = cannon->ShotPoint->transform.WorldPosition();
         const engine::Vec3 v = cannon->ShotPoint->transform.Up() * cannon->BlastPower;
@@ -238,17 +240,39 @@ TEST_F(BattleGeometryTest, BothTowersStayLargeOnPortraitScreensAsTheySink) {
     engine::Screen::SetSize(1080.0f, 1920.0f);
 }
 
-TEST_F(BattleGeometryTest, ThePlayersStartingAimLandsItsFirstBallInTheBotsTop) {
+TEST_F(BattleGeometryTest, ThePlayersStartingAimFallsShortIntoTheWaterInView) {
+    // A tap with no drag fires at the starting aim: the ball must not count, and it ends
+    // in the water between the towers, nearer the bot's tower, on screen.
     DataState::GameState = GameState::IN_GAME;
-    bot->Power = 99;
+    bot->Enabled = false;
     engine::Input::QueueTouchDown(0, {540.0f, 800.0f});
     Frames(1);
     engine::Input::QueueTouchUp(0, {540.0f, 800.0f});
     Frames(1);
     ASSERT_EQ(player->CountShotPlayer, 1);
-    ClearGates();
-    Frames(120);
-    EXPECT_EQ(botTower->WeightBalls, DataState::Player->WeightBall);
+    engine::SceneObject* ball = NewestBall();
+    ASSERT_NE(ball, nullptr);
+    const engine::ObjectHandle handle = ball->Handle();
+    const float water = BattleLayout{}.WaterLevel;
+    engine::Vec3 landed{0.0f};
+    for (int i = 0; i < 240 && handle.Get(); ++i) {
+        Frames(1);
+        if (!handle.Get()) break;
+        landed = handle.Get()->transform.WorldPosition();
+        if (landed.y < water + 0.3f) break;
+    }
+    EXPECT_EQ(botTower->WeightBalls, 0.0f);
+    EXPECT_LT(landed.y, water + 0.3f) << "the ball never reached the water";
+    const engine::Vec3 botBase = botTower->Object().transform.WorldPosition();
+    const engine::Vec3 playerBase = playerTower->Object().transform.WorldPosition();
+    EXPECT_GT(landed.x, botBase.x + 1.0f) << "it reached the bot's islet";
+    EXPECT_LT(landed.x, 0.5f * (botBase.x + playerBase.x)) << "it fell nearer the player's tower";
+    const engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(landed);
+    EXPECT_GT(screen.z, 0.0f);
+    EXPECT_GT(screen.x, 0.1f * 1080.0f);
+    EXPECT_LT(screen.x, 0.9f * 1080.0f);
+    EXPECT_GT(screen.y, 0.1f * 1920.0f);
+    EXPECT_LT(screen.y, 0.9f * 1920.0f);
 }
 
 } // namespace
