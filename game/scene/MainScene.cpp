@@ -33,6 +33,7 @@ void Build(engine::Scene& scene) {
 
     BuildBattleField(scene, screens);
     BuildMenuScreens(scene, screens);
+    BuildBattleHud(scene, screens);
 
     engine::SceneObject& managerObject = scene.CreateObject("GameManager");
     auto& manager = managerObject.AddComponent<GameManager>();

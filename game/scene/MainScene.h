@@ -27,3 +27,5 @@ void Build(engine::Scene& scene);
 void BuildBattleField(engine::Scene& scene, const MainScreens& screens);
 void RegisterBattleTemplates();
 void BuildMenuScreens(engine::Scene& scene, const MainScreens& screens);
+// After the field and the menus: the battle screen's HUD reads both.
+void BuildBattleHud(engine::Scene& scene, const MainScreens& screens);
