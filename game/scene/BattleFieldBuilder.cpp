@@ -18,11 +18,18 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/AnimatedTexture.h"
+#include "game/battle/CameraShake.h"
 #include "game/battle/CannonController.h"
+#include "game/battle/CannonGauges.h"
+#include "game/battle/SplashWatcher.h"
+#include "game/battle/TowerFeedback.h"
 #include "game/battle/DrawProjection.h"
+#include "game/battle/FloorBands.h"
 #include "game/battle/TowerController.h"
 #include "game/battle/TowerTopController.h"
 #include "game/scene/UiFactory.h"
@@ -123,6 +130,13 @@ void BuildMiddle(engine::SceneObject& root, const BattleLayout& layout, const To
     block.transform.SetLocalPosition({0.0f, 0.5f, 0.0f});
     Mesh(block, engine::PrimitiveMesh::Box, style.Material, style.Fallback);
     SolidBox(block, style.Layer);
+    // A band at each joint between two floors, so the floors can be counted; FloorBands
+    // hides each as the floor above it falls.
+    for (int floor = 1; floor < TowerDimensions::FloorCount; ++floor)
+        Decor(root, "FloorBand", engine::PrimitiveMesh::Box, style.Accent, style.AccentFallback,
+              {0.0f, static_cast<float>(floor) * TowerDimensions::FloorHeight, 0.0f},
+              {layout.MiddleSize.x + 0.04f, 0.045f, layout.MiddleSize.y + 0.04f});
+    root.AddComponent<FloorBands>();
 }
 
 // Bands under and around the cap, and a thin white rim along the cap's edges, flush
@@ -180,9 +194,11 @@ void BuildFloatingScore(engine::SceneObject& root, const BattleLayout& layout, b
 }
 
 // The confetti of a victory, hidden until the tower's side wins.
-engine::SceneObject& BuildConfetti(engine::SceneObject& root) {
+// The confetti falls where the camera sees it: just over the bot's cannon, and for the
+// player's tower (under the camera) out over the lane in front of it.
+engine::SceneObject& BuildConfetti(engine::SceneObject& root, bool isBot) {
     engine::SceneObject& confetti = root.AddChild("ConfettiVictory");
-    confetti.transform.SetLocalPosition({0.0f, 5.5f, 0.0f});
+    confetti.transform.SetLocalPosition(isBot ? engine::Vec3{0.0f, 3.6f, 0.3f} : engine::Vec3{-3.2f, 3.4f, 0.2f});
     auto& particles = confetti.AddComponent<engine::ParticleEffect>();
     particles.Preset = engine::ParticlePreset::Confetti;
     particles.Loop = true;
@@ -201,11 +217,12 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     BuildMiddle(root, layout, style);
     engine::SceneObject& top = BuildTop(root, layout, style);
     BuildFloatingScore(root, layout, isBot);
-    engine::SceneObject& confetti = BuildConfetti(root);
+    engine::SceneObject& confetti = BuildConfetti(root, isBot);
 
     auto& controller = root.AddComponent<TowerController>();
     controller.IsBot = isBot;
     controller.ConfettiVictory = &confetti;
+    root.AddComponent<TowerFeedback>().WaterLevel = layout.WaterLevel;
     return {&root, &top, &controller};
 }
 
@@ -216,22 +233,48 @@ struct Bars {
     engine::SceneObject* Fever = nullptr;
 };
 
+// The player's bars are larger than the bot's and explain themselves: a "READY" plate
+// over the reload bar while the cannon can fire, the fever gauge cut into its five
+// shots, glowing under "BIG BALL!" when the next ball is big (CannonGauges).
 Bars BuildBars(engine::SceneObject& screen, bool isBot) {
     engine::SceneObject& group = UiFactory::Stretch(screen, isBot ? "BotBars" : "PlayerBars");
     const engine::Color32 back{30, 30, 40, 200};
+    const engine::Vec2 reloadSize = isBot ? engine::Vec2{150.0f, 22.0f} : engine::Vec2{230.0f, 34.0f};
+    const engine::Vec2 feverSize = isBot ? engine::Vec2{150.0f, 16.0f} : engine::Vec2{230.0f, 24.0f};
 
-    engine::SceneObject& reload = UiFactory::Rect(group, "ReloadBar", {0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 22.0f});
+    engine::SceneObject& reload = UiFactory::Rect(group, "ReloadBar", {0.0f, 0.0f}, {0.0f, 0.0f}, reloadSize);
     auto& slider = reload.AddComponent<engine::Slider>();
-    UiFactory::Panel(UiFactory::Stretch(reload, "Background"), back, 11.0f);
+    UiFactory::Panel(UiFactory::Stretch(reload, "Background"), back, reloadSize.y * 0.5f);
     engine::SceneObject& area = UiFactory::Stretch(reload, "Fill Area", 3.0f);
-    UiFactory::Panel(UiFactory::Stretch(area, "Fill"), {255, 255, 255, 255}, 8.0f);
+    UiFactory::Panel(UiFactory::Stretch(area, "Fill"), {255, 255, 255, 255}, reloadSize.y * 0.5f - 3.0f);
 
-    engine::SceneObject& fever = UiFactory::Rect(group, "FeverBar", {0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 16.0f});
-    UiFactory::Panel(UiFactory::Stretch(fever, "Background"), back, 8.0f);
-    auto& fill = UiFactory::Panel(UiFactory::Stretch(fever, "Fill", 2.0f), CannonController::FeverColor, 6.0f);
+    engine::SceneObject& fever = UiFactory::Rect(group, "FeverBar", {0.0f, 0.0f}, {0.0f, 0.0f}, feverSize);
+    engine::SceneObject& glow = UiFactory::Stretch(fever, "Glow", -7.0f);
+    auto& glowImage = UiFactory::Panel(glow, {255, 230, 90, 200}, feverSize.y * 0.5f + 7.0f);
+    glowImage.Enabled = false;
+    UiFactory::Panel(UiFactory::Stretch(fever, "Background"), back, feverSize.y * 0.5f);
+    auto& fill = UiFactory::Panel(UiFactory::Stretch(fever, "Fill", 2.0f), CannonController::FeverColor, feverSize.y * 0.5f - 2.0f);
     fill.Type = engine::ImageType::Filled;
     fill.Fill = engine::FillMethod::Horizontal;
     fill.SetFillAmount(0.0f);
+    // Four notches make five steps, one a normal shot.
+    for (int i = 1; i < 5; ++i)
+        UiFactory::Panel(UiFactory::Rect(fever, "Step", {0.2f * static_cast<float>(i), 0.5f}, {0.0f, 0.0f},
+                                         {4.0f, feverSize.y - 2.0f}),
+                         back, 0.0f);
+
+    if (!isBot) {
+        auto& gauges = group.AddComponent<CannonGauges>();
+        engine::SceneObject& ready = UiFactory::Stretch(reload, "Ready");
+        UiFactory::Panel(ready, {62, 204, 88, 255}, reloadSize.y * 0.5f);
+        UiFactory::Label(UiFactory::Stretch(ready, "Text"), "READY", 30.0f, {255, 255, 255, 255});
+        gauges.Ready = &ready;
+        gauges.FeverGlow = &glowImage;
+        engine::SceneObject& bigBall = UiFactory::Rect(fever, "BigBall", {0.5f, 0.0f}, {0.0f, -30.0f}, {300.0f, 40.0f});
+        UiFactory::Label(bigBall, "BIG BALL!", 34.0f, {255, 230, 90, 255});
+        bigBall.SetActive(false);
+        gauges.BigBall = &bigBall;
+    }
     return {&slider, &fever};
 }
 
@@ -301,10 +344,35 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     controller.FeverBar = bars.Fever;
     controller.FeverBarPosition = &feverAnchor;
     controller.IsBot = isBot;
+    if (auto* gauges = bars.Reload->Object().Parent()->GetComponent<CannonGauges>()) gauges->Cannon = &controller;
 
     auto& projection = cannon.AddComponent<DrawProjection>();
     projection.CollidableLayers = isBot ? layout.BotMask() : layout.PlayerMask();
     return controller;
+}
+
+// The far sea fades into a pale haze toward the top of the screen, whatever its aspect:
+// strips of the sky's horizon colour, ever less see-through, over the top of the view,
+// on a canvas of their own drawn under every screen (and past the safe area, to the
+// screen's very edge). The world below them is untouched: only the look.
+void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
+    engine::SceneObject& haze = UiFactory::Screen(scene, "SkyHaze", -1);
+    haze.GetComponent<engine::Canvas>()->SafeAreaAware = false;
+    const engine::Color32 sky = layout.SkyColor;
+    const auto pale = [](uint8_t c) { return static_cast<uint8_t>(c + (255 - c) * 0.35f); };
+    constexpr int Strips = 32;
+    constexpr float Start = 0.74f; // of the screen's height, from the bottom
+    for (int i = 0; i < Strips; ++i) {
+        const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(Strips);
+        engine::SceneObject& strip = UiFactory::Stretch(haze, "Haze");
+        auto& rect = *strip.GetComponent<engine::RectTransform>();
+        rect.AnchorMin = {0.0f, Start + (1.0f - Start) * static_cast<float>(i) / Strips};
+        rect.AnchorMax = {1.0f, Start + (1.0f - Start) * static_cast<float>(i + 1) / Strips};
+        rect.SizeDelta = {0.0f, 1.0f}; // a pixel of overlap, so no seam shows between strips
+        // The haze thickens smoothly upward, from nothing to almost the sky itself.
+        const float target = 0.92f * u * u;
+        UiFactory::Panel(strip, {pale(sky.r), pale(sky.g), pale(sky.b), static_cast<uint8_t>(255.0f * target)}, 0.0f);
+    }
 }
 
 } // namespace
@@ -318,6 +386,7 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.FieldOfView = layout.CameraFieldOfView;
     camera.Background = layout.SkyColor;
+    cameraObject.AddComponent<CameraShake>();
 
     // A warm sun from behind the camera's shoulder, so the faces the player sees are lit.
     auto& light = scene.CreateObject("Directional Light").AddComponent<engine::Light>();
@@ -328,11 +397,10 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     engine::SceneObject& water = scene.CreateObject("Water");
     water.transform.SetLocalPosition({0.0f, layout.WaterLevel - 0.5f, 0.0f});
     water.transform.SetLocalScale({80.0f, 1.0f, 80.0f});
-    Mesh(water, engine::PrimitiveMesh::Box, "Materials/Water", {36, 150, 238, 255});
+    // Only the collider: the open sea below draws the water everywhere, so no seam
+    // shows where the near water would meet it.
     SolidBox(water, BattleLayout::GroundLayer);
-    auto& waves = water.AddComponent<AnimatedTexture>();
-    waves.SpeedX = 0.03f;
-    waves.SpeedY = 0.015f;
+    water.AddComponent<SplashWatcher>().WaterLevel = layout.WaterLevel;
     // The sea beyond the water's collider, so the horizon shows no edge.
     engine::SceneObject& sea = scene.CreateObject("OpenSea");
     sea.transform.SetLocalPosition({0.0f, layout.WaterLevel - 0.53f, 0.0f});
@@ -341,8 +409,10 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     auto& seaRenderer = Mesh(sea, engine::PrimitiveMesh::Box, "Materials/OpenSea", {40, 170, 230, 255});
     seaRenderer.GetMaterial().TextureScale = engine::Vec2(380.0f / 80.0f);
     auto& seaWaves = sea.AddComponent<AnimatedTexture>();
-    seaWaves.SpeedX = waves.SpeedX;
-    seaWaves.SpeedY = waves.SpeedY;
+    seaWaves.SpeedX = 0.03f;
+    seaWaves.SpeedY = 0.015f;
+
+    BuildHaze(scene, layout);
 
     const TowerParts bot = BuildTower(scene, layout, true);
     const TowerParts player = BuildTower(scene, layout, false);

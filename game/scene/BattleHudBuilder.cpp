@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/CrushBanner.h"
 #include "game/battle/TowerController.h"
 #include "game/menus/FindingOpponentManager.h"
 #include "game/scene/MainScene.h"
@@ -50,6 +51,24 @@ BattleHud::Side BuildCard(engine::SceneObject& hud, bool isBot, TowerController*
     return side;
 }
 
+// Across the middle of the screen, over both towers' tops, for the 3 s of the crush.
+void BuildCrushBanner(engine::SceneObject& hud, const BattleHud& display) {
+    auto& banner = hud.AddComponent<CrushBanner>();
+    banner.PlayerTower = display.Player.Tower;
+    banner.BotTower = display.Bot.Tower;
+    banner.PlayerName = display.Player.Name;
+    banner.BotName = display.Bot.Name;
+    engine::SceneObject& panel = PanelAt(hud, "CrushBanner", {0.5f, 0.5f}, {0.0f, 260.0f}, {1000.0f, 300.0f},
+                                         {200, 36, 48, 235}, 40.0f);
+    banner.Banner = &panel;
+    banner.Panel = panel.GetComponent<engine::Image>();
+    TextAt(panel, "Crushed", {0.5f, 1.0f}, {0.0f, -70.0f}, {940.0f, 70.0f}, "TOWER CRUSHED!", 58.0f,
+           MenuWidgets::Colors::White);
+    banner.Title = &TextAt(panel, "Winner", {0.5f, 0.0f}, {0.0f, 100.0f}, {940.0f, 130.0f}, "", 100.0f,
+                           MenuWidgets::Colors::White);
+    panel.SetActive(false);
+}
+
 } // namespace
 
 void BuildBattleHud(engine::Scene& scene, const MainScreens& screens) {
@@ -65,6 +84,7 @@ void BuildBattleHud(engine::Scene& scene, const MainScreens& screens) {
     display.LowGlow->Enabled = false;
     display.Player = BuildCard(hud, false, playerTower->GetComponent<TowerController>(), nullptr);
     display.Bot = BuildCard(hud, true, botTower->GetComponent<TowerController>(), &display.BotFlag);
+    BuildCrushBanner(hud, display);
     if (screens.FindingOpponentMenu)
         if (auto* search = screens.FindingOpponentMenu->GetComponent<FindingOpponentManager>()) {
             display.SearchPseudo = search->BotPlayerPseudo;

@@ -15,6 +15,7 @@
 #include "game/battle/BoostsController.h"
 #include "game/battle/CannonController.h"
 #include "game/battle/DestroyObject.h"
+#include "game/battle/GateLook.h"
 
 #include <memory>
 
@@ -53,6 +54,21 @@ std::unique_ptr<engine::SceneObject> BuildBoost() {
     auto& mesh = frame.AddComponent<engine::MeshRenderer>();
     mesh.Mesh = engine::PrimitiveMesh::Box;
     mesh.SetMaterial(engine::Resources::LoadMaterialOr("Materials/Gate", {0, 224, 255, 140}));
+    // A solid frame around the pane, in the side's colour (GateLook), so a gate reads as
+    // a gate and as the player's or the bot's. Own x is height, own y is across the lane.
+    const float edge = 0.1f;
+    for (float side : {-0.5f, 0.5f}) {
+        for (bool acrossTheLane : {false, true}) {
+            engine::SceneObject& border = gate->AddChild("Border");
+            border.transform.SetLocalPosition(acrossTheLane ? engine::Vec3{side * 1.3f, 0.0f, 0.0f}
+                                                           : engine::Vec3{0.0f, side * 1.3f, 0.0f});
+            border.transform.SetLocalScale(acrossTheLane ? engine::Vec3{edge, 1.3f + edge, 0.12f}
+                                                        : engine::Vec3{1.3f + edge, edge, 0.12f});
+            auto& borderMesh = border.AddComponent<engine::MeshRenderer>();
+            borderMesh.Mesh = engine::PrimitiveMesh::Box;
+        }
+    }
+    gate->AddComponent<GateLook>();
 
     engine::SceneObject& label = gate->AddChild("Text");
     label.transform.SetLocalPosition({0.9f, 0.0f, 0.0f});

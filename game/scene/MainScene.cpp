@@ -1,7 +1,9 @@
 #include "game/scene/MainScene.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "game/battle/EffectsRandom.h"
 #include "game/scene/MenuScreens.h"
 #include "game/scene/UiFactory.h"
 #include "game/state/GameManager.h"
@@ -14,6 +16,8 @@ void Register() {
 }
 
 void Build(engine::Scene& scene) {
+    // Every build starts the effects from the game's seed, so a run's pictures repeat.
+    EffectsRandom::Reseed(engine::Random::CurrentSeed());
     MainScreens screens;
     screens.MainMenu = &UiFactory::Screen(scene, "MainMenu", 10);
     screens.FindingOpponentMenu = &UiFactory::Screen(scene, "FindingOpponentMenu", 10);

@@ -3,7 +3,9 @@
 // trophies and flag flick through the draws.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/menus/FindingOpponentManager.h"
+#include "game/menus/SearchFoundMoment.h"
 #include "game/scene/MenuScreens.h"
 #include "game/scene/MenuWidgets.h"
 #include "game/scene/UiFactory.h"
@@ -17,9 +19,11 @@ void BuildFindingOpponentMenu(engine::SceneObject& screen) {
     auto& search = screen.AddComponent<FindingOpponentManager>();
     const engine::Vec2 centre{0.5f, 0.5f};
 
-    TextAt(screen, "SearchTitle", {0.5f, 1.0f}, {0.0f, -220.0f}, {1000.0f, 110.0f}, "SEARCHING...", 100.0f,
-           Colors::Yellow);
-    TextAt(screen, "SearchHint", {0.5f, 1.0f}, {0.0f, -320.0f}, {1000.0f, 60.0f}, "Looking for a worthy opponent", 48.0f);
+    auto& moment = screen.AddComponent<SearchFoundMoment>();
+    moment.Search = &search;
+    moment.Title = &TextAt(screen, "SearchTitle", {0.5f, 1.0f}, {0.0f, -220.0f}, {1000.0f, 110.0f}, "SEARCHING...", 100.0f,
+                           Colors::Yellow);
+    moment.Hint = &TextAt(screen, "SearchHint", {0.5f, 1.0f}, {0.0f, -320.0f}, {1000.0f, 60.0f}, "Looking for a worthy opponent", 48.0f);
 
     engine::SceneObject& player = PanelAt(screen, "PlayerCard", centre, {0.0f, 360.0f}, {860.0f, 300.0f}, Colors::Blue, 48.0f);
     TextAt(player, "YouLabel", {0.5f, 1.0f}, {0.0f, -45.0f}, {800.0f, 50.0f}, "YOU", 44.0f, Colors::Yellow);
@@ -32,6 +36,7 @@ void BuildFindingOpponentMenu(engine::SceneObject& screen) {
     TextAt(screen, "Versus", centre, {0.0f, 100.0f}, {400.0f, 200.0f}, "VS", 180.0f, Colors::Yellow);
 
     engine::SceneObject& bot = PanelAt(screen, "BotCard", centre, {0.0f, -250.0f}, {860.0f, 400.0f}, Colors::Red, 48.0f);
+    moment.Card = bot.GetComponent<engine::RectTransform>();
     engine::SceneObject& flag = PictureAt(bot, "BotPlayerCountry", centre, {0.0f, 105.0f}, {200.0f, 140.0f}, "");
     flag.GetComponent<engine::Image>()->CornerRadius = 16.0f; // a blank card until the first draw
     search.BotPlayerCountry = flag.GetComponent<engine::Image>();

@@ -2,6 +2,7 @@
 // rank panel and the prompt, disabled until a tap may leave.
 #include "engine/core/SceneObject.h"
 #include "game/menus/LoseMenuManager.h"
+#include "game/menus/PressFeedback.h"
 #include "game/scene/MenuScreens.h"
 #include "game/scene/MenuWidgets.h"
 #include "game/scene/UiFactory.h"
@@ -33,6 +34,7 @@ void BuildLoseMenu(engine::SceneObject& screen) {
     lose.TapToRetry = &TextAt(screen, "TapToRetry", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f}, "TAP TO RETRY",
                               100.0f, Colors::White);
     lose.TapToRetry->Enabled = false;
+    lose.TapToRetry->Object().AddComponent<PressFeedback>();
 }
 
 } // namespace MenuScreens

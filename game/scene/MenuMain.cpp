@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "game/menus/MainMenuManager.h"
+#include "game/menus/PressFeedback.h"
 #include "game/menus/SettingsMenu.h"
 #include "game/menus/SettingsMenuItem.h"
 #include "game/scene/MenuScreens.h"
@@ -73,6 +74,7 @@ void BuildMainMenu(engine::SceneObject& screen) {
         ButtonAt(screen, "SettingsButton", TopRight, {-100.0f, -90.0f}, {130.0f, 130.0f}, Colors::Purple, "", 0.0f);
     CogIcon(settings, {0.0f, 0.0f}, 100.0f);
     menu.SettingsButton = &settings;
+    settings.AddComponent<PressFeedback>();
 
     engine::SceneObject& popOut = UiFactory::Stretch(screen, "SettingsMenu");
     auto& settingsMenu = popOut.AddComponent<SettingsMenu>();
@@ -96,6 +98,7 @@ void BuildMainMenu(engine::SceneObject& screen) {
     menu.ResistanceItem = &UpgradeCard(screen, "ResistanceItem", 0.0f, Colors::Orange, "TOWER", TowerIcon);
     menu.BallWeightItem = &UpgradeCard(screen, "BallWeightItem", 345.0f, Colors::Pink, "BALL", CannonBallIcon);
     menu.PlayButton = &ButtonAt(screen, "PlayButton", Bottom, {0.0f, 230.0f}, {780.0f, 230.0f}, Colors::Green, "PLAY", 130.0f);
+    menu.PlayButton->AddComponent<PressFeedback>().Breathe = true;
 }
 
 } // namespace MenuScreens

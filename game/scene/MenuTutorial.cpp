@@ -1,6 +1,10 @@
 // MenuTutorial: what a first-time player needs before the first battle, one rule a row
 // with a drawn sign, and the invitation to tap. Any lifted finger starts the countdown.
 #include "engine/core/SceneObject.h"
+#include "engine/platform/DevicePreferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/menus/DragHint.h"
 #include "game/scene/MenuScreens.h"
 #include "game/scene/MenuWidgets.h"
 #include "game/scene/UiFactory.h"
@@ -18,6 +22,8 @@ struct Rule {
     const char* Text;
 };
 
+// The first two rules speak of the device in hand: a finger on a touch screen (and
+// headless, where today's texts stay), the mouse on a desktop.
 constexpr Rule Rules[] = {
     {"RuleAim", "1", MenuWidgets::Colors::Blue, "Drag your finger to aim the cannon"},
     {"RuleFire", "2", MenuWidgets::Colors::Green, "Lift your finger to fire"},
@@ -25,6 +31,28 @@ constexpr Rule Rules[] = {
     {"RuleBigBall", "6", MenuWidgets::Colors::Pink, "Every sixth shot is a BIG ball: double weight!"},
     {"RuleGates", "x2", MenuWidgets::Colors::Purple, "Fire through the gates to multiply your balls"},
 };
+
+// Between the rules and the prompt: an arrow pointing down (a drag down lifts the barrel
+// and sends the ball farther: the cannon starts short of the tower) and a fingertip that
+// drags along it.
+void BuildDragHint(engine::SceneObject& screen) {
+    engine::SceneObject& hint = UiFactory::Rect(screen, "DragHint", {0.5f, 0.5f}, {0.0f, -575.0f}, {700.0f, 200.0f});
+    const engine::Vec2 from{0.0f, 75.0f}, to{0.0f, -75.0f};
+    const engine::Vec2 d = to - from;
+    // The shaft as a row of dots (a rotated bar is not a widget), then the head.
+    for (int i = 0; i <= 6; ++i) {
+        const engine::Vec2 p = from + d * (static_cast<float>(i) / 6.0f);
+        Dot(hint, "Track", p, 18.0f, {255, 255, 255, 150});
+    }
+    Dot(hint, "Head", to, 44.0f, Colors::Yellow);
+    engine::SceneObject& hand = Dot(hint, "Hand", from, 90.0f, {255, 255, 255, 255});
+    Dot(hand, "Tip", {0.0f, 0.0f}, 50.0f, Colors::Blue);
+    auto& motion = hint.AddComponent<DragHint>();
+    motion.Hand = hand.GetComponent<engine::RectTransform>();
+    motion.HandImage = hand.GetComponent<engine::Image>();
+    motion.From = from;
+    motion.To = to;
+}
 
 } // namespace
 
@@ -37,21 +65,25 @@ void BuildTutorialMenu(engine::SceneObject& screen) {
     TextAt(screen, "TutorialGoal", {0.5f, 1.0f}, {0.0f, -320.0f}, {960.0f, 70.0f},
            "Sink the enemy tower before it sinks yours!", 48.0f);
 
-    const float rowHeight = 190.0f;
-    const float firstY = 2.0f * rowHeight;
+    const bool mouse = engine::DevicePreferences::Pointer() == engine::PointerKind::Mouse;
+    const float rowHeight = 172.0f;
+    const float firstY = 2.0f * rowHeight + 60.0f;
     for (size_t i = 0; i < std::size(Rules); ++i) {
-        const Rule& rule = Rules[i];
+        Rule rule = Rules[i];
+        if (mouse && i == 0) rule.Text = "Drag with the mouse to aim the cannon";
+        if (mouse && i == 1) rule.Text = "Let go of the mouse button to fire";
         const float y = firstY - rowHeight * static_cast<float>(i);
         engine::SceneObject& row =
-            PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {960.0f, 160.0f}, Colors::Card, 40.0f);
+            PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {960.0f, 150.0f}, Colors::Card, 40.0f);
         engine::SceneObject& badge = Dot(row, "Sign", {-380.0f, 0.0f}, 120.0f, rule.Color);
         UiFactory::Label(UiFactory::Stretch(badge, "Text"), rule.Sign, 60.0f);
         TextAt(row, "Text", {0.5f, 0.5f}, {95.0f, 0.0f}, {730.0f, 150.0f}, rule.Text, 46.0f, Colors::Ink,
                engine::TextAlign::Left);
     }
 
-    TextAt(screen, "TapToStart", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f}, "TAP TO START", 110.0f,
-           Colors::Green);
+    BuildDragHint(screen);
+    TextAt(screen, "TapToStart", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f}, mouse ? "CLICK TO START" : "TAP TO START",
+           110.0f, Colors::Green);
 }
 
 } // namespace MenuScreens

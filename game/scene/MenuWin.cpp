@@ -2,6 +2,7 @@
 // where the burst's coins land), the title, the rewards card (the burst springs from
 // its coin), the rank panel and the prompt, disabled until a tap may leave.
 #include "engine/core/SceneObject.h"
+#include "game/menus/PressFeedback.h"
 #include "game/menus/WinMenuManager.h"
 #include "game/progression/CoinReward.h"
 #include "game/scene/MenuScreens.h"
@@ -22,7 +23,7 @@ void BuildWinMenu(engine::SceneObject& screen) {
     win.CoinCount = coins.Number;
     win.TrophyCount = CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", topLeft, {530.0f, -90.0f}).Number;
 
-    TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 190.0f}, "VICTORY!", 170.0f, Colors::Yellow);
+    TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 190.0f}, "VICTORY!", 170.0f, Colors::White);
 
     engine::SceneObject& rewards = PanelAt(screen, "Rewards", centre, {0.0f, 330.0f}, {860.0f, 260.0f}, Colors::Card, 48.0f);
     PictureAt(rewards, "TrophyIcon", centre, {-300.0f, 0.0f}, {130.0f, 130.0f}, TrophyIcon);
@@ -45,6 +46,7 @@ void BuildWinMenu(engine::SceneObject& screen) {
     win.TapToContinue = &TextAt(screen, "TapToContinue", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f},
                                 "TAP TO CONTINUE", 100.0f, Colors::White);
     win.TapToContinue->Enabled = false;
+    win.TapToContinue->Object().AddComponent<PressFeedback>();
 }
 
 } // namespace MenuScreens

@@ -24,7 +24,7 @@ TEST_F(BattleDumpTest, BothSidesTowersAndCannonsAreRead) {
     EXPECT_FLOAT_EQ(cannons["player"]["Fever"].get<float>(), 0.2f);
     EXPECT_EQ(cannons["player"]["CountShot"], 1);
     EXPECT_NEAR(cannons["player"]["Yaw"].get<float>(), 8.8f, 1e-4f);
-    EXPECT_NEAR(cannons["player"]["Barrel"].get<float>(), 65.0f, 1e-4f);
+    EXPECT_NEAR(cannons["player"]["Barrel"].get<float>(), BattleLayout{}.PlayerStartBarrel, 1e-4f);
     EXPECT_EQ(cannons["bot"]["IsReload"], true);
     EXPECT_EQ(cannons["bot"]["CountShot"], 0);
     EXPECT_EQ(cannons["bot"]["Yaw"], 0.0f);

@@ -1,0 +1,23 @@
+#include "game/battle/CannonGauges.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DevicePreferences.h"
+#include "engine/ui/Image.h"
+#include "game/battle/CannonController.h"
+
+#include <cmath>
+
+void CannonGauges::Update() {
+    if (!Cannon) return;
+    if (Ready && Ready->ActiveSelf() != Cannon->IsReload) Ready->SetActive(Cannon->IsReload);
+    const bool big = Cannon->FillImage && Cannon->IsFever();
+    if (BigBall && BigBall->ActiveSelf() != big) BigBall->SetActive(big);
+    if (FeverGlow) {
+        FeverGlow->Enabled = big;
+        const float pulse = engine::DevicePreferences::ReducedMotion()
+                                ? 0.8f
+                                : 0.55f + 0.35f * std::sin(static_cast<float>(engine::Time::GameTime()) * 8.0f);
+        FeverGlow->Color.a = static_cast<uint8_t>(255.0f * pulse);
+    }
+}

@@ -1,0 +1,23 @@
+// FlyingBit: a piece of an effect (a chunk of a fallen floor, a drop of a splash) that
+// flies under gravity, shrinks away at the end of its life and removes itself. It has no
+// collider: nothing of the game sees it.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/MathTypes.h"
+
+class FlyingBit : public engine::ComponentBase<FlyingBit> {
+public:
+    engine::Vec3 Velocity{0.0f};
+    engine::Vec3 Spin{0.0f}; // degrees per second about each axis
+    float Gravity = 9.81f;
+    float Lifetime = 1.0f;
+    float Floor = -1e9f; // a bit that falls below this height goes at once (into the water)
+
+    void Start() override;
+    void Update() override;
+
+private:
+    float age = 0.0f;
+    engine::Vec3 startScale{1.0f};
+};
