@@ -181,12 +181,14 @@ engine::SceneObject& BuildTop(engine::SceneObject& root, const BattleLayout& lay
     return top;
 }
 
-// The score that floats up when a ball lands: over the bot's tower, as the player sees
+// The score that floats up when a ball lands: beside the bot's tower, as the player sees
 // it land; beside the player's own cannon (screen left), where it does not cover the
 // far tower. The player's own label floats close to the camera, so it is drawn smaller.
 void BuildFloatingScore(engine::SceneObject& root, const BattleLayout& layout, bool isBot) {
     engine::SceneObject& floating = root.AddChild("FloatingTextScore");
-    floating.transform.SetLocalPosition(isBot ? engine::Vec3{0.0f, layout.CapTopHeight() + 1.0f, 0.0f}
+    // The bot's rises on the screen's left of its tower, under the lane, where the gates
+    // that slide across the lane in front of the top never carry their labels.
+    floating.transform.SetLocalPosition(isBot ? engine::Vec3{0.0f, layout.CapTopHeight() - 1.7f, -1.1f}
                                              : engine::Vec3{0.0f, layout.CapTopHeight() + 0.4f, -0.6f});
     auto& floatingText = floating.AddComponent<engine::WorldText>();
     floatingText.Size = isBot ? 0.55f : 0.3f;
@@ -368,7 +370,7 @@ void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
         auto& rect = *strip.GetComponent<engine::RectTransform>();
         rect.AnchorMin = {0.0f, Start + (1.0f - Start) * static_cast<float>(i) / Strips};
         rect.AnchorMax = {1.0f, Start + (1.0f - Start) * static_cast<float>(i + 1) / Strips};
-        rect.SizeDelta = {0.0f, 1.0f}; // a pixel of overlap, so no seam shows between strips
+        rect.SizeDelta = {0.0f, 0.0f}; // edge to edge: an overlap would show as a brighter line
         // The haze thickens smoothly upward, from nothing to almost the sky itself.
         const float target = 0.92f * u * u;
         UiFactory::Panel(strip, {pale(sky.r), pale(sky.g), pale(sky.b), static_cast<uint8_t>(255.0f * target)}, 0.0f);
@@ -417,8 +419,9 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     const TowerParts bot = BuildTower(scene, layout, true);
     const TowerParts player = BuildTower(scene, layout, false);
 
-    // The opponent's praise pops up on the battle screen, over the opponent's tower.
-    engine::SceneObject& praise = UiFactory::Rect(*screens.InGameMenu, "PerfectText", {0.5f, 0.72f}, {0.0f, 0.0f},
+    // The opponent's praise pops up on the battle screen low on the right, over open sea:
+    // the gates and their labels slide higher up, the bars sit beside the towers.
+    engine::SceneObject& praise = UiFactory::Rect(*screens.InGameMenu, "PerfectText", {0.6f, 0.27f}, {0.0f, 0.0f},
                                                   {800.0f, 160.0f});
     UiFactory::Label(praise, "", 110.0f);
     praise.AddComponent<engine::Animator>();

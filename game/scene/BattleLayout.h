@@ -82,10 +82,11 @@ struct BattleLayout {
     engine::Vec3 SunDirection{-0.55f, -1.0f, -0.45f};
     float SunAmbient = 0.55f;
 
-    // The bars' anchors, from the top piece's origin: the bot's beside its cannon on the
-    // screen's right (clear of the floating score over its cannon and of the HUD), the
-    // player's beside its cannon on the screen's right.
-    engine::Vec3 BotBarsAnchor{0.0f, 1.0f, 1.35f};
+    // The bars' anchors, from the top piece's origin: the bot's low beside its tower on
+    // the screen's right, where no gate slides and no label floats (the floating score
+    // rises over its cannon, the HUD runs along the top); the player's beside its cannon
+    // on the screen's right.
+    engine::Vec3 BotBarsAnchor{0.0f, -1.3f, 1.25f};
     engine::Vec3 PlayerBarsAnchor{0.0f, 1.2f, 0.55f};
 
     // The cap's upper face above a full tower's base.

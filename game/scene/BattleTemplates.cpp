@@ -71,7 +71,9 @@ std::unique_ptr<engine::SceneObject> BuildBoost() {
     gate->AddComponent<GateLook>();
 
     engine::SceneObject& label = gate->AddChild("Text");
-    label.transform.SetLocalPosition({0.9f, 0.0f, 0.0f});
+    // In the middle of the pane, a little toward the camera: the label never leaves its
+    // gate, so it cannot slide up under the HUD or into the other labels.
+    label.transform.SetLocalPosition({0.0f, 0.0f, -0.2f});
     auto& text = label.AddComponent<engine::WorldText>();
     text.Size = 0.5f;
     text.Color = {255, 255, 255, 255};

@@ -31,7 +31,7 @@ void Build(engine::Scene& scene) {
         s->SetActive(false);
 
     // The countdown: its label's text is its only state, starting at the seconds shown.
-    engine::SceneObject& counter = UiFactory::Rect(*screens.InGameMenu, "CounterStart", {0.5f, 0.62f}, {0, 0}, {600, 300});
+    engine::SceneObject& counter = UiFactory::Rect(*screens.InGameMenu, "CounterStart", {0.5f, 0.74f}, {0, 0}, {600, 300});
     engine::SceneObject& counterText = UiFactory::Rect(counter, "Text", {0.5f, 0.5f}, {0, 0}, {600, 300});
     UiFactory::Label(counterText, "3", 220.0f, {255, 255, 255, 255});
 

@@ -36,12 +36,12 @@ constexpr Rule Rules[] = {
 // and sends the ball farther: the cannon starts short of the tower) and a fingertip that
 // drags along it.
 void BuildDragHint(engine::SceneObject& screen) {
-    engine::SceneObject& hint = UiFactory::Rect(screen, "DragHint", {0.5f, 0.5f}, {0.0f, -575.0f}, {700.0f, 200.0f});
-    const engine::Vec2 from{0.0f, 75.0f}, to{0.0f, -75.0f};
+    engine::SceneObject& hint = UiFactory::Rect(screen, "DragHint", {0.5f, 0.5f}, {0.0f, -515.0f}, {700.0f, 180.0f});
+    const engine::Vec2 from{0.0f, 55.0f}, to{0.0f, -55.0f};
     const engine::Vec2 d = to - from;
     // The shaft as a row of dots (a rotated bar is not a widget), then the head.
-    for (int i = 0; i <= 6; ++i) {
-        const engine::Vec2 p = from + d * (static_cast<float>(i) / 6.0f);
+    for (int i = 0; i <= 5; ++i) {
+        const engine::Vec2 p = from + d * (static_cast<float>(i) / 5.0f);
         Dot(hint, "Track", p, 18.0f, {255, 255, 255, 150});
     }
     Dot(hint, "Head", to, 44.0f, Colors::Yellow);

@@ -1,0 +1,222 @@
+// BattleLabelLayoutTest: no label of the battle is ever crossed. Through autoplayed
+// battles at 9:16, 9:19.5 and a landscape desktop window (which shows the 9:16 canvas
+// between bars), at every frame in which a label shows (the floating scores, the praise,
+// the gates' labels, the countdown), the screen rectangle of its drawn glyphs overlaps
+// no bar (the reload and fever bars of both sides) and no other label.
+//
+// The glyphs are measured with the game's own font through stb_truetype, placed as the
+// renderer places them: world labels centred on their projected point with a capital
+// letter Size world units tall (risen by the "Floating" clip), screen labels centred in
+// their rectangle at FontSize pixels (grown by the "Play" pop to its largest, 1.2).
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include "../SceneTestFixture.h"
+
+#include "app/common/AutoPlayer.h"
+#include "app/common/GameSetup.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
+#include "game/scene/MainScene.h"
+#include "game/state/StoredValues.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GlyphMeasure {
+public:
+    GlyphMeasure() {
+        std::ifstream in(SINKSHOT_SOURCE_DIR "/assets/Fonts/display.ttf", std::ios::binary);
+        std::ostringstream data;
+        data << in.rdbuf();
+        bytes = data.str();
+        ok = !bytes.empty() &&
+             stbtt_InitFont(&font, reinterpret_cast<const unsigned char*>(bytes.data()), 0) != 0;
+        if (!ok) return;
+        stbtt_GetFontVMetrics(&font, &ascent, &descent, &lineGap);
+        int x0, y0, x1, y1;
+        capHeight = stbtt_GetCodepointBox(&font, 'H', &x0, &y0, &x1, &y1) ? y1 : ascent * 7 / 10;
+    }
+    bool Ok() const { return ok; }
+
+    // The glyphs' box of one line centred on `centre`, in units where the line (ascent
+    // to descent) is `lineHeight` high: x from the centre, y from the line's middle.
+    engine::Rect Box(const std::string& text, engine::Vec2 centre, float unitsPerFontUnit) const {
+        float pen = 0.0f, minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const int c = static_cast<unsigned char>(text[i]);
+            int advance = 0, bearing = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+            stbtt_GetCodepointHMetrics(&font, c, &advance, &bearing);
+            if (stbtt_GetCodepointBox(&font, c, &x0, &y0, &x1, &y1)) {
+                minX = std::min(minX, pen + static_cast<float>(x0));
+                maxX = std::max(maxX, pen + static_cast<float>(x1));
+                minY = std::min(minY, static_cast<float>(y0));
+                maxY = std::max(maxY, static_cast<float>(y1));
+            }
+            pen += static_cast<float>(advance);
+            if (i + 1 < text.size())
+                pen += static_cast<float>(stbtt_GetCodepointKernAdvance(&font, c, static_cast<unsigned char>(text[i + 1])));
+        }
+        if (minX > maxX) return {centre, centre};
+        // Centred on the advance; the baseline sits ascent below the block's top, and the
+        // block (ascent to descent) is centred on the point.
+        const float baseline = 0.5f * static_cast<float>(ascent - descent) - static_cast<float>(ascent);
+        const float s = unitsPerFontUnit;
+        return {{centre.x + (minX - 0.5f * pen) * s, centre.y + (baseline + minY) * s},
+                {centre.x + (maxX - 0.5f * pen) * s, centre.y + (baseline + maxY) * s}};
+    }
+    // Screen pixels per font unit: for a label FontSize pixels high (ascent to descent),
+    // and for a capital letter `capPixels` high.
+    float ForPixelHeight(float pixels) const { return pixels / static_cast<float>(ascent - descent); }
+    float ForCapHeight(float capPixels) const { return capPixels / static_cast<float>(capHeight); }
+
+private:
+    std::string bytes;
+    stbtt_fontinfo font{};
+    int ascent = 0, descent = 0, lineGap = 0, capHeight = 1;
+    bool ok = false;
+};
+
+struct Shown {
+    std::string Name;
+    engine::Rect Box;
+};
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+engine::Rect Grow(engine::Rect r, float by) {
+    r.Min -= engine::Vec2(by);
+    r.Max += engine::Vec2(by);
+    return r;
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.Name;
+    for (const engine::SceneObject* p = object.Parent(); p; p = p->Parent()) path = p->Name + "/" + path;
+    return path;
+}
+
+class BattleLabelLayoutTest : public SceneTestFixture {
+protected:
+    void SetUp() override {
+        SceneTestFixture::SetUp();
+        engine::Engine::UseStandardSteps();
+        DataState::Initialise();
+        MainScene::Register();
+    }
+
+    // The outline (up to 4 px at the bake) goes round the glyphs.
+    static constexpr float Outline = 4.0f;
+
+    void CollectLabels(engine::SceneObject& object, const GlyphMeasure& measure, std::vector<Shown>& labels) {
+        if (!object.ActiveSelf() || object.IsRemoved()) return;
+        const auto* animator = object.GetComponent<engine::Animator>();
+        float rise = 0.0f, pop = 1.0f;
+        if (animator) {
+            const double t = animator->ClipTime();
+            if (animator->CurrentClip().empty() || t < 0.0) return;
+            if (animator->CurrentClip() == "Floating") {
+                if (t >= 1.0) return;
+                const float u = static_cast<float>(t);
+                rise = 1.0f - (1.0f - u) * (1.0f - u);
+            } else if (animator->CurrentClip() == "Play") {
+                if (t >= 1.2) return;
+                pop = 1.2f;
+            }
+        }
+        if (const auto* text = object.GetComponent<engine::WorldText>(); text && text->Enabled && !text->Text.empty()) {
+            const engine::Camera& camera = *engine::Camera::Main();
+            const engine::Vec3 at = object.transform.WorldPosition() + engine::Vec3(0.0f, rise, 0.0f);
+            const engine::Vec3 p = camera.WorldToScreenPoint(at);
+            if (p.z > 0.0f) {
+                const float tanHalf = std::tan(glm::radians(camera.FieldOfView) * 0.5f);
+                const float capPixels = text->Size * std::abs(object.transform.LossyScale().y) / (2.0f * p.z * tanHalf) *
+                                        engine::Screen::Height();
+                labels.push_back({PathOf(object) + " \"" + text->Text + "\"",
+                                  Grow(measure.Box(text->Text, {p.x, p.y}, measure.ForCapHeight(capPixels)), Outline)});
+            }
+        }
+        if (const auto* text = object.GetComponent<engine::Text>(); text && text->Enabled && !text->text.empty())
+            if (const auto* rect = object.GetComponent<engine::RectTransform>()) {
+                const engine::Vec2 centre = rect->WorldRect().Center();
+                labels.push_back({PathOf(object) + " \"" + text->text + "\"",
+                                  Grow(measure.Box(text->text, centre, measure.ForPixelHeight(text->FontSize * pop)), Outline)});
+            }
+        for (const auto& child : object.Children()) CollectLabels(*child, measure, labels);
+    }
+
+    // Fights `frames` frames of an autoplayed battle at this screen and reports every
+    // frame in which a label crosses a bar or another label.
+    std::vector<std::string> Crossings(float width, float height, int frames) {
+        engine::Screen::SetSize(width, height);
+        engine::SceneManager::LoadNow(MainScene::Name);
+        sinkshot::StartBattleDirectly();
+        sinkshot::AutoPlayer autoPlayer;
+        const GlyphMeasure measure;
+        EXPECT_TRUE(measure.Ok()) << "the game's font did not load";
+        std::vector<std::string> problems;
+        for (int frame = 0; frame < frames && problems.size() < 10; ++frame) {
+            autoPlayer.BeforeFrame();
+            engine::Engine::Frame(Dt);
+            engine::Scene& scene = *engine::SceneManager::Active();
+            engine::UiLayout::Apply(scene);
+            engine::SceneObject* battle = scene.FindRoot("InGameMenu");
+            if (!battle || !battle->ActiveSelf()) continue;
+
+            std::vector<Shown> bars;
+            for (const char* side : {"PlayerBars", "BotBars"})
+                if (engine::SceneObject* group = battle->Find(side))
+                    for (const char* bar : {"ReloadBar", "FeverBar"})
+                        if (engine::SceneObject* b = group->Find(bar))
+                            bars.push_back({std::string(side) + "/" + bar, b->GetComponent<engine::RectTransform>()->WorldRect()});
+
+            std::vector<Shown> labels;
+            for (const char* root : {"TowerPlayer", "TowerBot"})
+                if (engine::SceneObject* tower = scene.FindRoot(root))
+                    if (engine::SceneObject* score = tower->Find("FloatingTextScore")) CollectLabels(*score, measure, labels);
+            for (const auto& root : scene.Roots())
+                if (root->Tag == "BoostPlayer" || root->Tag == "BoostBot")
+                    if (engine::SceneObject* text = root->Find("Text")) CollectLabels(*text, measure, labels);
+            for (const char* name : {"PerfectText", "CounterStart"})
+                if (engine::SceneObject* label = battle->Find(name)) CollectLabels(*label, measure, labels);
+
+            std::ostringstream where;
+            where << width << "x" << height << " frame " << frame << ": ";
+            for (size_t i = 0; i < labels.size(); ++i) {
+                for (const Shown& bar : bars)
+                    if (Overlap(labels[i].Box, bar.Box)) problems.push_back(where.str() + labels[i].Name + " crosses " + bar.Name);
+                for (size_t j = i + 1; j < labels.size(); ++j)
+                    if (Overlap(labels[i].Box, labels[j].Box))
+                        problems.push_back(where.str() + labels[i].Name + " crosses " + labels[j].Name);
+            }
+        }
+        engine::SceneManager::UnloadAll();
+        return problems;
+    }
+};
+
+TEST_F(BattleLabelLayoutTest, NoLabelLiesUnderABarOrAnotherLabel) {
+    // 9:16, 9:19.5; a landscape desktop window letterboxes the 9:16 canvas, so it sees
+    // the 9:16 layout (engine::Screen never goes shorter than 9:16).
+    for (auto [width, height] : {std::pair{1080.0f, 1920.0f}, std::pair{1080.0f, 2340.0f}}) {
+        engine::Random::Seed(3);
+        const auto problems = Crossings(width, height, 60 * 50);
+        for (const std::string& p : problems) ADD_FAILURE() << p;
+    }
+    engine::Screen::SetAspect(1080.0f / 1920.0f); // what a 1920x1080 window asks for
+    EXPECT_FLOAT_EQ(engine::Screen::Height(), 1920.0f);
+}
+
+} // namespace
