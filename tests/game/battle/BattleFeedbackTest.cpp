@@ -1,0 +1,119 @@
+// BattleFeedbackTest: what a player feels of the battle, on the real field: a ball on a
+// top flashes it and shakes the camera by its weight (not at all with reduced motion),
+// a fallen floor throws chunks, a miss splashes once where it meets the water, and none
+// of it draws from the game's own generator.
+#include "BattleFixture.h"
+
+#include "engine/core/Random.h"
+#include "engine/platform/DevicePreferences.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/battle/BallController.h"
+#include "game/battle/CameraShake.h"
+#include "game/battle/SplashWatcher.h"
+#include "game/battle/TowerFeedback.h"
+
+namespace {
+
+class BattleFeedbackTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        Build();
+        Frames(1);
+        bot->Enabled = false;
+    }
+    void TearDown() override {
+        engine::DevicePreferences::SetReducedMotion(false);
+        BattleFixture::TearDown();
+    }
+
+    // A ball of `weight` dropped straight onto a tower's top (the bot's by default).
+    void DropOnBotTop(float weight, TowerController* tower = nullptr) {
+        if (!tower) tower = botTower;
+        const engine::Vec3 above = tower->TowerTop->transform.WorldPosition() + engine::Vec3(0.0f, 1.2f, 0.0f);
+        engine::SceneObject& ball = scene->Spawn(*player->CannonBall, above, engine::QuatIdentity);
+        ball.AddComponent<BallController>().Weight = weight;
+    }
+
+    int Count(const std::string& name) const {
+        int n = 0;
+        for (const auto& root : scene->Roots())
+            if (root->Name == name && !root->IsRemoved()) ++n;
+        return n;
+    }
+
+    // The camera's largest distance from where it rests over `frames` frames.
+    float ShakeOver(int frames) {
+        const engine::Vec3 rest = CameraShake::Instance->GetTransform().LocalPosition();
+        float most = 0.0f;
+        for (int i = 0; i < frames; ++i) {
+            Frames(1);
+            most = std::max(most, glm::length(CameraShake::Instance->GetTransform().LocalPosition() - rest));
+        }
+        return most;
+    }
+};
+
+TEST_F(BattleFeedbackTest, AHitFlashesTheTopShakesByWeightAndAFallenFloorThrowsChunks) {
+    const engine::Color32 cap = botTower->TowerTop->Find("Cap")->GetComponent<engine::MeshRenderer>()->GetMaterial().Color;
+    DropOnBotTop(2.5f);
+    float light = 0.0f, heavy = 0.0f;
+    for (int i = 0; i < 60 && light == 0.0f; ++i) light = ShakeOver(1);
+    EXPECT_GT(botTower->WeightBalls, 0.0f) << "the ball did not land";
+    EXPECT_EQ(Count("HitFlash"), 1);
+    EXPECT_NE(botTower->TowerTop->Find("Cap")->GetComponent<engine::MeshRenderer>()->GetMaterial().Color, cap);
+    light = std::max(light, ShakeOver(20));
+    Frames(30);
+    EXPECT_EQ(botTower->TowerTop->Find("Cap")->GetComponent<engine::MeshRenderer>()->GetMaterial().Color, cap)
+        << "the flash does not fade";
+    EXPECT_EQ(Count("Debris"), 0) << "no floor fell yet";
+
+    // Heavy enough to bring a floor down (40 of resistance: 5 a floor).
+    DropOnBotTop(6.0f);
+    for (int i = 0; i < 60 && heavy == 0.0f; ++i) heavy = ShakeOver(1);
+    heavy = std::max(heavy, ShakeOver(20));
+    EXPECT_GT(heavy, light);
+    EXPECT_EQ(Count("Debris"), TowerFeedback::ChunksPerFloor);
+    Frames(120);
+    EXPECT_EQ(Count("Debris"), 0) << "chunks stay";
+}
+
+TEST_F(BattleFeedbackTest, ReducedMotionStopsTheShakeOnly) {
+    engine::DevicePreferences::SetReducedMotion(true);
+    DropOnBotTop(6.0f);
+    float shake = 0.0f;
+    for (int i = 0; i < 60 && Count("Debris") == 0; ++i) shake = std::max(shake, ShakeOver(1));
+    EXPECT_EQ(Count("Debris"), TowerFeedback::ChunksPerFloor) << "debris is not motion to reduce";
+    EXPECT_EQ(std::max(shake, ShakeOver(30)), 0.0f);
+}
+
+TEST_F(BattleFeedbackTest, AMissSplashesOnceWhereItMeetsTheWater) {
+    auto* water = scene->FindRoot("Water")->GetComponent<SplashWatcher>();
+    ASSERT_NE(water, nullptr);
+    engine::SceneObject& ball = scene->Spawn(*player->CannonBall, {0.0f, 0.0f, 3.0f}, engine::QuatIdentity);
+    ball.AddComponent<BallController>().Weight = 1.0f;
+    for (int i = 0; i < 120; ++i) Frames(1); // it falls, lands and rests on the water
+    EXPECT_EQ(water->SplashCount(), 1);
+}
+
+TEST_F(BattleFeedbackTest, EffectsLeaveTheGamesDrawsAlone) {
+    engine::Random::Seed(11);
+    const uint32_t expected = [] {
+        engine::Random::Seed(11);
+        return engine::Random::NextUInt();
+    }();
+    engine::Random::Seed(11);
+    // A hit, a shake and a fallen floor's chunks on the player's tower (whose floors
+    // bring no praise, the one draw of the rules here), and a splash.
+    DropOnBotTop(6.0f, playerTower);
+    engine::SceneObject& miss = scene->Spawn(*player->CannonBall, {0.0f, 0.0f, 3.0f}, engine::QuatIdentity);
+    miss.AddComponent<BallController>().Weight = 1.0f;
+    Frames(30);
+    EXPECT_EQ(Count("Debris"), TowerFeedback::ChunksPerFloor) << "no floor fell";
+    Frames(60);
+    EXPECT_EQ(scene->FindRoot("Water")->GetComponent<SplashWatcher>()->SplashCount(), 1);
+    EXPECT_EQ(engine::Random::NextUInt(), expected);
+}
+
+} // namespace
