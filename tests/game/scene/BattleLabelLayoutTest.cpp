@@ -202,7 +202,6 @@ protected:
                         problems.push_back(where.str() + labels[i].Name + " crosses " + labels[j].Name);
             }
         }
-        engine::SceneManager::UnloadAll();
         return problems;
     }
 };
