@@ -57,22 +57,26 @@ uint64_t Random::EntropySeed() {
 
 uint32_t Random::NextUInt() { return EngineContext::Get().Random.Next(); }
 
-int Random::Range(int a, int b) {
+int RandomState::Range(int a, int b) {
     if (b <= a) return a;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
     // Rejection keeps every value of the span equally likely.
     const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
     uint64_t r;
     do {
-        r = NextUInt();
+        r = Next();
     } while (r >= limit);
     return static_cast<int>(static_cast<int64_t>(a) + static_cast<int64_t>(r % span));
 }
 
-float Random::Range(float a, float b) {
+float RandomState::Range(float a, float b) {
     // 24 bits over [0, 2^24 - 1] so that both ends can be drawn exactly.
-    const double u = static_cast<double>(NextUInt() >> 8) / static_cast<double>((1u << 24) - 1);
+    const double u = static_cast<double>(Next() >> 8) / static_cast<double>((1u << 24) - 1);
     return static_cast<float>(static_cast<double>(a) + (static_cast<double>(b) - a) * u);
 }
+
+int Random::Range(int a, int b) { return EngineContext::Get().Random.Range(a, b); }
+
+float Random::Range(float a, float b) { return EngineContext::Get().Random.Range(a, b); }
 
 } // namespace engine

@@ -13,6 +13,10 @@ struct RandomState {
     void Reseed(uint64_t seed);
     // The next 32 random bits.
     uint32_t Next();
+    // Uniform integer in [a, b); a when b <= a.
+    int Range(int a, int b);
+    // Uniform float in [a, b], both ends included.
+    float Range(float a, float b);
 
     uint32_t Words[4] = {1, 2, 3, 4};
     uint64_t Seed = 1;

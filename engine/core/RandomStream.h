@@ -5,6 +5,8 @@
 // own repeats with the game. Integers from [a, b) with b excluded; floats from [a, b].
 #pragma once
 
+#include "engine/core/RandomState.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -21,7 +23,7 @@ public:
     float Range(float a, float b);
 
 private:
-    uint32_t state[4] = {1, 2, 3, 4};
+    RandomState state;
 };
 
 } // namespace engine
