@@ -3,8 +3,9 @@
 # Included by the root CMakeLists before any target, on the Emscripten build only (the
 # "web" preset): sets the compiler flags of every object and defines
 # sinkshot_web_executable(), which links sinkshot.js + sinkshot.wasm + sinkshot.data
-# (the assets, mounted at /assets). The backend library itself, sinkshot_backend_web, is
-# defined in cmake/Backends.cmake. tools/build-web.sh turns the output into the site.
+# (the first screen's assets, mounted at /assets) beside sinkshot-later.data (the rest,
+# cmake/WebAssets.cmake). The backend library itself, sinkshot_backend_web, is defined in
+# cmake/Backends.cmake. tools/build-web.sh turns the output into the site.
 #
 # Flags and why:
 #   -fexceptions        Emscripten 3.1.6 otherwise aborts on any throw (a catch never runs)
@@ -14,8 +15,9 @@
 #   -Oz -flto           smallest wasm; the download is what a phone waits for (link-time
 #                       optimisation takes about 15% off the compressed wasm)
 #   -sENVIRONMENT=web   no Node or worker glue in the JavaScript
-#   --preload-file      the assets as one sinkshot.data fetched beside the wasm (smaller
-#                       than --embed-file, which writes the bytes as JavaScript numbers)
+#   --preload-file      the first screen's assets as sinkshot.data fetched beside the wasm
+#                       (smaller than --embed-file, which writes the bytes as JavaScript
+#                       numbers); the rest come after the first frame (cmake/WebAssets.cmake)
 
 # The optimisation level of the whole program: link-time optimisation generates all code
 # at the link's level, so one level holds for every object (tools/bench-web.sh measures
@@ -30,9 +32,10 @@ add_compile_options(${SINKSHOT_WEB_COMPILE_FLAGS})
 
 set(SINKSHOT_WEB_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebLibrary.js)
 set(SINKSHOT_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
+include(${CMAKE_CURRENT_LIST_DIR}/WebAssets.cmake)
 
 # Link options of a browser executable (the game): WebGL2, OpenAL, the page's library and
-# the assets package.
+# the assets packages.
 function(sinkshot_web_executable target)
   target_link_options(${target} PRIVATE
     ${SINKSHOT_WEB_COMPILE_FLAGS}
@@ -41,14 +44,9 @@ function(sinkshot_web_executable target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     -lopenal
-    "SHELL:--js-library ${SINKSHOT_WEB_LIBRARY_JS}"
-    "SHELL:--preload-file ${SINKSHOT_ASSETS_DIR}@/assets"
-    "SHELL:--exclude-file ${SINKSHOT_ASSETS_DIR}/Licenses"
-    "SHELL:--exclude-file ${SINKSHOT_ASSETS_DIR}/LICENSES.md")
+    "SHELL:--js-library ${SINKSHOT_WEB_LIBRARY_JS}")
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SINKSHOT_WEB_LIBRARY_JS})
-  # Relink when an asset changes, so sinkshot.data never lags behind assets/.
-  file(GLOB_RECURSE assetFiles CONFIGURE_DEPENDS ${SINKSHOT_ASSETS_DIR}/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${assetFiles})
+  sinkshot_web_asset_packages(${target})
 endfunction()
 
 # Link options of the benchmark scenes' timer in the browser (bench/FramesMain.cpp, run by

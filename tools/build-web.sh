@@ -5,10 +5,11 @@
 #                                                      program's file names)
 #   sw-build.js                                       (this build's version and file
 #                                                      list, for sw.js)
-#   sinkshot.HASH.js, sinkshot.HASH.wasm, sinkshot.HASH.data
-#                                                     (the program and its assets, each
-#                                                      named after its content's hash, so
-#                                                      a name can be cached for good)
+#   sinkshot.HASH.js, sinkshot.HASH.wasm, sinkshot.HASH.data, sinkshot-later.HASH.data
+#                                                     (the program, the first screen's
+#                                                      assets and the rest, each named
+#                                                      after its content's hash, so a
+#                                                      name can be cached for good)
 #   licenses/                                         (the art's licences)
 # Then prints the download size, raw and compressed.
 # Usage: tools/build-web.sh            (env SINKSHOT_WEB_BUILD=DIR builds elsewhere)
@@ -53,14 +54,14 @@ if [ -n "$(git -C "$root" status --porcelain 2>/dev/null | head -1)" ]; then com
 version="$commit-$(date -u +%Y%m%dT%H%M%SZ)"
 
 # The program's files under names that carry their content's hash; index.html lists the
-# names (Module.locateFile finds the wasm and the assets package through them), and
+# names (Module.locateFile finds the wasm and the assets packages through them), and
 # sw-build.js gives the service worker this build's version and every file it keeps
 # for offline play (the licences are for reading, not for playing).
 python3 - "$root/web/index.html" "$build" "$site" "$version" <<'PY'
 import hashlib, json, os, shutil, sys
 page, build, site, version = sys.argv[1:5]
 names = {}
-for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data"):
+for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data", "sinkshot-later.data"):
     with open(os.path.join(build, name), "rb") as source:
         digest = hashlib.sha256(source.read()).hexdigest()[:16]
     stem, extension = os.path.splitext(name)

@@ -100,6 +100,7 @@ int RunInBrowser() {
     }
     const bool autoplay = engine::backend::WebAutomationOption("autoplay").value_or("") == "1";
     // Everything the frames use lives on the heap: the browser's loop outlives this call.
+    engine::backend::ExpectLaterWebAssets();
     static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeWebSettingsStore();
     engine::backend::UseWebNotificationStorage();
     engine::DevicePreferences::SetReducedMotion(engine::backend::WebMediaMatches("(prefers-reduced-motion: reduce)"));

@@ -32,11 +32,24 @@ const std::string& Resources::Root() { return RootDir(); }
 std::optional<std::string> Resources::FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
     // Load paths are relative and never climb out of the resource root.
     if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return std::nullopt;
+    const std::set<std::string>& expected = EngineContext::Get().Resources.Expected;
     for (const char* ext : extensions) {
         std::string file = RootDir() + "/" + path + ext;
-        if (IsFile(file)) return file;
+        if (IsFile(file) || expected.count(path + ext)) return file;
     }
     return std::nullopt;
+}
+
+void Resources::ExpectFile(const std::string& relativePath) { EngineContext::Get().Resources.Expected.insert(relativePath); }
+void Resources::FileArrived(const std::string& relativePath) { EngineContext::Get().Resources.Expected.erase(relativePath); }
+void Resources::StopExpecting() { EngineContext::Get().Resources.Expected.clear(); }
+const std::set<std::string>& Resources::ExpectedFiles() { return EngineContext::Get().Resources.Expected; }
+
+bool Resources::Expected(const std::string& filePath) {
+    const std::set<std::string>& expected = EngineContext::Get().Resources.Expected;
+    const std::string prefix = RootDir() + "/";
+    if (expected.empty() || filePath.compare(0, prefix.size(), prefix) != 0) return false;
+    return expected.count(filePath.substr(prefix.size())) != 0;
 }
 
 // C stdio, not iostreams: std::ifstream alone brings about 80 KB of iostreams and locale

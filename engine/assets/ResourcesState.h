@@ -1,5 +1,5 @@
-// ResourcesState: the resource root, the template builders by path and the templates
-// built so far (Resources.h). Held by the EngineContext.
+// ResourcesState: the resource root, the template builders by path, the templates
+// built so far and the files expected later (Resources.h). Held by the EngineContext.
 #pragma once
 
 #include "engine/assets/Resources.h"
@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -15,6 +16,7 @@ struct ResourcesState {
     std::string Root = "assets";
     std::map<std::string, Resources::TemplateBuilder> Builders;
     std::map<std::string, std::unique_ptr<SceneObject>> Templates;
+    std::set<std::string> Expected; // relative to the root
 };
 
 } // namespace engine

@@ -11,6 +11,8 @@ public:
     virtual ~AudioDevice() = default;
     // Plays a clip once on a voice of its own; the voice is given back when it ends.
     virtual void PlayOneShot(const AudioClip& clip, float volumeScale) = 0;
+    // Decodes a clip ahead of its first play, so that play costs its frame nothing.
+    virtual void Prepare(const AudioClip&) {}
     virtual void Pause() {}
     virtual void Resume() {}
     virtual void Vibrate() {}

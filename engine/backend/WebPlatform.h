@@ -3,10 +3,10 @@
 //
 // On the browser build (engine/backend/web/) RunWeb sizes the canvas to the window and
 // the pixel ratio, creates the WebGL2 context and the renderer, installs the touch and
-// mouse input, the OpenAL sound device with the phone's vibration, the nickname
-// keyboard overlay and the page's test hooks (Module.sinkshotDump(),
-// window.sinkshotFirstFrameMs), then hands control back to the browser, which calls
-// `frame(dt)` once per animation frame.
+// mouse input, the OpenAL sound device (opened after the first frame) with the phone's
+// vibration, the nickname keyboard overlay and the page's test hooks
+// (Module.sinkshotDump(), window.sinkshotFirstFrameMs), then hands control back to the
+// browser, which calls `frame(dt)` once per animation frame.
 //
 // On every other target WebAvailable() is false, RunWeb prints "not available on this
 // platform" and returns 1, and the store is a memory store.
@@ -32,6 +32,11 @@ bool WebAvailable();
 // use must outlive the call (statics, or the heap), since the caller's destructors
 // never run. Returns an exit code only when the page cannot run the game (no WebGL2).
 int RunWeb(const std::function<void(float)>& frame);
+
+// Marks the assets that the page fetches after the first frame (if the build split
+// them off) as expected, so that the game's first scene, built before they arrive, names
+// them as it would any other (on other targets: does nothing). Before the game is set up.
+void ExpectLaterWebAssets();
 
 // The browser's settings store: localStorage under the prefix "sinkshot:", every value
 // tagged with its kind ("i:5", "f:1.5", "t:Ada"). Loaded whole at construction.

@@ -1,7 +1,8 @@
 // FirstScreenTest: a first visit loads the game and draws its first screen, on a phone
 // (the canvas fills the screen at the pixel ratio capped at 2, MSAA off) and on a wide
 // desktop window (a centred portrait column between bars of the page's colour); on a
-// phone with a notch the menu keeps clear of the safe-area insets.
+// phone with a notch the menu keeps clear of the safe-area insets. The assets that the
+// first screen does not need are fetched after its first frame.
 // The screenshots go to test-output/web/; regions are checked for the colours the main
 // menu gives them. Prints the download (served bytes, and the site raw / gzip /
 // brotli) and the time from navigation to the first frame.
@@ -76,6 +77,21 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
     `phone canvas does not cover the page: ${JSON.stringify(canvas)}`);
   b.check(phone.image.width === 1080 && phone.image.height === 2340, "phone screenshot is not at the full pixel ratio");
   checkRegions(phone.image, "phone", PHONE_MENU);
+  // What the first screen does not need is fetched only once it is drawn, and the game
+  // takes it in.
+  await phone.page.waitForFunction(() => Module.sinkshotLaterAssets && Module.sinkshotLaterAssets.state !== "loading",
+    null, { timeout: 60000 });
+  const later = await phone.page.evaluate(() => ({
+    state: Module.sinkshotLaterAssets.state,
+    firstFrameMs: window.sinkshotFirstFrameMs,
+    requests: performance.getEntriesByType("resource").filter((e) => /sinkshot-later\.[0-9a-f]+\.data$/.test(e.name))
+      .map((e) => e.startTime),
+  }));
+  b.check(later.requests.length === 1 && later.requests[0] >= later.firstFrameMs,
+    `the later assets were requested at ${later.requests.join(", ")} ms, the first frame ended at ${later.firstFrameMs} ms`);
+  await b.frames(phone.page, 2);
+  b.check((await phone.page.evaluate(() => Module.sinkshotLaterAssets.state)) === "taken",
+    `the game did not take the later assets (${later.state})`);
   b.check(phone.page.problems.length === 0, "page problems: " + phone.page.problems.join("; "));
   const widgets = {};
   for (const name of ["Title", "PlayButton"]) widgets[name] = (await b.widgetCentre(phone.page, name)).rect;

@@ -75,6 +75,12 @@ b.run("web.Loop", async ({ browser, server }) => {
   });
   await b.automate(context, { autoplay: "1", seed: "3" });
   const page = await b.newPage(context);
+  // The search shows flags and the battle plays every sound, all from the assets fetched
+  // after the first frame: none may be missing when its turn comes.
+  const missing = [];
+  page.on("console", (message) => {
+    if (/renderer: no picture|sound: |assets: /.test(message.text())) missing.push(message.text());
+  });
   await page.goto(server.url + "?nosw");
   await b.waitForFirstFrame(page);
   const fresh = await menuFigures(page, "first visit");
@@ -160,6 +166,7 @@ b.run("web.Loop", async ({ browser, server }) => {
   await shot(page, "7-main-menu-after");
   mark("main menu again");
   b.check(page.problems.length === 0, "page problems: " + page.problems.join("; "));
+  b.check(missing.length === 0, "assets missing in play: " + missing.join("; "));
 
   await page.goto(server.url + "?nosw");
   await b.waitForFirstFrame(page);

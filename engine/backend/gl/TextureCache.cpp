@@ -23,8 +23,10 @@ const Texture* TextureCache::Get(const std::string& path, bool repeat) {
     auto& textures = repeat ? repeating : clamped;
     if (auto it = textures.find(path); it != textures.end()) return it->second.Id ? &it->second : nullptr;
 
-    Texture& slot = textures[path];
     const auto file = Resources::FindFile(path, {".png"});
+    // A picture on its way is not missing: drawn plain, and asked for again, until it is in.
+    if (file && Resources::Expected(*file)) return nullptr;
+    Texture& slot = textures[path];
     const auto bytes = file ? Resources::ReadFile(*file) : std::nullopt;
     if (!bytes) {
         Log::Warning("renderer: no picture " + path + ".png under " + Resources::Root() + "; drawing a plain shape");

@@ -1,6 +1,7 @@
 // TextureCache: pictures by load path ("Images/coin" is Root()/Images/coin.png), decoded
 // with stb_image and kept for the run. A path whose file is missing or does not decode
-// is remembered as missing (one warning), and callers draw a plain rectangle instead.
+// is remembered as missing (one warning), and callers draw a plain rectangle instead; one
+// that is expected (Resources::Expected) is drawn plain until it arrives, then loaded.
 #pragma once
 
 #include "engine/backend/gl/Texture.h"

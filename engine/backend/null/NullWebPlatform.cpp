@@ -16,6 +16,8 @@ int RunWeb(const std::function<void(float)>&) {
     return 1;
 }
 
+void ExpectLaterWebAssets() {}
+
 std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<MemorySettingsStore>(); }
 
 void UseWebNotificationStorage() {}

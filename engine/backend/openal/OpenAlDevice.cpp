@@ -116,6 +116,10 @@ void OpenAlDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
     startedAt[index] = ++serial;
 }
 
+void OpenAlDevice::Prepare(const AudioClip& clip) {
+    if (context && !clip.FilePath.empty()) BufferFor(clip.FilePath);
+}
+
 void OpenAlDevice::Pause() {
     if (!context || paused) return;
     paused = true;

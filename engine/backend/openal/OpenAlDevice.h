@@ -24,6 +24,7 @@ public:
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
 
     void PlayOneShot(const AudioClip& clip, float volumeScale) override;
+    void Prepare(const AudioClip& clip) override;
     // While paused (a minimised window, a hidden tab) nothing sounds and new one-shots are dropped.
     void Pause() override;
     void Resume() override;

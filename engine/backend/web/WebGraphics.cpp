@@ -30,6 +30,10 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     attributes.premultipliedAlpha = EM_TRUE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;
+    // The renderer uses WebGL2's core only. Enabling every extension the browser offers
+    // (Emscripten's default) asks for each of them in turn: about 30 on a phone's
+    // browser, some 50 ms before the first frame.
+    attributes.enableExtensionsByDefault = EM_FALSE;
     context = emscripten_webgl_create_context("#canvas", &attributes);
     if (context <= 0) return false;
     emscripten_webgl_make_context_current(context);

@@ -8,6 +8,7 @@
 //   [canvas]    layout of the canvas in the window, safe-area insets
 //   [settings]  localStorage under one prefix
 //   [text]      the <input> laid over the game's focused text field
+//   [assets]    the package of later assets, as the page fetched it
 //   [audio]     OpenAL's AudioContext: resumed inside a gesture, asleep while hidden
 //   [reminders] the schedule's copy for the service worker, the permission prompt's ask
 //   [page]      automation options, the dump hook, the first-frame mark
@@ -243,6 +244,25 @@ mergeInto(LibraryManager.library, {
     input.blur();
   },
 
+  // [assets] ----------------------------------------------------------------------
+  // The page fetches the package of the assets that the first screen does not need once
+  // that screen is up, and leaves it in Module.sinkshotLaterAssets: {state: 'loading' |
+  // 'loaded' | 'failed', bytes}. Its size in bytes once loaded; -1 while it is not (yet),
+  // -2 when the page gave up on it.
+  sinkshot_web_later_assets_size: function() {
+    var later = Module['sinkshotLaterAssets'];
+    if (!later || later['state'] === 'loading') return -1;
+    if (later['state'] !== 'loaded' || !later['bytes']) return -2;
+    return later['bytes'].length;
+  },
+  // Copies the package to `out` (its size in bytes) and lets the page's copy go.
+  sinkshot_web_later_assets_take: function(out) {
+    var later = Module['sinkshotLaterAssets'];
+    HEAPU8.set(later['bytes'], out);
+    later['bytes'] = null;
+    later['state'] = 'taken';
+  },
+
   // [audio] -----------------------------------------------------------------------
   // OpenAL's own resume listens to mousedown/touchstart, which iOS does not count as
   // a gesture that may start audio; touchend and click do count.
@@ -426,6 +446,12 @@ mergeInto(LibraryManager.library, {
       _free(ptr);
       return JSON.parse(text);
     };
+  },
+
+  // The game cannot make its WebGL2 context: the page says so (it makes none of its own
+  // to find out).
+  sinkshot_web_no_webgl: function() {
+    if (Module['sinkshotNoWebGL']) Module['sinkshotNoWebGL']();
   },
 
   // Milliseconds from navigation to the end of the first frame drawn.

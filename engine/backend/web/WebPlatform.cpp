@@ -1,8 +1,13 @@
 // WebPlatform: the browser build's entry into the page (see engine/backend/WebPlatform.h).
 // RunWeb sets the page up in this order: canvas layout, WebGL2 context and renderer,
-// sound, input, test hooks; then it starts the animation-frame loop. Each frame:
-// apply a pending resize, run the game's frame, follow the nickname field, and mark
-// the first frame for the page's load-time figure.
+// sound (held: see below), input, test hooks; then it starts the animation-frame loop.
+// Each frame: apply a pending resize, run the game's frame, follow the nickname field,
+// and mark the first frame for the page's load-time figure.
+// What the first frame does not need waits until it is presented: the sound device
+// opens at the start of the second frame (an audio context costs a phone tens of
+// milliseconds), the later assets are unpacked when the page has them, and the sounds
+// are decoded one a frame from then on; a sound played before all that is held, not
+// lost (DeferredAudioDevice).
 #include "engine/backend/WebPlatform.h"
 
 #include "engine/backend/web/LocalStorageSettingsStore.h"
@@ -12,9 +17,12 @@
 #include "engine/backend/web/WebAudioDevice.h"
 #include "engine/backend/web/WebCanvas.h"
 #include "engine/backend/web/WebGraphics.h"
+#include "engine/backend/web/WebLaterAssets.h"
 #include "engine/backend/web/WebPageHooks.h"
 #include "engine/backend/web/WebPointer.h"
 #include "engine/backend/web/WebTextInput.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/platform/SettingsStore.h"
 
 #include <emscripten/emscripten.h>
@@ -27,6 +35,7 @@
 extern "C" {
 char* sinkshot_web_automation_option(const char* name);
 int sinkshot_web_media_matches(const char* query);
+void sinkshot_web_no_webgl();
 int sinkshot_web_reminder_answer();
 void sinkshot_web_reminder_arm(const char* widget);
 void sinkshot_web_reminder_disarm();
@@ -40,6 +49,7 @@ using Clock = std::chrono::steady_clock;
 
 std::function<void(float)> gameFrame;
 std::unique_ptr<WebAudioDevice> audioDevice;
+DeferredAudioDevice* sound = nullptr; // inside audioDevice
 Clock::time_point lastFrame;
 bool started = false;
 bool resizePending = false;
@@ -51,6 +61,7 @@ EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
 
 void Tick() {
     const Clock::time_point now = Clock::now();
+    const bool firstFrame = !started;
     float dt = started ? std::chrono::duration<float>(now - lastFrame).count() : 1.0f / 60.0f;
     started = true;
     lastFrame = now;
@@ -62,9 +73,24 @@ void Tick() {
         resizePending = false;
         if (WebCanvas::Refresh()) WebGraphics::Resize(WebCanvas::Layout().PixelWidth, WebCanvas::Layout().PixelHeight);
     }
+    // Done here, not at the end of the first frame: that frame is presented only once
+    // this callback returns.
+    if (!firstFrame && !sound->Attached()) sound->Attach(WebAudioDevice::MakeSound());
+    WebLaterAssets::Poll();
+    sound->Pump();
+
     if (gameFrame) gameFrame(dt);
     WebTextInput::Sync();
     WebPageHooks::FrameDone();
+}
+
+// Every clip among the later assets, to be decoded once it is in.
+void PrepareLaterSounds() {
+    for (const std::string& file : Resources::ExpectedFiles()) {
+        const size_t dot = file.rfind('.');
+        if (dot == std::string::npos || (file.compare(dot, 4, ".wav") != 0 && file.compare(dot, 4, ".ogg") != 0)) continue;
+        if (auto clip = Resources::LoadAudioClip(file.substr(0, dot))) sound->PrepareWhenReady(*clip);
+    }
 }
 
 } // namespace
@@ -76,9 +102,13 @@ int RunWeb(const std::function<void(float)>& frame) {
     WebCanvas::Refresh();
     if (!WebGraphics::Start(WebCanvas::Layout().PixelWidth, WebCanvas::Layout().PixelHeight)) {
         std::fprintf(stderr, "web: this browser offers no WebGL 2; the game cannot draw\n");
+        sinkshot_web_no_webgl();
         return 1;
     }
-    audioDevice = std::make_unique<WebAudioDevice>(WebAudioDevice::MakeSound());
+    auto deferred = std::make_unique<DeferredAudioDevice>();
+    sound = deferred.get();
+    audioDevice = std::make_unique<WebAudioDevice>(std::move(deferred));
+    PrepareLaterSounds();
     audioDevice->FollowPageVisibility();
     AudioDevice::Use(audioDevice.get());
     WebPointer::Install();
@@ -91,6 +121,8 @@ int RunWeb(const std::function<void(float)>& frame) {
     emscripten_set_main_loop(Tick, 0, 1);
     return 0;
 }
+
+void ExpectLaterWebAssets() { WebLaterAssets::Expect(); }
 
 std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<LocalStorageSettingsStore>(); }
 
