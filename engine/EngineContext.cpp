@@ -32,6 +32,7 @@ void EngineContext::Reset() {
     Audio = AudioState{};
     Analytics = AnalyticsState{};
     Notifications = LocalNotificationsState{};
+    UiLayout = UiLayoutState{};
     Steps = FrameSteps{};
     Log = LogState{};
 }

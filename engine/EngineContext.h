@@ -39,6 +39,7 @@
 #include "engine/render/CameraRegistry.h"
 #include "engine/tween/TweensState.h"
 #include "engine/ui/UiInputState.h"
+#include "engine/ui/UiLayoutState.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ public:
     AudioState Audio;
     AnalyticsState Analytics;
     LocalNotificationsState Notifications;
+    UiLayoutState UiLayout;
     FrameSteps Steps;
 
     // 3. Owners of objects: gone first, while everything above stands.

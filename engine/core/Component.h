@@ -48,6 +48,8 @@ public:
     virtual void Detached() {}
 
     SceneObject& Object() const { return *owner; }
+    // False only for a component not attached to an object yet.
+    bool HasObject() const { return owner != nullptr; }
     Transform& GetTransform() const;
 
     // Takes a routine that has already run to its first wait, and resumes it each frame.

@@ -3,9 +3,11 @@
 // of the frame (CollectRemoved). Scenes are built by code (see SceneManager).
 #pragma once
 
+#include "engine/core/ChangeStamp.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/MathTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,13 @@ public:
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
     const std::vector<Component*>& Components() const { return components; }
 
+    // Changes whenever a transform of this scene is marked for the UI layout
+    // (Transform::MarkForLayout). A ChangeStamp, so no two scenes ever show the same
+    // value, and a layout that remembers the stamp it last placed at knows whether
+    // anything changed since.
+    uint64_t LayoutStamp() const { return layoutStamp; }
+    void MarkLayoutChanged() { layoutStamp = ChangeStamp::Next(); }
+
     // Frame phases, called by the engine in this order.
     void RunStarts();
     void RunUpdates();
@@ -73,6 +82,7 @@ private:
     std::vector<Component*> pendingCreate;
     bool building = false;
     bool anyRemoved = false;
+    uint64_t layoutStamp = ChangeStamp::Next();
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Euler.h"
 
@@ -38,7 +39,20 @@ void Transform::SetLocalScale(const Vec3& scale) {
 void Transform::SetAnchorShift(const Vec3& shift) {
     if (SameBits(shift, anchorShift)) return;
     anchorShift = shift;
-    MarkChanged();
+    stamp = ChangeStamp::Next();
+}
+
+void Transform::MarkChanged() {
+    stamp = ChangeStamp::Next();
+    if (watchedByLayout) MarkForLayout();
+}
+
+void Transform::MarkForLayout() {
+    placeSelf = true;
+    if (!owner) return;
+    // An ancestor already marked has had its own ancestors marked with it.
+    for (SceneObject* o = owner->Parent(); o && !o->transform.placeBelow; o = o->Parent()) o->transform.placeBelow = true;
+    if (Scene* scene = owner->OwnerScene()) scene->MarkLayoutChanged();
 }
 
 SceneObject* Transform::Parent() const { return owner ? owner->Parent() : nullptr; }

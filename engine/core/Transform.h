@@ -9,6 +9,13 @@
 // colliders) can tell at once that nothing moved since it last looked, and otherwise
 // which transforms did. A write of the value already held (bit for bit) changes nothing
 // and leaves no mark.
+//
+// The UI layout keeps its own marks here (UiLayout.h): a transform is placed again when
+// its own inputs changed since it was last placed (its local values or parent, its
+// rectangle's values, its canvas; a new transform has never been placed) or when
+// something below it did, marked on every ancestor of a marked transform. Once placed,
+// a transform marks itself on every change. AnchorShift is the layout's own output:
+// writing it takes a new stamp but marks nothing for the layout.
 #pragma once
 
 #include "engine/core/ChangeStamp.h"
@@ -38,6 +45,21 @@ public:
     // Changes whenever a local value or the parent of this transform changes; unique
     // among all transforms, so a stamp seen before means the same transform, unchanged.
     uint64_t Stamp() const { return stamp; }
+
+    // Marks this transform for the UI layout, every ancestor as having something marked
+    // below it, and the scene's layout as changed (Scene::MarkLayoutChanged).
+    void MarkForLayout();
+    // Whether the layout must visit this transform: it, or something below it, is marked.
+    bool MarkedForLayout() const { return placeSelf || placeBelow; }
+    // Clears both marks; returns whether this transform's own inputs had changed.
+    bool TakeLayoutMarks() {
+        const bool self = placeSelf;
+        placeSelf = placeBelow = false;
+        return self;
+    }
+    // Called by the layout on each transform it places: from then on, every change of
+    // this transform marks it.
+    void WatchForLayout() { watchedByLayout = true; }
 
     SceneObject* Owner() const { return owner; }
     SceneObject* Parent() const;
@@ -69,7 +91,7 @@ public:
 private:
     friend class SceneObject;
     // Also called when the parent changes.
-    void MarkChanged() { stamp = ChangeStamp::Next(); }
+    void MarkChanged();
 
     SceneObject* owner;
     Vec3 localPosition{0.0f};
@@ -77,6 +99,9 @@ private:
     Vec3 localScale{1.0f};
     Vec3 anchorShift{0.0f};
     uint64_t stamp;
+    bool watchedByLayout = false;
+    bool placeSelf = true;
+    bool placeBelow = false;
 };
 
 } // namespace engine

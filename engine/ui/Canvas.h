@@ -1,5 +1,7 @@
 // Canvas: marks the root of a screen. Its rectangle is the whole screen space (minus
-// the safe area when SafeAreaAware is set); canvases draw in SortOrder, then scene order.
+// the safe area when it is safe-area aware, as it is unless told otherwise); canvases
+// draw in SortOrder, then scene order. A canvas coming or going, or a change of its
+// safe-area awareness, marks its screen for the layout.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -9,7 +11,15 @@ namespace engine {
 class Canvas : public ComponentBase<Canvas> {
 public:
     int SortOrder = 0;
-    bool SafeAreaAware = true;
+
+    bool SafeAreaAware() const { return safeAreaAware; }
+    void SetSafeAreaAware(bool aware);
+
+    void Attached() override;
+    void Detached() override;
+
+private:
+    bool safeAreaAware = true;
 };
 
 } // namespace engine

@@ -4,12 +4,14 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
 Rect CanvasRect(const Canvas* canvas) {
     Rect r{{0.0f, 0.0f}, {Screen::Width(), Screen::Height()}};
-    if (canvas && canvas->SafeAreaAware) {
+    if (canvas && canvas->SafeAreaAware()) {
         const SafeArea& s = Screen::Insets();
         r.Min += Vec2(s.Left, s.Bottom);
         r.Max -= Vec2(s.Right, s.Top);
@@ -17,6 +19,15 @@ Rect CanvasRect(const Canvas* canvas) {
     return r;
 }
 } // namespace
+
+void RectTransform::Write(Vec2& field, const Vec2& value) {
+    if (std::memcmp(&field, &value, sizeof(Vec2)) == 0) return;
+    field = value;
+    if (HasObject()) GetTransform().MarkForLayout();
+}
+
+void RectTransform::Attached() { GetTransform().MarkForLayout(); }
+void RectTransform::Detached() { GetTransform().MarkForLayout(); }
 
 Vec2 RectTransform::AnchoredPosition() const { return Vec2(GetTransform().LocalPosition()); }
 
@@ -36,11 +47,11 @@ Rect RectTransform::ParentRect() const {
 Rect RectTransform::WorldRect() const {
     const Rect parent = ParentRect();
     const Vec2 parentSize = parent.Size();
-    const Vec2 size = (AnchorMax - AnchorMin) * parentSize + SizeDelta;
+    const Vec2 size = (anchorMax - anchorMin) * parentSize + sizeDelta;
     // The pivot sits at the world position of the transform (x, y).
     const Vec2 pivotPoint = Vec2(GetTransform().WorldPosition());
     Rect r;
-    r.Min = pivotPoint - size * Pivot;
+    r.Min = pivotPoint - size * pivot;
     r.Max = r.Min + size;
     return r;
 }
@@ -50,9 +61,9 @@ Vec2 RectTransform::ComputeAnchorShift() const {
     const Rect parentRect = ParentRect();
     const Vec2 parentSize = parentRect.Size();
     // Anchor reference point: the anchors' span, at the pivot's fraction.
-    const Vec2 anchorLow = parentRect.Min + AnchorMin * parentSize;
-    const Vec2 anchorHigh = parentRect.Min + AnchorMax * parentSize;
-    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * Pivot;
+    const Vec2 anchorLow = parentRect.Min + anchorMin * parentSize;
+    const Vec2 anchorHigh = parentRect.Min + anchorMax * parentSize;
+    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * pivot;
     // The transform's local position is relative to the parent's pivot point (for a UI
     // parent) or the screen origin (for a root); the shift moves it to the reference.
     Vec2 origin{0.0f};
@@ -62,7 +73,7 @@ Vec2 RectTransform::ComputeAnchorShift() const {
 
 Vec2 RectTransform::OffsetMin() const {
     const Rect parentRect = ParentRect();
-    const Vec2 anchorLow = parentRect.Min + AnchorMin * parentRect.Size();
+    const Vec2 anchorLow = parentRect.Min + anchorMin * parentRect.Size();
     return WorldRect().Min - anchorLow;
 }
 

@@ -3,6 +3,8 @@
 // anchored position (the transform's local x and y) offsets the pivot from it; SizeDelta
 // adds to the anchors' span. UiLayout turns this into the transform's AnchorShift, so
 // world positions of UI objects are screen points in reference pixels.
+// The values are written through setters, which mark the rectangle for the layout (a
+// write of the value already held, bit for bit, marks nothing).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -20,10 +22,14 @@ struct Rect {
 
 class RectTransform : public ComponentBase<RectTransform> {
 public:
-    Vec2 AnchorMin{0.5f};
-    Vec2 AnchorMax{0.5f};
-    Vec2 Pivot{0.5f};
-    Vec2 SizeDelta{100.0f};
+    const Vec2& AnchorMin() const { return anchorMin; }
+    const Vec2& AnchorMax() const { return anchorMax; }
+    const Vec2& Pivot() const { return pivot; }
+    const Vec2& SizeDelta() const { return sizeDelta; }
+    void SetAnchorMin(const Vec2& anchor) { Write(anchorMin, anchor); }
+    void SetAnchorMax(const Vec2& anchor) { Write(anchorMax, anchor); }
+    void SetPivot(const Vec2& fraction) { Write(pivot, fraction); }
+    void SetSizeDelta(const Vec2& size) { Write(sizeDelta, size); }
 
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(const Vec2& position);
@@ -37,6 +43,18 @@ public:
     // Layout side.
     Rect ParentRect() const;
     Vec2 ComputeAnchorShift() const;
+
+    // A rectangle coming or going changes its object's placement.
+    void Attached() override;
+    void Detached() override;
+
+private:
+    void Write(Vec2& field, const Vec2& value);
+
+    Vec2 anchorMin{0.5f};
+    Vec2 anchorMax{0.5f};
+    Vec2 pivot{0.5f};
+    Vec2 sizeDelta{100.0f};
 };
 
 } // namespace engine

@@ -1,9 +1,12 @@
 #include "engine/ui/UiLayout.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+
+#include <cstring>
 
 namespace engine {
 
@@ -11,7 +14,7 @@ namespace {
 Rect CanvasRect(const SceneObject& object) {
     Rect r{{0.0f, 0.0f}, {Screen::Width(), Screen::Height()}};
     const auto* canvas = object.GetComponent<Canvas>();
-    if (canvas && canvas->SafeAreaAware) {
+    if (canvas && canvas->SafeAreaAware()) {
         const SafeArea& s = Screen::Insets();
         r.Min += Vec2(s.Left, s.Bottom);
         r.Max -= Vec2(s.Right, s.Top);
@@ -19,48 +22,79 @@ Rect CanvasRect(const SceneObject& object) {
     return r;
 }
 
+// Which objects a pass places: those marked (and what is below a marked one), or all.
+enum class Pass { Marked, All };
+
 // One pass from the roots down: each rectangle is placed from its parent's rectangle and
-// world matrix, handed down, so the layout costs one visit per object.
-void Place(SceneObject& object, const Mat4* parentWorld, const Rect* parentRect) {
+// world matrix, handed down, so the layout costs one visit per object placed.
+// `forced`: the parent's own inputs changed, so this object's inputs did too.
+void Place(SceneObject& object, const Mat4* parentWorld, const Rect* parentRect, Pass pass, bool forced) {
+    Transform& transform = object.transform;
+    bool placeBelow = true;
+    if (pass == Pass::Marked) {
+        if (!forced && !transform.MarkedForLayout()) return;
+        placeBelow = transform.TakeLayoutMarks() || forced;
+    }
+    transform.WatchForLayout();
     auto* rect = object.GetComponent<RectTransform>();
     if (!rect) {
-        const Mat4 world = parentWorld ? *parentWorld * object.transform.LocalMatrix() : object.transform.LocalMatrix();
-        for (const auto& child : object.Children()) Place(*child, &world, nullptr);
+        const Mat4 world = parentWorld ? *parentWorld * transform.LocalMatrix() : transform.LocalMatrix();
+        for (const auto& child : object.Children()) Place(*child, &world, nullptr, pass, placeBelow);
         return;
     }
     const Rect parent = parentRect ? *parentRect : CanvasRect(object);
     const Vec2 parentSize = parent.Size();
-    const Vec2 anchorLow = parent.Min + rect->AnchorMin * parentSize;
-    const Vec2 anchorHigh = parent.Min + rect->AnchorMax * parentSize;
-    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect->Pivot;
+    const Vec2 anchorLow = parent.Min + rect->AnchorMin() * parentSize;
+    const Vec2 anchorHigh = parent.Min + rect->AnchorMax() * parentSize;
+    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect->Pivot();
     const Vec2 origin = parentWorld ? Vec2((*parentWorld)[3]) : Vec2(0.0f);
-    object.transform.SetAnchorShift(Vec3(reference - origin, 0.0f));
+    transform.SetAnchorShift(Vec3(reference - origin, 0.0f));
 
-    const Mat4 world = parentWorld ? *parentWorld * object.transform.LocalMatrix() : object.transform.LocalMatrix();
-    const Vec2 size = (rect->AnchorMax - rect->AnchorMin) * parentSize + rect->SizeDelta;
+    const Mat4 world = parentWorld ? *parentWorld * transform.LocalMatrix() : transform.LocalMatrix();
+    const Vec2 size = (rect->AnchorMax() - rect->AnchorMin()) * parentSize + rect->SizeDelta();
     Rect own;
-    own.Min = Vec2(world[3]) - size * rect->Pivot;
+    own.Min = Vec2(world[3]) - size * rect->Pivot();
     own.Max = own.Min + size;
-    for (const auto& child : object.Children()) Place(*child, &world, &own);
+    for (const auto& child : object.Children()) Place(*child, &world, &own, pass, placeBelow);
 }
+
+bool SameInsets(const SafeArea& a, const SafeArea& b) { return std::memcmp(&a, &b, sizeof(SafeArea)) == 0; }
 } // namespace
 
 void UiLayout::ApplyTree(SceneObject& object) {
     SceneObject* parent = object.Parent();
     if (!parent) {
-        Place(object, nullptr, nullptr);
+        Place(object, nullptr, nullptr, Pass::All, true);
         return;
     }
     const Mat4 parentWorld = parent->transform.WorldMatrix();
     const auto* parentRect = parent->GetComponent<RectTransform>();
     const Rect rect = parentRect ? parentRect->WorldRect() : Rect{};
-    Place(object, &parentWorld, parentRect ? &rect : nullptr);
+    Place(object, &parentWorld, parentRect ? &rect : nullptr, Pass::All, true);
 }
 
 void UiLayout::Apply(Scene& scene) {
+    UiLayoutState& last = EngineContext::Get().UiLayout;
+    const float width = Screen::Width();
+    const float height = Screen::Height();
+    const SafeArea& insets = Screen::Insets();
+    const bool sameScreen = last.Width == width && last.Height == height && SameInsets(last.Insets, insets);
+    if (last.PlacedAtStamp == scene.LayoutStamp() && sameScreen) return;
     // Only screens carry rectangles; the battle field's objects need no layout.
+    for (const auto& root : scene.Roots()) {
+        if (sameScreen && !root->transform.MarkedForLayout()) continue;
+        if (root->GetComponent<RectTransform>())
+            Place(*root, nullptr, nullptr, Pass::Marked, !sameScreen);
+        else
+            root->transform.TakeLayoutMarks(); // marked again only if it gains a rectangle
+    }
+    // Placing writes only AnchorShift, which marks nothing: this is the stamp placed at.
+    last = UiLayoutState{scene.LayoutStamp(), width, height, insets};
+}
+
+void UiLayout::ApplyFull(Scene& scene) {
     for (const auto& root : scene.Roots())
-        if (root->GetComponent<RectTransform>()) Place(*root, nullptr, nullptr);
+        if (root->GetComponent<RectTransform>()) Place(*root, nullptr, nullptr, Pass::All, true);
 }
 
 } // namespace engine

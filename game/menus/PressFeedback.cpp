@@ -20,7 +20,7 @@ void PressFeedback::Start() {
     if (!caption)
         if (engine::SceneObject* text = self.Find("Text")) caption = text->GetComponent<engine::Text>();
     if (rect) {
-        size = rect->SizeDelta;
+        size = rect->SizeDelta();
         position = rect->AnchoredPosition();
     }
     if (image) color = image->Color;
@@ -35,7 +35,7 @@ void PressFeedback::Update() {
     else if (Breathe && !engine::DevicePreferences::ReducedMotion())
         scale = 1.0f + 0.035f * std::sin(static_cast<float>(engine::Time::GameTime()) * 4.0f);
     if (rect) {
-        rect->SizeDelta = size * scale;
+        rect->SetSizeDelta(size * scale);
         rect->SetAnchoredPosition(position - engine::Vec2(0.0f, pressed ? PressedDrop : 0.0f));
     }
     if (caption) caption->FontSize = fontSize * scale;

@@ -10,7 +10,7 @@
 #include <cmath>
 
 void SearchFoundMoment::Start() {
-    if (Card) cardSize = Card->SizeDelta;
+    if (Card) cardSize = Card->SizeDelta();
 }
 
 void SearchFoundMoment::Update() {
@@ -31,5 +31,5 @@ void SearchFoundMoment::Update() {
     if (!Card) return;
     const float t = static_cast<float>(engine::Time::GameTime() - foundAt);
     const float pulse = engine::DevicePreferences::ReducedMotion() ? 0.0f : 0.04f * std::sin(t * 9.0f) * std::exp(-t);
-    Card->SizeDelta = cardSize * (1.0f + pulse);
+    Card->SetSizeDelta(cardSize * (1.0f + pulse));
 }

@@ -359,7 +359,7 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 // screen's very edge). The world below them is untouched: only the look.
 void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
     engine::SceneObject& haze = UiFactory::Screen(scene, "SkyHaze", -1);
-    haze.GetComponent<engine::Canvas>()->SafeAreaAware = false;
+    haze.GetComponent<engine::Canvas>()->SetSafeAreaAware(false);
     const engine::Color32 sky = layout.SkyColor;
     const auto pale = [](uint8_t c) { return static_cast<uint8_t>(c + (255 - c) * 0.35f); };
     constexpr int Strips = 32;
@@ -368,9 +368,9 @@ void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
         const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(Strips);
         engine::SceneObject& strip = UiFactory::Stretch(haze, "Haze");
         auto& rect = *strip.GetComponent<engine::RectTransform>();
-        rect.AnchorMin = {0.0f, Start + (1.0f - Start) * static_cast<float>(i) / Strips};
-        rect.AnchorMax = {1.0f, Start + (1.0f - Start) * static_cast<float>(i + 1) / Strips};
-        rect.SizeDelta = {0.0f, 0.0f}; // edge to edge: an overlap would show as a brighter line
+        rect.SetAnchorMin({0.0f, Start + (1.0f - Start) * static_cast<float>(i) / Strips});
+        rect.SetAnchorMax({1.0f, Start + (1.0f - Start) * static_cast<float>(i + 1) / Strips});
+        rect.SetSizeDelta({0.0f, 0.0f}); // edge to edge: an overlap would show as a brighter line
         // The haze thickens smoothly upward, from nothing to almost the sky itself.
         const float target = 0.92f * u * u;
         UiFactory::Panel(strip, {pale(sky.r), pale(sky.g), pale(sky.b), static_cast<uint8_t>(255.0f * target)}, 0.0f);

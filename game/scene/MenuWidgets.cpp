@@ -156,7 +156,7 @@ engine::SceneObject& RankPanel(engine::SceneObject& parent, engine::Vec2 anchor,
     // The tag sits at the bar's left end; its offset from there is set by the panel.
     engine::SceneObject& tag = PanelAt(bar, "ProgressTag", {0.0f, 0.5f}, {0.0f, 0.0f},
                                        {2.0f * RankContent::TagHalfWidth, 70.0f}, Colors::Red, RankContent::TagHalfWidth);
-    tag.GetComponent<engine::RectTransform>()->Pivot = {0.0f, 0.5f};
+    tag.GetComponent<engine::RectTransform>()->SetPivot({0.0f, 0.5f});
     rank.ProgressTag = tag.GetComponent<engine::RectTransform>();
 
     rank.CurrentRankTrophy =

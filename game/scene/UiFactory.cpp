@@ -12,9 +12,9 @@ engine::SceneObject& Screen(engine::Scene& scene, const std::string& name, int s
     screen.Layer = 5;
     screen.AddComponent<engine::Canvas>().SortOrder = sortOrder;
     auto& rect = screen.AddComponent<engine::RectTransform>();
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 1.0f};
-    rect.SizeDelta = {0.0f, 0.0f};
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
     return screen;
 }
 
@@ -23,9 +23,9 @@ engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, 
     engine::SceneObject& object = parent.AddChild(name);
     object.Layer = 5;
     auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.AnchorMin = anchor;
-    rect.AnchorMax = anchor;
-    rect.SizeDelta = size;
+    rect.SetAnchorMin(anchor);
+    rect.SetAnchorMax(anchor);
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return object;
 }
@@ -34,9 +34,9 @@ engine::SceneObject& Stretch(engine::SceneObject& parent, const std::string& nam
     engine::SceneObject& object = parent.AddChild(name);
     object.Layer = 5;
     auto& rect = object.AddComponent<engine::RectTransform>();
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 1.0f};
-    rect.SizeDelta = {-2.0f * inset, -2.0f * inset};
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
     return object;
 }
 

@@ -70,9 +70,9 @@ SceneObject& AddCanvas(Scene& scene, const std::string& name, int sortOrder) {
     SceneObject& screen = scene.CreateObject(name);
     screen.AddComponent<Canvas>().SortOrder = sortOrder;
     auto& rect = screen.AddComponent<RectTransform>();
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 1.0f};
-    rect.SizeDelta = {0.0f, 0.0f};
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
     return screen;
 }
 
@@ -80,8 +80,9 @@ SceneObject& AddCanvas(Scene& scene, const std::string& name, int sortOrder) {
 SceneObject& AddRect(SceneObject& parent, const std::string& name, Vec2 centre, Vec2 size) {
     SceneObject& o = parent.AddChild(name);
     auto& rect = o.AddComponent<RectTransform>();
-    rect.AnchorMin = rect.AnchorMax = {0.0f, 0.0f};
-    rect.SizeDelta = size;
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({0.0f, 0.0f});
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(centre);
     return o;
 }
@@ -89,9 +90,9 @@ SceneObject& AddRect(SceneObject& parent, const std::string& name, Vec2 centre, 
 SceneObject& AddStretch(SceneObject& parent, const std::string& name) {
     SceneObject& o = parent.AddChild(name);
     auto& rect = o.AddComponent<RectTransform>();
-    rect.AnchorMin = {0.0f, 0.0f};
-    rect.AnchorMax = {1.0f, 1.0f};
-    rect.SizeDelta = {0.0f, 0.0f};
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
     return o;
 }
 
