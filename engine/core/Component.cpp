@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ Transform& Component::GetTransform() const { return owner->transform; }
 void Component::StartRoutine(Routine routine) {
     if (routine.Done()) return; // ran to its end without waiting
     routines.push_back(std::make_unique<Routine>(std::move(routine)));
+    if (listedForRoutines || !owner) return;
+    if (Scene* scene = owner->OwnerScene()) scene->ListRoutineHolder(*this);
 }
 
 void Component::ResumeRoutines(int64_t frame, float deltaTime) {

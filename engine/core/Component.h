@@ -34,6 +34,9 @@ public:
     virtual ~Component();
 
     virtual std::unique_ptr<Component> Clone() const = 0;
+    // Whether the class has an Update of its own: the scene updates only those that do
+    // (ComponentBase answers from the class; a class without it is updated to be safe).
+    virtual bool HasUpdate() const { return true; }
     // Whether this component is of the class with type id `id` or derives from it.
     virtual bool IsType(ComponentTypeId id) const { return id == ComponentType::Of<Component>(); }
     // The class whose type id this class answers to (see ComponentKind).
@@ -70,6 +73,10 @@ private:
     SceneObject* owner = nullptr;
     bool started = false;
     std::vector<std::unique_ptr<Routine>> routines;
+    // The scene's records: the order in which the scene took it in (its place in the
+    // creation order), and whether it is on the scene's list of routine holders.
+    uint64_t sceneOrder = 0;
+    bool listedForRoutines = false;
 };
 
 // Gives `Self` its own type id, on top of those of `Base`.
@@ -88,6 +95,9 @@ public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
+    // Update named through Derived is Component's own no-op unless a class on the way
+    // down declares one.
+    bool HasUpdate() const override { return !std::is_same_v<decltype(&Derived::Update), void (Component::*)()>; }
 };
 
 // `component` as a T when it is one (its class or a class derived from T), else null:

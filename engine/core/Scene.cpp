@@ -9,6 +9,10 @@ Scene::Scene(std::string name) : name(std::move(name)) {}
 Scene::~Scene() {
     for (auto& root : roots) DetachTree(*root);
     components.clear();
+    unstarted.clear();
+    updated.clear();
+    routineHolders.clear();
+    newRoutineHolders.clear();
     roots.clear();
 }
 
@@ -61,7 +65,7 @@ void Scene::Adopt(SceneObject& object) {
 void Scene::AdoptTree(SceneObject& object, std::vector<Component*>& created) {
     object.scene = this;
     for (auto& c : object.components) {
-        components.push_back(c.get());
+        Enlist(*c);
         c->Attached();
         created.push_back(c.get());
     }
@@ -69,12 +73,25 @@ void Scene::AdoptTree(SceneObject& object, std::vector<Component*>& created) {
 }
 
 void Scene::AdoptComponent(Component& component) {
-    components.push_back(&component);
+    Enlist(component);
     component.Attached();
     if (building)
         pendingCreate.push_back(&component);
     else
         component.Create();
+}
+
+void Scene::Enlist(Component& component) {
+    component.sceneOrder = ++componentsTaken;
+    components.push_back(&component);
+    if (!component.HasStarted()) unstarted.push_back(&component);
+    if (component.HasUpdate()) updated.push_back(&component);
+    if (component.RunningRoutines() > 0) ListRoutineHolder(component);
+}
+
+void Scene::ListRoutineHolder(Component& component) {
+    component.listedForRoutines = true;
+    newRoutineHolders.push_back(&component);
 }
 
 void Scene::FinishBuilding() {
@@ -107,9 +124,10 @@ void Scene::Release(SceneObject& object) {
         for (auto& child : o.children) unlink(*child);
     };
     unlink(object);
+    for (Component* c : leaving) c->listedForRoutines = false;
     auto isLeaving = [&](Component* c) { return std::find(leaving.begin(), leaving.end(), c) != leaving.end(); };
-    std::erase_if(components, isLeaving);
-    std::erase_if(pendingCreate, isLeaving);
+    for (auto* list : {&components, &unstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
+        std::erase_if(*list, isLeaving);
 }
 
 void Scene::Remove(SceneObject& object) {
@@ -157,22 +175,28 @@ std::vector<SceneObject*> Scene::FindObjectsWithTag(const std::string& tag) cons
     return found;
 }
 
+// Each pass walks by index and only over the components listed before it began: one
+// that a Start, Update or routine adds waits for the next frame.
+
 void Scene::RunStarts() {
-    const size_t count = components.size();
-    for (size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i];
+    const size_t count = unstarted.size();
+    bool anyStarted = false;
+    for (size_t i = 0; i < count && i < unstarted.size(); ++i) {
+        Component* c = unstarted[i];
         if (c->HasStarted() || !c->Enabled) continue;
         const SceneObject& o = c->Object();
         if (o.removed || !o.ActiveInHierarchy()) continue;
         c->MarkStarted();
+        anyStarted = true;
         c->Start();
     }
+    if (anyStarted) std::erase_if(unstarted, [](Component* c) { return c->HasStarted(); });
 }
 
 void Scene::RunUpdates() {
-    const size_t count = components.size();
-    for (size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i];
+    const size_t count = updated.size();
+    for (size_t i = 0; i < count && i < updated.size(); ++i) {
+        Component* c = updated[i];
         if (!c->HasStarted() || !c->Enabled) continue;
         const SceneObject& o = c->Object();
         if (o.removed || !o.ActiveInHierarchy()) continue;
@@ -181,19 +205,32 @@ void Scene::RunUpdates() {
 }
 
 void Scene::ResumeRoutines(int64_t frame, float deltaTime) {
-    const size_t count = components.size();
-    for (size_t i = 0; i < count && i < components.size(); ++i) {
-        Component* c = components[i];
+    // Holders listed since the last pass take their place in the creation order. Their
+    // routines began after that pass, so none of them was due to resume in it.
+    for (Component* c : newRoutineHolders) {
+        auto at = std::upper_bound(routineHolders.begin(), routineHolders.end(), c,
+                                   [](const Component* a, const Component* b) { return a->sceneOrder < b->sceneOrder; });
+        routineHolders.insert(at, c);
+    }
+    newRoutineHolders.clear();
+    const size_t count = routineHolders.size();
+    for (size_t i = 0; i < count && i < routineHolders.size(); ++i) {
+        Component* c = routineHolders[i];
         if (c->Object().removed) continue;
         if (c->RunningRoutines() > 0) c->ResumeRoutines(frame, deltaTime);
     }
+    std::erase_if(routineHolders, [](Component* c) {
+        if (c->RunningRoutines() > 0) return false;
+        c->listedForRoutines = false;
+        return true;
+    });
 }
 
 void Scene::CollectRemoved() {
     if (!anyRemoved) return;
     anyRemoved = false;
-    std::erase_if(components, [](Component* c) { return c->Object().removed; });
-    std::erase_if(pendingCreate, [](Component* c) { return c->Object().removed; });
+    for (auto* list : {&components, &unstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
+        std::erase_if(*list, [](Component* c) { return c->Object().removed; });
     // Detach every removed subtree from its owner, then let it go.
     std::vector<std::unique_ptr<SceneObject>> doomed;
     std::function<void(std::vector<std::unique_ptr<SceneObject>>&)> sweep =

@@ -1,6 +1,9 @@
 // Scene: owns its root objects and keeps every live component in creation order, which
-// is the order of Start, Update and routine resumption. Removal takes effect at the end
-// of the frame (CollectRemoved). Scenes are built by code (see SceneManager).
+// is the order of Start, Update and routine resumption. So that a frame visits only the
+// components with something to do, it also keeps, each in creation order, those not
+// started yet, those whose class has an Update, and those running routines. Removal
+// takes effect at the end of the frame (CollectRemoved). Scenes are built by code (see
+// SceneManager).
 #pragma once
 
 #include "engine/core/ChangeStamp.h"
@@ -63,6 +66,11 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Component;
+    // Takes a live component onto the lists, at the end of the creation order.
+    void Enlist(Component& component);
+    // A component that starts running routines: resumed from the next pass on.
+    void ListRoutineHolder(Component& component);
     // A copy of `original` under `parent` (or at the root), not yet adopted: Spawn sets
     // its pose before Create runs.
     SceneObject& PlaceCopy(const SceneObject& original, SceneObject* parent);
@@ -79,6 +87,11 @@ private:
     std::string name;
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> components;
+    std::vector<Component*> unstarted;
+    std::vector<Component*> updated;
+    std::vector<Component*> routineHolders;
+    std::vector<Component*> newRoutineHolders; // listed since the last pass, not yet in order
+    uint64_t componentsTaken = 0;
     std::vector<Component*> pendingCreate;
     bool building = false;
     bool anyRemoved = false;

@@ -30,6 +30,26 @@ struct Reloader : engine::ComponentBase<Reloader> {
     }
 };
 
+// Updates and resumes a routine that marks every frame, on demand.
+struct Stepper : engine::ComponentBase<Stepper> {
+    std::string label;
+    void Update() override { events.push_back("update " + label); }
+    engine::Routine Marking(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            co_await engine::NextFrame();
+            events.push_back("resume " + label);
+        }
+    }
+    void Begin(int frames) { StartRoutine(Marking(frames)); }
+};
+
+// Update comes from a class on the way down, not the final one.
+struct UpdatesAsItsBase : engine::ComponentKind<UpdatesAsItsBase> {
+    void Update() override { events.push_back("update inherited"); }
+};
+struct Inheriting : engine::ComponentBase<Inheriting, UpdatesAsItsBase> {};
+struct Still : engine::ComponentBase<Still> {};
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,6 +71,44 @@ TEST_F(SceneTest, CreateWaitsForTheWholeBuildThenStartAndUpdateRunInCreationOrde
     const std::vector<std::string> expected = {"built a", "create a 0", "create b 0", "start a",
                                                "start b", "update a", "update b"};
     EXPECT_EQ(events, expected);
+}
+
+// The scene keeps short lists of what to start, update and resume; each stays in
+// creation order, whatever order its components were started in or began their routines.
+TEST_F(SceneTest, UpdatesAndRoutinesRunInCreationOrderWhateverOrderTheyBeganIn) {
+    engine::SceneManager::Register("lists", [](engine::Scene& s) {
+        for (const char* name : {"a", "b", "c"}) s.CreateObject(name).AddComponent<Stepper>().label = name;
+        s.CreateObject("i").AddComponent<Inheriting>();
+        s.CreateObject("s").AddComponent<Still>();
+    });
+    engine::SceneManager::LoadNow("lists");
+    engine::Scene& scene = *engine::SceneManager::Active();
+    const auto stepper = [&](const char* name) -> Stepper& { return *scene.FindRoot(name)->GetComponent<Stepper>(); };
+    const auto frame = [] {
+        events.clear();
+        engine::Engine::Frame(1.0f / 60);
+        return events;
+    };
+    EXPECT_TRUE(scene.FindRoot("i")->GetComponent<Inheriting>()->HasUpdate());
+    EXPECT_FALSE(scene.FindRoot("s")->GetComponent<Still>()->HasUpdate());
+
+    stepper("a").Enabled = false;
+    EXPECT_EQ(frame(), (std::vector<std::string>{"update b", "update c", "update inherited"}));
+    stepper("a").Enabled = true; // starts last, updates first
+    EXPECT_EQ(frame(), (std::vector<std::string>{"update a", "update b", "update c", "update inherited"}));
+
+    for (const char* name : {"a", "b", "c"}) stepper(name).Enabled = false;
+    scene.FindRoot("i")->SetActive(false);
+    stepper("c").Begin(3);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"resume c"}));
+    stepper("b").Begin(1); // begun later, resumed before c
+    EXPECT_EQ(frame(), (std::vector<std::string>{"resume b", "resume c"}));
+    stepper("a").Begin(1);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"resume a", "resume c"}));
+    EXPECT_TRUE(frame().empty()) << "every routine has ended";
+    stepper("c").Begin(1);
+    stepper("a").Begin(1); // a holder again, in its place
+    EXPECT_EQ(frame(), (std::vector<std::string>{"resume a", "resume c"}));
 }
 
 TEST_F(SceneTest, SpawnCopiesEveryValueThenRunsCreateOnTheCopy) {
