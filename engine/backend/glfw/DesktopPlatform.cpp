@@ -5,6 +5,7 @@
 #include "engine/backend/Platform.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/glfw/DesktopWindow.h"
+#include "engine/backend/glfw/FirstFrameReport.h"
 #include "engine/backend/openal/OpenAlDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -48,6 +49,7 @@ bool DesktopAvailable() { return true; }
 
 int RunDesktop(const WindowConfig& config, const std::function<void(float)>& frame) {
     const ScreenshotRequest screenshot = ReadScreenshotRequest();
+    const bool reportFirstFrame = FirstFrameReportAsked();
     int width = config.Width, height = config.Height;
     ReadWindowSize(width, height);
 
@@ -99,6 +101,10 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
             break;
         }
         window.Swap();
+        if (reportFirstFrame) {
+            ReportFirstFramePresented();
+            break;
+        }
     }
 
     Engine::SetRenderStep(nullptr);

@@ -2,11 +2,9 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/gl/Utf8.h"
+#include "engine/backend/glfw/WindowHints.h"
 #include "engine/input/Input.h"
 #include "engine/ui/InputField.h"
-
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -46,15 +44,8 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, bool f
     }
     glfwStarted = true;
     if (fitScreen) FitToWorkArea(width, height);
-    for (int samples : {4, 0}) {
-        glfwDefaultWindowHints();
-        glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-        glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
-        glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-        glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
-        glfwWindowHint(GLFW_DEPTH_BITS, 24);
-        glfwWindowHint(GLFW_SAMPLES, samples);
+    for (int samples : WindowSampleChoices) {
+        HintGameWindow(samples);
         window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
         if (window) break;
     }
