@@ -1,5 +1,7 @@
 #include "engine/backend/gl/Texture.h"
 
+#include "engine/backend/gl/MipChain.h"
+
 namespace engine::backend {
 
 Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, bool mipmaps) {
@@ -15,7 +17,14 @@ Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, b
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The chain is made here rather than by glGenerateMipmap (see MipChain.h).
+        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+        MipLevel level{width, height, std::vector<uint8_t>(rgba, rgba + bytes)};
+        for (GLint index = 1; level.Width > 1 || level.Height > 1; ++index) {
+            level = HalveRgba(level.Rgba.data(), level.Width, level.Height);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         level.Rgba.data());
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
