@@ -7,11 +7,18 @@
 namespace engine::backend {
 
 namespace {
-constexpr int PageSize = 1024;
 constexpr int Padding = 2; // keeps bilinear filtering from reaching a neighbour
 } // namespace
 
-FontAtlas::FontAtlas(const stbtt_fontinfo& fontInfo, int height) : font(fontInfo), pixelHeight(height) {
+int FontPageSize(int pixelHeight) {
+    const int wanted = 8 * (pixelHeight + 2 * Padding);
+    int size = MinFontPageSize;
+    while (size < wanted && size < MaxFontPageSize) size *= 2;
+    return size;
+}
+
+FontAtlas::FontAtlas(const stbtt_fontinfo& fontInfo, int height)
+    : font(fontInfo), pixelHeight(height), pageSize(FontPageSize(height)) {
     scale = stbtt_ScaleForPixelHeight(&font, static_cast<float>(pixelHeight));
     int a = 0, d = 0, g = 0;
     stbtt_GetFontVMetrics(&font, &a, &d, &g);
@@ -30,9 +37,9 @@ void FontAtlas::NewPage() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    std::vector<uint8_t> clear(static_cast<size_t>(PageSize) * PageSize, 0);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, PageSize, PageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+    // Left uninitialised: each glyph is written with its padding around it, and nothing
+    // outside a glyph's padded box is ever sampled, so the page need not be cleared first.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, pageSize, pageSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -52,25 +59,29 @@ const Glyph& FontAtlas::Get(uint32_t codepoint) {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     stbtt_GetGlyphBitmapBox(&font, glyph.Index, scale, scale, &x0, &y0, &x1, &y1);
     const int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0 || w + 2 * Padding > PageSize || h + 2 * Padding > PageSize) return glyph;
+    if (w <= 0 || h <= 0 || w + 2 * Padding > pageSize || h + 2 * Padding > pageSize) return glyph;
 
     if (pages.empty()) NewPage();
-    if (shelfX + w + 2 * Padding > PageSize) {
+    if (shelfX + w + 2 * Padding > pageSize) {
         shelfX = 0;
         shelfY += shelfHeight;
         shelfHeight = 0;
     }
-    if (shelfY + h + 2 * Padding > PageSize) NewPage();
+    if (shelfY + h + 2 * Padding > pageSize) NewPage();
 
-    std::vector<uint8_t> bitmap(static_cast<size_t>(w) * static_cast<size_t>(h));
-    stbtt_MakeGlyphBitmap(&font, bitmap.data(), w, h, w, scale, scale, glyph.Index);
+    // The glyph with its clear padding on every side, uploaded as one box.
+    const int paddedWidth = w + 2 * Padding, paddedHeight = h + 2 * Padding;
+    std::vector<uint8_t> bitmap(static_cast<size_t>(paddedWidth) * static_cast<size_t>(paddedHeight), 0);
+    stbtt_MakeGlyphBitmap(&font, bitmap.data() + Padding * paddedWidth + Padding, w, h, paddedWidth, scale, scale,
+                          glyph.Index);
     const int px = shelfX + Padding, py = shelfY + Padding;
     glBindTexture(GL_TEXTURE_2D, pages.back());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, px, py, w, h, GL_RED, GL_UNSIGNED_BYTE, bitmap.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX, shelfY, paddedWidth, paddedHeight, GL_RED, GL_UNSIGNED_BYTE,
+                    bitmap.data());
 
     glyph.Page = static_cast<int>(pages.size()) - 1;
-    const float inv = 1.0f / PageSize;
+    const float inv = 1.0f / static_cast<float>(pageSize);
     // Atlas rows run top-down like the bitmap; the box is flipped into y up.
     glyph.UvMin = {static_cast<float>(px) * inv, static_cast<float>(py + h) * inv};
     glyph.UvMax = {static_cast<float>(px + w) * inv, static_cast<float>(py) * inv};

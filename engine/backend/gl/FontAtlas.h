@@ -1,6 +1,7 @@
 // FontAtlas: the glyphs of one font at one pixel height, rasterised with stb_truetype on
-// first use and packed into one-channel atlas pages (1024 x 1024, shelf packing). Text is
-// baked at the size it is drawn at in device pixels, so it stays crisp at any density.
+// first use and packed into one-channel atlas pages (shelf packing; square pages sized to
+// the pixel height, see FontPageSize). Text is baked at the size it is drawn at in device
+// pixels, so it stays crisp at any density.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
@@ -21,6 +22,14 @@ struct Glyph {
     float Advance = 0.0f;
     int Index = 0;          // glyph index in the font, for kerning
 };
+
+constexpr int MinFontPageSize = 64;
+constexpr int MaxFontPageSize = 1024;
+// The side of an atlas page for glyphs of this pixel height: the smallest power of two
+// that fits eight padded rows of eight em squares (at least 64 glyphs), at most 1024. A
+// screen shows a dozen heights at once, and a page of 1024 x 1024 for each of them cost
+// the first frame several milliseconds of allocation in a software driver.
+int FontPageSize(int pixelHeight);
 
 class FontAtlas {
 public:
@@ -44,6 +53,7 @@ private:
 
     const stbtt_fontinfo& font;
     int pixelHeight;
+    int pageSize;
     float scale;
     float ascent = 0, descent = 0, lineGap = 0, capHeight = 0;
     std::unordered_map<uint32_t, Glyph> glyphs;
