@@ -64,4 +64,28 @@ TEST_F(GameScreenshot, TheBattleFieldShowsBothTowersOverTheWater) {
     EXPECT_GT(Share(*shot, {{900, h * 0.3f}, {1060, h * 0.6f}}, {40, 160, 190}, 70), 0.5) << "the water";
 }
 
+// Every picture of a headless run is drawn by the one renderer made for the first: a later
+// picture shows its own frame, exactly as a run that takes only that picture draws it.
+TEST_F(GameScreenshot, HeadlessPicturesOfOneRunMatchAFreshRunsPicture) {
+    const std::string menu = rendertest::OutputPath("headless-menu");
+    const std::string kept = rendertest::OutputPath("headless-tutorial-kept");
+    const std::string fresh = rendertest::OutputPath("headless-tutorial-fresh");
+    const auto run = [&](const std::string& script) {
+        const std::string command = "mkdir -p '" + std::string(SINKSHOT_RENDER_OUTPUT) + "' && printf '" + script +
+                                    "' | env -u DISPLAY " + rendertest::ChildEnvironment() + SINKSHOT_BINARY +
+                                    " --headless --screen 270x520 --script -";
+        return std::system(command.c_str());
+    };
+    const std::string toTutorial = "tap PlayButton\\nuntil TUTORIAL 10\\n";
+    ASSERT_EQ(run("frames 10\\nscreenshot " + menu + "\\n" + toTutorial + "screenshot " + kept + "\\n"), 0);
+    ASSERT_EQ(run("frames 10\\n" + toTutorial + "screenshot " + fresh + "\\n"), 0);
+    const auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    ASSERT_FALSE(bytes(kept).empty());
+    EXPECT_NE(bytes(menu), bytes(kept)) << "the second picture shows the tutorial, not the menu again";
+    EXPECT_EQ(bytes(kept), bytes(fresh));
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 // OffscreenScreenshot: pictures of the current scene with no window and no display, for
 // headless runs and tests. Mesa's EGL gives an OpenGL ES 3 context without any surface
 // (EGL_MESA_platform_surfaceless, llvmpipe on machines without a GPU); the renderer draws
-// into a multisampled framebuffer object, which is resolved and saved as PNG.
+// into a multisampled framebuffer object, which is resolved and saved as PNG. The context,
+// the framebuffers and the renderer are made at the first picture and kept for the rest of
+// the run, so a script that takes many pictures compiles its shaders and loads its
+// pictures and font once.
 #include "engine/backend/Platform.h"
 #include "engine/backend/gl/GlApi.h"
 #include "engine/backend/gl/GlRenderer.h"
@@ -9,6 +12,8 @@
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
+
+#include <memory>
 
 namespace engine::backend {
 
@@ -50,6 +55,9 @@ private:
 
 struct Target {
     GLuint Framebuffer = 0, Color = 0, Depth = 0;
+    Target() = default;
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
     ~Target() {
         if (Depth) glDeleteRenderbuffers(1, &Depth);
         if (Color) glDeleteRenderbuffers(1, &Color);
@@ -71,6 +79,21 @@ struct Target {
         return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
 };
+
+// What the pictures of one run share. Members go in reverse order at exit: the renderer
+// and framebuffers while their context is still there, then the context.
+struct OffscreenSession {
+    OffscreenContext Context;
+    bool Tried = false, Ready = false;
+    int Width = 0, Height = 0;
+    std::unique_ptr<Target> Drawn, Resolved;
+    std::unique_ptr<GlRenderer> Renderer;
+};
+
+OffscreenSession& Session() {
+    static OffscreenSession session;
+    return session;
+}
 } // namespace
 
 bool SaveOffscreenScreenshot(const std::string& pngPath, int width, int height) {
@@ -78,18 +101,34 @@ bool SaveOffscreenScreenshot(const std::string& pngPath, int width, int height) 
         Log::Warning("screenshot: a size of " + std::to_string(width) + "x" + std::to_string(height) + " is not drawable");
         return false;
     }
-    OffscreenContext context;
-    if (!context.Create()) {
+    OffscreenSession& session = Session();
+    if (!session.Tried) {
+        session.Tried = true;
+        session.Ready = session.Context.Create();
+    }
+    if (!session.Ready) {
         Log::Warning("screenshot: no offscreen OpenGL ES 3 context on this machine");
         return false;
     }
-    Target drawn, resolved;
-    if (!drawn.Create(width, height, 4) || !resolved.Create(width, height, 0)) {
-        Log::Warning("screenshot: no framebuffer of " + std::to_string(width) + "x" + std::to_string(height));
-        return false;
+    if (!session.Drawn || session.Width != width || session.Height != height) {
+        session.Drawn = std::make_unique<Target>();
+        session.Resolved = std::make_unique<Target>();
+        session.Width = width;
+        session.Height = height;
+        if (!session.Drawn->Create(width, height, 4) || !session.Resolved->Create(width, height, 0)) {
+            session.Drawn.reset();
+            session.Resolved.reset();
+            Log::Warning("screenshot: no framebuffer of " + std::to_string(width) + "x" + std::to_string(height));
+            return false;
+        }
     }
-    GlRenderer renderer;
-    renderer.Init();
+    if (!session.Renderer) {
+        session.Renderer = std::make_unique<GlRenderer>();
+        session.Renderer->Init();
+    }
+    const Target& drawn = *session.Drawn;
+    const Target& resolved = *session.Resolved;
+    GlRenderer& renderer = *session.Renderer;
     renderer.Render(width, height, drawn.Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawn.Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved.Framebuffer);
