@@ -2,6 +2,7 @@
 // loop, plus the screenshot hook that tests use (see engine/backend/Platform.h).
 #include "engine/Engine.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/DeferredAudioDevice.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/glfw/DesktopWindow.h"
@@ -58,11 +59,14 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
     if (!window.Open(config.Title, width, height, !screenshot.Frame)) return 1;
     GlRenderer renderer;
     renderer.Init();
-    // A screenshot run needs no sound, and should not wait on a sound server.
-    std::unique_ptr<OpenAlDevice> audio = screenshot.Frame ? nullptr : std::make_unique<OpenAlDevice>();
-    if (audio) {
-        AudioDevice::Use(audio.get());
-        window.SetAudio(audio.get());
+    // The sound device opens once the first frame is shown (opening it costs that frame
+    // milliseconds, more with a sound server); a sound played before then is held and
+    // played when it opens. A screenshot run needs no sound and never opens one.
+    const bool withSound = !screenshot.Frame;
+    DeferredAudioDevice sound;
+    if (withSound) {
+        AudioDevice::Use(&sound);
+        window.SetAudio(&sound);
     }
 
     int framebufferWidth = 0, framebufferHeight = 0;
@@ -105,6 +109,7 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
             ReportFirstFramePresented();
             break;
         }
+        if (withSound && !sound.Attached()) sound.Attach(std::make_unique<OpenAlDevice>());
     }
 
     Engine::SetRenderStep(nullptr);
