@@ -7,6 +7,8 @@
 # that the script starts; it prints each one's min and median and the game's ratio to
 # the minimal window with the game's framebuffer.
 # Usage: tools/bench-desktop-start.sh [RUNS]      (default 20 runs of each, after one warm-up)
+#        env SINKSHOT_BENCH_GAME=BINARY times another build of the game in its place
+#        (a before-and-after figure in one run)
 set -euo pipefail
 export LC_ALL=C
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,7 +18,7 @@ release=$root/build/release
 
 cd "$root"
 cmake --preset release >/dev/null
-cmake --build --preset release --target sinkshot sinkshot_minimal_window >/dev/null
+cmake --build --preset release -j 4 --target sinkshot sinkshot_minimal_window >/dev/null
 
 work=$(mktemp -d)
 xvfb=
@@ -51,7 +53,7 @@ time_start() {
   echo $((${line##* } - ${start/./}))
 }
 
-game=("$release/sinkshot" --data-dir "$work/data")
+game=("${SINKSHOT_BENCH_GAME:-$release/sinkshot}" --data-dir "$work/data")
 minimal=("$release/bench/sinkshot_minimal_window")
 bare=("$release/bench/sinkshot_minimal_window" --bare)
 # One warm-up of each (the page cache, the data folder), then the runs in turn.
@@ -73,7 +75,7 @@ read -r bareMin bareMedian < <(stats "$work/bare")
 
 echo "desktop start under Xvfb: launch to first frame presented, $runs runs each (load: $(cut -d' ' -f1-3 /proc/loadavg))"
 printf '%-44s %8s %8s\n' "" "min ms" "median ms"
-printf '%-44s %8s %8s\n' "game (build/release/sinkshot)" "$gameMin" "$gameMedian"
+printf '%-44s %8s %8s\n' "game (${SINKSHOT_BENCH_GAME:-build/release/sinkshot})" "$gameMin" "$gameMedian"
 printf '%-44s %8s %8s\n' "minimal window, the game's framebuffer" "$minimalMin" "$minimalMedian"
 printf '%-44s %8s %8s\n' "minimal window, default framebuffer" "$bareMin" "$bareMedian"
 awk -v gm="$gameMin" -v gd="$gameMedian" -v mm="$minimalMin" -v md="$minimalMedian" \
