@@ -2,13 +2,13 @@
 # Regenerates every generated file of assets/ and web/icons/ from the art
 # sources. Run from anywhere: tools/generate-assets.sh. Needs the npm art
 # packages (installed with npm ci if node_modules lacks them) and the Debian
-# tools sox, librsvg2-bin, woff2, fonttools, pngquant and optipng.
+# tools sox, librsvg2-bin, woff2, fonttools, pngquant, optipng and zopfli.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
-for tool in sox rsvg-convert woff2_decompress pyftsubset pngquant optipng node python3; do
+for tool in sox rsvg-convert woff2_decompress pyftsubset pngquant optipng zopflipng node python3; do
     if ! command -v "$tool" >/dev/null; then
         echo "missing tool: $tool (see deps/debian-packages.txt)" >&2
         exit 1

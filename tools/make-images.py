@@ -55,8 +55,16 @@ def run(*args):
     subprocess.run(args, check=True, stdout=subprocess.DEVNULL)
 
 
-def write_png(svg, path, width, height, quantise=True):
-    """Rasterises svg text to path at width x height, then shrinks the file."""
+def write_png(svg, path, width, height, colours=256):
+    """Rasterises svg text to path at width x height, then shrinks the file.
+
+    The picture is quantised to a palette of at most `colours` (0: kept in full
+    colour), then recompressed without loss by optipng and zopflipng, whichever
+    file is smaller. The palettes were chosen by eye, comparing each picture and
+    the game's screenshots before and after at several times their size: flat
+    flags keep every visible detail at 64 colours, the white glyphs of the
+    settings icons (only their edges' alpha varies) at 32, and the gradients of
+    the coin, the trophy and the badges at 128 (fewer show a grain)."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with tempfile.TemporaryDirectory() as work:
         source = os.path.join(work, "in.svg")
@@ -65,19 +73,24 @@ def write_png(svg, path, width, height, quantise=True):
             f.write(svg)
         run("rsvg-convert", "-w", str(width), "-h", str(height), "-f", "png", "-o", raw, source)
         best = raw
-        if quantise:
+        if colours:
             small = os.path.join(work, "small.png")
             # Exit 98/99 mean the palette version would be larger or too lossy:
             # the full-colour file is kept then.
             done = subprocess.run(
                 ["pngquant", "--force", "--strip", "--speed", "1", "--quality", "65-100",
-                 "--skip-if-larger", "--output", small, raw],
+                 "--skip-if-larger", "--output", small, str(colours), "--", raw],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if done.returncode == 0:
                 best = small
             elif done.returncode not in (98, 99):
                 sys.exit("pngquant failed on " + path)
         run("optipng", "-quiet", "-o5", "-strip", "all", best)
+        # zopflipng tries every filter with a stronger deflate: some 4% smaller again.
+        squeezed = os.path.join(work, "squeezed.png")
+        run("zopflipng", "-y", "-m", "--filters=01234mepb", best, squeezed)
+        if os.path.getsize(squeezed) < os.path.getsize(best):
+            best = squeezed
         shutil.copyfile(best, path)
 
 
@@ -174,7 +187,7 @@ def make_ranks():
               ("diamond", 0, True, True, True)]
     for name, stars, wings, crown, gem in badges:
         write_png(rank_badge(name, stars, wings, crown, gem),
-                  os.path.join(ASSETS, "Images", "rank-%s.png" % name), 128, 128)
+                  os.path.join(ASSETS, "Images", "rank-%s.png" % name), 128, 128, 128)
 
 
 # ------------------------------------------------------------ settings icons
@@ -185,7 +198,7 @@ def make_settings_icons():
     for out, glyph in icons:
         body = ('<g fill="none" stroke="#fff" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round">%s</g>'
                 % tabler_inner("outline", glyph))
-        write_png(svg_doc(128, body, "0 0 24 24"), os.path.join(ASSETS, "Images", out + ".png"), 128, 128)
+        write_png(svg_doc(128, body, "0 0 24 24"), os.path.join(ASSETS, "Images", out + ".png"), 128, 128, 32)
 
 
 # ---------------------------------------------------------------- coin, trophy
@@ -223,8 +236,8 @@ def trophy_svg():
 
 
 def make_coin_and_trophy():
-    write_png(coin_svg(), os.path.join(ASSETS, "Images", "coin.png"), 96, 96)
-    write_png(trophy_svg(), os.path.join(ASSETS, "Images", "trophy.png"), 96, 96)
+    write_png(coin_svg(), os.path.join(ASSETS, "Images", "coin.png"), 96, 96, 128)
+    write_png(trophy_svg(), os.path.join(ASSETS, "Images", "trophy.png"), 96, 96, 128)
 
 
 # ------------------------------------------------------------------- flags
@@ -239,7 +252,7 @@ def make_flags():
     for name, code in COUNTRIES:
         with open(os.path.join(FLAGS, code + ".svg"), encoding="utf-8") as f:
             svg = f.read()
-        write_png(svg, os.path.join(out, name + ".png"), 96, 72)
+        write_png(svg, os.path.join(out, name + ".png"), 96, 72, 64)
 
 
 # ------------------------------------------------------------- water texture
