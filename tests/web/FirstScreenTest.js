@@ -94,19 +94,21 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
     `the game did not take the later assets (${later.state})`);
   b.check(phone.page.problems.length === 0, "page problems: " + phone.page.problems.join("; "));
   const widgets = {};
-  for (const name of ["Title", "PlayButton"]) widgets[name] = (await b.widgetCentre(phone.page, name)).rect;
+  for (const name of ["Title", "PlayButton"]) widgets[name] = await b.widgetCentre(phone.page, name);
   // A page left open keeps SwiftShader busy drawing and would slow the next one down.
   await phone.context.close();
 
   // A notch and a home bar: the menu keeps clear of them, by their CSS size.
   const inset = { top: 44, right: 0, bottom: 21, left: 0 };
   const notched = await openFresh(browser, server, b.PHONE, "first-screen-phone-notch.png", inset);
-  const title = (await b.widgetCentre(notched.page, "Title")).rect;
-  const play = (await b.widgetCentre(notched.page, "PlayButton")).rect;
-  b.check(Math.abs(title.top - widgets.Title.top - inset.top) < 1,
-    `the title moved ${title.top - widgets.Title.top} px down for a ${inset.top} px notch`);
-  b.check(Math.abs(widgets.PlayButton.top - play.top - inset.bottom) < 1,
-    `the PLAY button moved ${widgets.PlayButton.top - play.top} px up for a ${inset.bottom} px home bar`);
+  // By their centres: PLAY breathes (it grows and shrinks about its centre), so its edges
+  // depend on the moment each page was sampled.
+  const title = await b.widgetCentre(notched.page, "Title");
+  const play = await b.widgetCentre(notched.page, "PlayButton");
+  b.check(Math.abs(title.y - widgets.Title.y - inset.top) < 1,
+    `the title moved ${title.y - widgets.Title.y} px down for a ${inset.top} px notch`);
+  b.check(Math.abs(widgets.PlayButton.y - play.y - inset.bottom) < 1,
+    `the PLAY button moved ${widgets.PlayButton.y - play.y} px up for a ${inset.bottom} px home bar`);
   await notched.context.close();
 
   // Desktop 1280x800: a 450-wide 9:16 column in the middle, the page's colour around it.
