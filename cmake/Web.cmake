@@ -8,7 +8,19 @@
 # cmake/Backends.cmake. tools/build-web.sh turns the output into the site.
 #
 # Flags and why:
-#   -fexceptions        Emscripten 3.1.6 otherwise aborts on any throw (a catch never runs)
+#   -fwasm-exceptions   Emscripten 3.1.6 otherwise aborts on any throw (a catch never runs);
+#                       the browser's own exception handling, not -fexceptions' catching
+#                       in JavaScript, which sends every call that may throw through a JS
+#                       trampoline (measured: the crowded frame 340 -> 260 µs, 12 KB less
+#                       gzip wasm)
+#   -fno-rtti           nothing asks for a type at run time (components have integer type
+#                       ids); a catch still matches by type (8 KB less gzip wasm)
+#   GLM_FORCE_INLINE    -Oz and -Os compile with -fno-inline-functions, so every glm
+#                       operator (a vec4 sum, a mat4 product) stays a call: the battle
+#                       frame spent three quarters of its time in them. Forced inline they
+#                       cost 2 KB gzip and the battle frame runs 7 times faster. Browser
+#                       only: wasm has no fused multiply-add, so inlining cannot change a
+#                       result there, and the native build is left as it is.
 #   -Wno-deprecated-experimental-coroutine
 #                       its libc++ has only <experimental/coroutine>, which clang 14 warns
 #                       about on every co_await; -Werror would stop the build
@@ -23,12 +35,13 @@
 # at the link's level, so one level holds for every object (tools/bench-web.sh measures
 # the choices; the README's performance section has the figures).
 set(SINKSHOT_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation level of the browser build (MinSizeRel)")
-set(SINKSHOT_WEB_COMPILE_FLAGS -fexceptions -Wno-deprecated-experimental-coroutine)
+set(SINKSHOT_WEB_COMPILE_FLAGS -fwasm-exceptions -fno-rtti -Wno-deprecated-experimental-coroutine)
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
   list(APPEND SINKSHOT_WEB_COMPILE_FLAGS ${SINKSHOT_WEB_OPTIMIZE} -flto)
 endif()
 # Every object of the program must agree on exceptions: the flags go to every target.
 add_compile_options(${SINKSHOT_WEB_COMPILE_FLAGS})
+add_compile_definitions(GLM_FORCE_INLINE)
 
 set(SINKSHOT_WEB_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebLibrary.js)
 set(SINKSHOT_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
