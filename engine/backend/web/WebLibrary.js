@@ -14,6 +14,11 @@
 //   [page]      automation options, the dump hook, the first-frame mark
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
+//
+// The build minifies this file with the rest of the program's JavaScript, renaming every
+// property it sees only here: what the page, its scripts, the service worker or the
+// browser name (window globals, option and message fields, dataset keys) is written
+// as a quoted key, which keeps its name.
 
 mergeInto(LibraryManager.library, {
   $sinkshotWeb: {
@@ -87,17 +92,17 @@ mergeInto(LibraryManager.library, {
   // The page shell measures env(safe-area-inset-*) for us; [top, right, bottom, left]
   // in CSS pixels of the window, or zeros when the shell has no probe.
   sinkshot_web_safe_area: function(out) {
-    var area = {top: 0, right: 0, bottom: 0, left: 0};
+    var area = {'top': 0, 'right': 0, 'bottom': 0, 'left': 0};
     try {
-      if (typeof window.sinkshotSafeArea === 'function') area = window.sinkshotSafeArea() || area;
+      if (typeof window['sinkshotSafeArea'] === 'function') area = window['sinkshotSafeArea']() || area;
     } catch (e) {
       console.warn('safe area unreadable:', e);
     }
     var base = out >> 3;
-    HEAPF64[base] = Number(area.top) || 0;
-    HEAPF64[base + 1] = Number(area.right) || 0;
-    HEAPF64[base + 2] = Number(area.bottom) || 0;
-    HEAPF64[base + 3] = Number(area.left) || 0;
+    HEAPF64[base] = Number(area['top']) || 0;
+    HEAPF64[base + 1] = Number(area['right']) || 0;
+    HEAPF64[base + 2] = Number(area['bottom']) || 0;
+    HEAPF64[base + 3] = Number(area['left']) || 0;
   },
 
   // [settings] --------------------------------------------------------------------
@@ -108,10 +113,10 @@ mergeInto(LibraryManager.library, {
     var entries = {};
     try {
       var prefix = sinkshotWeb.settingsPrefix;
-      for (var i = 0; i < localStorage.length; i++) {
-        var key = localStorage.key(i);
+      for (var i = 0; i < window.localStorage.length; i++) {
+        var key = window.localStorage.key(i);
         if (key !== null && key.indexOf(prefix) === 0) {
-          entries[sinkshotWeb.wellFormed(key.substring(prefix.length))] = sinkshotWeb.wellFormed(localStorage.getItem(key));
+          entries[sinkshotWeb.wellFormed(key.substring(prefix.length))] = sinkshotWeb.wellFormed(window.localStorage.getItem(key));
         }
       }
     } catch (e) {
@@ -126,8 +131,8 @@ mergeInto(LibraryManager.library, {
   sinkshot_web_settings_write: function(key, value) {
     try {
       var name = sinkshotWeb.settingsPrefix + UTF8ToString(key);
-      if (value) localStorage.setItem(name, UTF8ToString(value));
-      else localStorage.removeItem(name);
+      if (value) window.localStorage.setItem(name, UTF8ToString(value));
+      else window.localStorage.removeItem(name);
       return 1;
     } catch (e) {
       if (!sinkshotWeb.settingsWarned) console.warn('settings: cannot write to localStorage:', e);
@@ -142,7 +147,7 @@ mergeInto(LibraryManager.library, {
   sinkshot_web_document_load__deps: ['$sinkshotWeb'],
   sinkshot_web_document_load: function(name) {
     try {
-      var text = localStorage.getItem(UTF8ToString(name));
+      var text = window.localStorage.getItem(UTF8ToString(name));
       return text === null ? 0 : sinkshotWeb.toHeap(sinkshotWeb.wellFormed(text));
     } catch (e) {
       return 0;
@@ -150,7 +155,7 @@ mergeInto(LibraryManager.library, {
   },
   sinkshot_web_document_save: function(name, text) {
     try {
-      localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
+      window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
       return 1;
     } catch (e) {
       return 0;
@@ -185,12 +190,12 @@ mergeInto(LibraryManager.library, {
       s.outline = 'none';
       s.background = 'transparent';
       s.color = 'transparent';
-      s.webkitTextFillColor = 'transparent';
-      s.caretColor = 'transparent';
+      s['webkitTextFillColor'] = 'transparent';
+      s['caretColor'] = 'transparent';
       s.textShadow = 'none';
-      s.touchAction = 'manipulation';
-      s.userSelect = 'text';
-      s.webkitUserSelect = 'text';
+      s['touchAction'] = 'manipulation';
+      s['userSelect'] = 'text';
+      s['webkitUserSelect'] = 'text';
       input.addEventListener('input', function() {
         if (!sinkshotWeb.inputOpen) return;
         var ptr = sinkshotWeb.toHeap(sinkshotWeb.wellFormed(input.value));
@@ -212,7 +217,7 @@ mergeInto(LibraryManager.library, {
       });
       input.addEventListener('blur', finish);
       // The page blocks touchmove for the canvas; the field still needs its own taps.
-      input.addEventListener('touchstart', function(e) { e.stopPropagation(); }, {passive: true});
+      input.addEventListener('touchstart', function(e) { e.stopPropagation(); }, {'passive': true});
       document.body.appendChild(input);
       sinkshotWeb.input = input;
     }
@@ -229,7 +234,7 @@ mergeInto(LibraryManager.library, {
       input.value = UTF8ToString(text);
       s.display = 'block';
       sinkshotWeb.inputOpen = true;
-      input.focus({preventScroll: true});
+      input.focus({'preventScroll': true});
       try { input.setSelectionRange(input.value.length, input.value.length); } catch (e) {}
     }
   },
@@ -311,15 +316,15 @@ mergeInto(LibraryManager.library, {
     // Where the page can deliver reminders at all: a worker with periodic background
     // sync (installed Chromium-based apps) and notifications.
     deliverable: function() {
-      return typeof window.SinkshotReminders === 'object' && 'serviceWorker' in navigator &&
+      return typeof window['SinkshotReminders'] === 'object' && 'serviceWorker' in navigator &&
         typeof ServiceWorkerRegistration !== 'undefined' && 'periodicSync' in ServiceWorkerRegistration.prototype &&
         typeof Notification !== 'undefined' && typeof indexedDB !== 'undefined';
     },
     stored: function() {
-      try { return localStorage.getItem(window.SinkshotReminders.PERMISSION_KEY); } catch (e) { return null; }
+      try { return window.localStorage.getItem(window['SinkshotReminders']['PERMISSION_KEY']); } catch (e) { return null; }
     },
     remember: function(answer) {
-      try { localStorage.setItem(window.SinkshotReminders.PERMISSION_KEY, answer); } catch (e) {
+      try { window.localStorage.setItem(window['SinkshotReminders']['PERMISSION_KEY'], answer); } catch (e) {
         sinkshotReminders.warn('the answer to the prompt cannot be stored', e);
       }
     },
@@ -331,7 +336,7 @@ mergeInto(LibraryManager.library, {
         if (!registration || !registration.getNotifications) return;
         return registration.getNotifications().then(function(list) {
           list.forEach(function(n) {
-            if (!n.data || !keep.has(n.data.sinkshotReminder)) n.close();
+            if (!n.data || !keep.has(n.data['sinkshotReminder'])) n.close();
           });
         });
       }).catch(function(e) { sinkshotReminders.warn('shown reminders cannot be closed', e); });
@@ -341,17 +346,17 @@ mergeInto(LibraryManager.library, {
   sinkshot_web_reminders_mirror__deps: ['$sinkshotReminders'],
   sinkshot_web_reminders_mirror: function(document) {
     try {
-      var R = window.SinkshotReminders;
+      var R = window['SinkshotReminders'];
       if (typeof R !== 'object' || typeof indexedDB === 'undefined') return;
-      var schedule = R.scheduleFromDocument(UTF8ToString(document));
+      var schedule = R['scheduleFromDocument'](UTF8ToString(document));
       if (!schedule) {
         sinkshotReminders.warn('the schedule does not read; the service worker keeps its last copy');
         return;
       }
-      var keep = new Set(schedule.reminders.map(function(r) { return r.id; }));
+      var keep = new Set(schedule['reminders'].map(function(r) { return r['id']; }));
       // One write at a time, in the game's order: the last schedule wins.
       sinkshotReminders.lastMirror = (sinkshotReminders.lastMirror || Promise.resolve()).then(function() {
-        return R.writeSchedule(indexedDB, schedule);
+        return R['writeSchedule'](indexedDB, schedule);
       }).catch(function(e) { sinkshotReminders.warn('IndexedDB refuses the schedule', e); });
       sinkshotReminders.closeShown(keep);
     } catch (e) {
@@ -381,14 +386,14 @@ mergeInto(LibraryManager.library, {
     var onGesture = function(event) {
       var point = event.changedTouches && event.changedTouches.length ? event.changedTouches[0] : event;
       var rect = Module['sinkshotWidgetRect'](name);
-      if (!rect || point.clientX < rect.left || point.clientX > rect.left + rect.width ||
-          point.clientY < rect.top || point.clientY > rect.top + rect.height) return;
+      if (!rect || point.clientX < rect['left'] || point.clientX > rect['left'] + rect['width'] ||
+          point.clientY < rect['top'] || point.clientY > rect['top'] + rect['height']) return;
       _sinkshot_web_reminder_disarm();
       Notification.requestPermission().then(function(result) {
         sinkshotReminders.remember(result);
         if (result !== 'granted') return;
         return navigator.serviceWorker.ready.then(function(registration) {
-          if (registration.active) registration.active.postMessage({ type: 'reminders-granted' });
+          if (registration.active) registration.active.postMessage({ 'type': 'reminders-granted' });
         });
       }).catch(function(e) { sinkshotReminders.warn('the permission request failed', e); });
     };
@@ -417,7 +422,7 @@ mergeInto(LibraryManager.library, {
   sinkshot_web_automation_option: function(name) {
     var value = null;
     try {
-      var options = window.sinkshotAutomation;
+      var options = window['sinkshotAutomation'];
       var key = UTF8ToString(name);
       if (options && typeof options === 'object' && Object.prototype.hasOwnProperty.call(options, key))
         value = String(options[key]);
@@ -456,7 +461,7 @@ mergeInto(LibraryManager.library, {
 
   // Milliseconds from navigation to the end of the first frame drawn.
   sinkshot_web_mark_first_frame: function() {
-    window.sinkshotFirstFrameMs = performance.now();
-    document.documentElement.dataset.sinkshotFrame = '1';
+    window['sinkshotFirstFrameMs'] = performance.now();
+    document.documentElement.dataset['sinkshotFrame'] = '1';
   },
 });
