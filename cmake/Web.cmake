@@ -15,17 +15,20 @@
 #                       gzip wasm)
 #   -fno-rtti           nothing asks for a type at run time (components have integer type
 #                       ids); a catch still matches by type (8 KB less gzip wasm)
-#   GLM_FORCE_INLINE    -Oz and -Os compile with -fno-inline-functions, so every glm
-#                       operator (a vec4 sum, a mat4 product) stays a call: the battle
-#                       frame spent three quarters of its time in them. Forced inline they
-#                       cost 2 KB gzip and the battle frame runs 7 times faster. Browser
-#                       only: wasm has no fused multiply-add, so inlining cannot change a
-#                       result there, and the native build is left as it is.
+#   GLM_FORCE_INLINE    glm's operators (a vec4 sum, a mat4 product) always inlined: with
+#                       them as calls the battle frame spent three quarters of its time in
+#                       them; inlined, it ran 7 times faster for 2 KB gzip. Browser only:
+#                       wasm has no fused multiply-add, so inlining cannot change a result
+#                       there, and the native build is left as it is.
 #   -Wno-deprecated-experimental-coroutine
 #                       its libc++ has only <experimental/coroutine>, which clang 14 warns
 #                       about on every co_await; -Werror would stop the build
 #   -Oz -flto           smallest wasm; the download is what a phone waits for (link-time
 #                       optimisation takes about 15% off the compressed wasm)
+#   -sINLINING_LIMIT=0  after -Oz, which otherwise compiles with -fno-inline-functions and
+#                       keeps every small accessor a call: letting the size-aware inliner
+#                       work takes 16 KB off the gzip wasm and the browser's frames from
+#                       about 2.2x native to 1.2-1.5x (the README's performance section)
 #   -sENVIRONMENT=web   no Node or worker glue in the JavaScript
 #   --closure 1         the JavaScript minified by the closure compiler (npm's
 #                       google-closure-compiler, pinned to the release this Emscripten
@@ -41,7 +44,7 @@
 set(SINKSHOT_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation level of the browser build (MinSizeRel)")
 set(SINKSHOT_WEB_COMPILE_FLAGS -fwasm-exceptions -fno-rtti -Wno-deprecated-experimental-coroutine)
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
-  list(APPEND SINKSHOT_WEB_COMPILE_FLAGS ${SINKSHOT_WEB_OPTIMIZE} -flto)
+  list(APPEND SINKSHOT_WEB_COMPILE_FLAGS ${SINKSHOT_WEB_OPTIMIZE} -sINLINING_LIMIT=0 -flto)
 endif()
 # Every object of the program must agree on exceptions: the flags go to every target.
 add_compile_options(${SINKSHOT_WEB_COMPILE_FLAGS})

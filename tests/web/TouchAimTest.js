@@ -63,7 +63,7 @@ async function aimAndFire(browser, server, phone) {
   const up = await player();
   await page.screenshot({ path: b.outputPath(`aim-${phone.pointer}-${phone.profile.viewport.width}.png`) });
   // The gestures have also started the sound (OpenAL's audio context on the page).
-  const audio = await page.evaluate(() => (typeof AL === "undefined" ? [] : Object.values(AL.contexts).map((c) => c.audioCtx.state)));
+  const audio = await page.evaluate(() => Module.sinkshotAudioStates());
   b.check(audio.length === 1 && audio[0] === "running", `${phone.name}: the sound is not running after the gestures: ${JSON.stringify(audio)}`);
   await pointer.end(page);
   await b.frames(page, 3);

@@ -11,7 +11,8 @@
 //   [assets]    the package of later assets, as the page fetched it
 //   [audio]     OpenAL's AudioContext: resumed inside a gesture, asleep while hidden
 //   [reminders] the schedule's copy for the service worker, the permission prompt's ask
-//   [page]      automation options, the dump hook, the first-frame mark
+//   [page]      automation options, the test hooks (dump, widget rectangles, audio
+//               states), the first-frame mark
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
 //
@@ -440,8 +441,18 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  sinkshot_web_install_hooks__deps: ['$sinkshotWeb', 'free'],
+  sinkshot_web_install_hooks__deps: ['$sinkshotWeb', '$AL', 'free'],
   sinkshot_web_install_hooks: function() {
+    // The state of each OpenAL audio context ("running" once a gesture started it):
+    // the runtime's own names are minified, so the tests ask here.
+    Module['sinkshotAudioStates'] = function() {
+      var states = [];
+      for (var id in AL.contexts) {
+        var context = AL.contexts[id];
+        if (context && context.audioCtx) states.push(context.audioCtx.state);
+      }
+      return states;
+    };
     Module['sinkshotDump'] = function() {
       return UTF8ToString(Module['_sinkshot_web_dump']());
     };
