@@ -16,8 +16,8 @@
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
 //
-// The build minifies this file with the rest of the program's JavaScript, renaming every
-// property it sees only here: what the page, its scripts, the service worker or the
+// A minifier of the program's JavaScript would rename every property it sees only
+// here: what the page, its scripts, the service worker or the
 // browser name (window globals, option and message fields, dataset keys) is written
 // as a quoted key, which keeps its name.
 
@@ -444,7 +444,7 @@ mergeInto(LibraryManager.library, {
   sinkshot_web_install_hooks__deps: ['$sinkshotWeb', '$AL', 'free'],
   sinkshot_web_install_hooks: function() {
     // The state of each OpenAL audio context ("running" once a gesture started it):
-    // the runtime's own names are minified, so the tests ask here.
+    // the runtime's own names are not the page's to read, so the tests ask here.
     Module['sinkshotAudioStates'] = function() {
       var states = [];
       for (var id in AL.contexts) {
