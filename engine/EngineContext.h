@@ -37,6 +37,7 @@
 #include "engine/platform/LocalNotificationsState.h"
 #include "engine/platform/SettingsState.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/render/TrailRegistry.h"
 #include "engine/tween/TweensState.h"
 #include "engine/ui/UiInputState.h"
 #include "engine/ui/UiLayoutState.h"
@@ -63,6 +64,7 @@ public:
     ObjectRegistry Objects;
     PhysicsWorldRegistry PhysicsWorlds;
     CameraRegistry Cameras;
+    TrailRegistry Trails;
     UiInputState UiInput;
 
     // 2. Values: the frame, the platform and the services the game reports to.

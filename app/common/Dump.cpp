@@ -58,7 +58,7 @@ json DumpJson() {
             if (engine::SceneObject* screen = scene->FindRoot(name)) screens[name] = screen->ActiveSelf();
         scene->ForEachObject([&](engine::SceneObject& o) {
             if (o.IsRemoved()) return;
-            if (o.Tag != "Untagged") tags[o.Tag] = tags.value(o.Tag, 0) + 1;
+            if (o.Tag() != "Untagged") tags[o.Tag()] = tags.value(o.Tag(), 0) + 1;
             if (!o.ActiveInHierarchy()) return;
             if (auto* t = o.GetComponent<engine::Text>(); t && t->Enabled)
                 texts[o.Path()] = t->text;

@@ -63,6 +63,7 @@ void Scene::Adopt(SceneObject& object) {
 }
 
 void Scene::AdoptTree(SceneObject& object, std::vector<Component*>& created) {
+    ObjectsChanged();
     object.scene = this;
     for (auto& c : object.components) {
         Enlist(*c);
@@ -116,6 +117,7 @@ void Scene::AttachRoot(std::unique_ptr<SceneObject> object) {
 }
 
 void Scene::Release(SceneObject& object) {
+    ObjectsChanged();
     DetachTree(object);
     std::vector<Component*> leaving;
     std::function<void(SceneObject&)> unlink = [&](SceneObject& o) {
@@ -132,6 +134,7 @@ void Scene::Release(SceneObject& object) {
 
 void Scene::Remove(SceneObject& object) {
     if (object.removed) return;
+    ObjectsChanged();
     MarkRemoved(object);
     anyRemoved = true;
 }
@@ -167,12 +170,21 @@ void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit) const 
     for (const auto& root : roots) walk(*root);
 }
 
+namespace {
+void CollectTagged(SceneObject& object, const std::string& tag, std::vector<SceneObject*>& found) {
+    if (object.Tag() == tag && !object.IsRemoved()) found.push_back(&object);
+    for (const auto& child : object.Children()) CollectTagged(*child, tag, found);
+}
+} // namespace
+
 std::vector<SceneObject*> Scene::FindObjectsWithTag(const std::string& tag) const {
-    std::vector<SceneObject*> found;
-    ForEachObject([&](SceneObject& o) {
-        if (o.Tag == tag && !o.removed) found.push_back(&o);
-    });
-    return found;
+    auto kept = tagged.find(tag);
+    if (kept == tagged.end()) {
+        std::vector<SceneObject*> found;
+        for (const auto& root : roots) CollectTagged(*root, tag, found);
+        kept = tagged.emplace(tag, std::move(found)).first;
+    }
+    return kept->second;
 }
 
 // Each pass walks by index and only over the components listed before it began: one
@@ -229,6 +241,7 @@ void Scene::ResumeRoutines(int64_t frame, float deltaTime) {
 void Scene::CollectRemoved() {
     if (!anyRemoved) return;
     anyRemoved = false;
+    ObjectsChanged();
     for (auto* list : {&components, &unstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
         std::erase_if(*list, [](Component* c) { return c->Object().removed; });
     // Detach every removed subtree from its owner, then let it go.

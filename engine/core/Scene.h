@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -42,6 +43,9 @@ public:
     SceneObject* FindRoot(const std::string& objectName) const;
     // "Root/Child/Grandchild".
     SceneObject* FindPath(const std::string& path) const;
+    // The objects with that tag, not removed, in the order of a walk from the roots
+    // (each object before its children). Kept between calls until an object comes, goes,
+    // moves in the tree or changes its tag.
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
     const std::vector<Component*>& Components() const { return components; }
@@ -82,6 +86,8 @@ private:
     // Takes a subtree that moves out of this scene off its lists, its components Detached.
     void Release(SceneObject& object);
     void MarkRemoved(SceneObject& object);
+    // Forgets the kept results of FindObjectsWithTag.
+    void ObjectsChanged() { tagged.clear(); }
     void DetachTree(SceneObject& object);
 
     std::string name;
@@ -92,6 +98,7 @@ private:
     std::vector<Component*> routineHolders;
     std::vector<Component*> newRoutineHolders; // listed since the last pass, not yet in order
     uint64_t componentsTaken = 0;
+    mutable std::unordered_map<std::string, std::vector<SceneObject*>> tagged;
     std::vector<Component*> pendingCreate;
     bool building = false;
     bool anyRemoved = false;

@@ -16,6 +16,12 @@ SceneObject::~SceneObject() {
     children.clear();
 }
 
+void SceneObject::SetTag(std::string newTag) {
+    if (newTag == tag) return;
+    tag = std::move(newTag);
+    if (scene) scene->ObjectsChanged();
+}
+
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->parent)
         if (!o->activeSelf) return false;
@@ -105,8 +111,11 @@ bool SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     }
     // Create runs on the object where it ends up, as it does on a spawned copy.
     if (oldScene != newScene && newScene) newScene->Adopt(*this);
-    // Placed anew under its new parent, whatever it was before.
+    // Placed anew under its new parent, whatever it was before; and found elsewhere in
+    // the order of a walk.
     transform.MarkForLayout();
+    if (oldScene) oldScene->ObjectsChanged();
+    if (newScene && newScene != oldScene) newScene->ObjectsChanged();
     return true;
 }
 
@@ -119,7 +128,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 
 std::unique_ptr<SceneObject> SceneObject::Clone() const {
     auto copy = std::make_unique<SceneObject>(Name);
-    copy->Tag = Tag;
+    copy->tag = tag;
     copy->Layer = Layer;
     copy->activeSelf = activeSelf;
     copy->transform.SetLocalPosition(transform.LocalPosition());

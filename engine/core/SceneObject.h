@@ -25,9 +25,12 @@ public:
     SceneObject& operator=(const SceneObject&) = delete;
 
     std::string Name;
-    std::string Tag = "Untagged";
     int Layer = 0;
     Transform transform{this};
+
+    const std::string& Tag() const { return tag; }
+    // A live object's new tag is seen by its scene's next FindObjectsWithTag.
+    void SetTag(std::string newTag);
 
     bool ActiveSelf() const { return activeSelf; }
     void SetActive(bool active) { activeSelf = active; }
@@ -99,6 +102,7 @@ private:
     friend class Scene;
     void AttachComponent(std::unique_ptr<Component> component);
 
+    std::string tag = "Untagged";
     bool activeSelf = true;
     bool removed = false;
     SceneObject* parent = nullptr;

@@ -1,19 +1,31 @@
 #include "engine/render/TrailRenderer.h"
 
+#include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
 namespace {
-void RecordTree(const SceneObject& object, double now, int64_t frame) {
-    if (!object.ActiveSelf() || object.IsRemoved()) return;
-    if (auto* trail = object.GetComponent<TrailRenderer>(); trail && trail->Enabled) trail->Record(now, frame);
-    for (const auto& child : object.Children()) RecordTree(*child, now, frame);
+std::vector<TrailRenderer*>& Trails() { return EngineContext::Get().Trails.Trails; }
+
+// Active in the hierarchy, not removed, and not on a screen (screens carry no trails).
+bool ShownOffScreens(const SceneObject& object) {
+    if (object.IsRemoved()) return false; // a removed object's children are removed too
+    const SceneObject* root = &object;
+    for (const SceneObject* o = &object; o; o = o->Parent()) {
+        if (!o->ActiveSelf()) return false;
+        root = o;
+    }
+    return !root->GetComponent<Canvas>();
 }
 } // namespace
+
+void TrailRenderer::Attached() { Trails().push_back(this); }
+void TrailRenderer::Detached() { std::erase(Trails(), this); }
 
 void TrailRenderer::Record(double now, int64_t frame) {
     const Vec3 head = Object().transform.WorldPosition();
@@ -28,9 +40,10 @@ void TrailRenderer::Record(double now, int64_t frame) {
 }
 
 void TrailRenderer::RecordAll(const Scene& scene, double now, int64_t frame) {
-    // Screens carry no trails.
-    for (const auto& root : scene.Roots())
-        if (!root->GetComponent<Canvas>()) RecordTree(*root, now, frame);
+    // Each trail samples only its own object, so the order they are visited in is free.
+    for (TrailRenderer* trail : Trails())
+        if (trail->Enabled && trail->Object().OwnerScene() == &scene && ShownOffScreens(trail->Object()))
+            trail->Record(now, frame);
 }
 
 } // namespace engine

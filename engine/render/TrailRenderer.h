@@ -39,8 +39,11 @@ public:
     const std::deque<Sample>& Samples() const { return samples; }
     // Samples the object's world position at game time `now` (frame `frame`).
     void Record(double now, int64_t frame);
-    // Samples every enabled trail on an active object of the scene.
+    // Samples every enabled trail on an active object of the scene, off its screens.
     static void RecordAll(const Scene& scene, double now, int64_t frame);
+
+    void Attached() override;
+    void Detached() override;
 
 private:
     std::deque<Sample> samples;

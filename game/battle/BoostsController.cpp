@@ -55,7 +55,7 @@ void BoostsController::Update() {
 
 void BoostsController::TriggerLeave(engine::Collider& other) {
     engine::SceneObject& ball = other.Object();
-    if (ball.Tag != "CannonBall") return;
+    if (ball.Tag() != "CannonBall") return;
     // A gate that has acted is gone at the end of the frame; until then it acts on no
     // other ball.
     if (Object().IsRemoved()) return;

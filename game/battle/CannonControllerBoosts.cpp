@@ -19,7 +19,7 @@ void CannonController::SpawnBoost() {
     const float z = IsBot ? engine::Random::Range(-0.9f, 0.9f) : engine::Random::Range(-3.0f, -0.9f);
 
     // The template is set up before the copy, so the copy's Create sees these values.
-    gate->Tag = SideTag(IsBot);
+    gate->SetTag(SideTag(IsBot));
     auto& boost = *gate->GetComponent<BoostsController>();
     boost.IsBot = IsBot;
     boost.Mode = static_cast<BoostMode>(engine::Random::Range(0, 1));

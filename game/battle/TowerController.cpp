@@ -41,8 +41,8 @@ void TowerController::Start() {
 
 void TowerController::BallTriggerEnter(engine::Collider& other) {
     engine::SceneObject& ball = other.Object();
-    if (ball.Tag != "CannonBall") return;
-    ball.Tag = "CannonBallEntered";
+    if (ball.Tag() != "CannonBall") return;
+    ball.SetTag("CannonBallEntered");
     SoundsHelper::PlaySound(Sound::BALL_ENTERED);
     FloatingTextScore->GetComponent<engine::Animator>()->SetTrigger("Floating");
 

@@ -24,7 +24,7 @@ namespace {
 std::unique_ptr<engine::SceneObject> BuildCannonBall() {
     const BattleLayout layout;
     auto ball = std::make_unique<engine::SceneObject>("CannonBall");
-    ball->Tag = "CannonBall";
+    ball->SetTag("CannonBall");
     ball->Layer = BattleLayout::BallsLayer;
     ball->transform.SetLocalScale(engine::Vec3(layout.BallScale));
     auto& mesh = ball->AddComponent<engine::MeshRenderer>();

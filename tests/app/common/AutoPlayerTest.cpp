@@ -63,7 +63,7 @@ TEST_F(AutoPlayerTest, HoldsItsShotUntilAGateSlidesIntoTheLane) {
     Frames(1);
     bot->Enabled = false;
     engine::SceneObject& tmpl = *engine::Resources::LoadTemplate("Prefabs/Boost");
-    tmpl.Tag = "BoostPlayer";
+    tmpl.SetTag("BoostPlayer");
     auto& setup = *tmpl.GetComponent<BoostsController>();
     setup.Mode = BoostMode::DUPLICATOR;
     setup.Value = 3;

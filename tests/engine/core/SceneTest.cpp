@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,7 @@ TEST_F(SceneTest, SpawnCopiesEveryValueThenRunsCreateOnTheCopy) {
     engine::Scene& scene = *engine::SceneManager::Active();
 
     engine::SceneObject prefab("Ball");
-    prefab.Tag = "CannonBall";
+    prefab.SetTag("CannonBall");
     auto& probe = prefab.AddComponent<Probe>();
     probe.label = "ball";
     prefab.AddChild("Trail");
@@ -126,7 +127,7 @@ TEST_F(SceneTest, SpawnCopiesEveryValueThenRunsCreateOnTheCopy) {
 
     auto& copy = scene.Spawn(prefab, {1, 2, 3}, engine::Euler::ToQuat({0, 90, 0}));
     EXPECT_EQ(events, std::vector<std::string>{"create ball 7"});
-    EXPECT_EQ(copy.Tag, "CannonBall");
+    EXPECT_EQ(copy.Tag(), "CannonBall");
     EXPECT_NE(copy.Find("Trail"), nullptr);
     EXPECT_EQ(copy.transform.WorldPosition(), engine::Vec3(1, 2, 3));
     EXPECT_EQ(scene.FindObjectsWithTag("CannonBall").size(), 1u);
@@ -136,6 +137,49 @@ TEST_F(SceneTest, SpawnCopiesEveryValueThenRunsCreateOnTheCopy) {
     EXPECT_NE(scene.FindRoot("Ball"), nullptr) << "but stays until the end of the frame";
     engine::Engine::Frame(1.0f / 60);
     EXPECT_EQ(scene.FindRoot("Ball"), nullptr);
+}
+
+// The scene keeps what FindObjectsWithTag found: every change of what it would find, or
+// of the order it would find it in, is seen by the next call.
+TEST_F(SceneTest, FindObjectsWithTagSeesEveryChangeOfTheTree) {
+    engine::SceneManager::Register("tags", [](engine::Scene& s) {
+        s.CreateObject("first").SetTag("T");
+        s.CreateObject("second").AddChild("inner").SetTag("T");
+    });
+    engine::SceneManager::LoadNow("tags");
+    engine::Scene& scene = *engine::SceneManager::Active();
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const engine::SceneObject* o : scene.FindObjectsWithTag("T")) found.push_back(o->Name);
+        return found;
+    };
+    engine::SceneObject prefab("copy");
+    prefab.SetTag("T");
+
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        std::vector<std::string> found;
+    };
+    const std::vector<Step> steps = {
+        {"none", [] {}, {"first", "inner"}},
+        {"moved under a later object", [&] { scene.FindRoot("first")->SetParent(scene.FindRoot("second")); },
+         {"inner", "first"}},
+        {"spawned", [&] { scene.Spawn(prefab); }, {"inner", "first", "copy"}},
+        {"child added and tagged", [&] { scene.FindRoot("copy")->AddChild("late").SetTag("T"); },
+         {"inner", "first", "copy", "late"}},
+        {"tag taken off", [&] { scene.FindPath("second/inner")->SetTag("Untagged"); }, {"first", "copy", "late"}},
+        {"template's tag", [&] { prefab.SetTag("Other"); }, {"first", "copy", "late"}},
+        {"removed", [&] { scene.Remove(*scene.FindRoot("copy")); }, {"first"}},
+        {"collected", [] { engine::Engine::Frame(1.0f / 60); }, {"first"}},
+        {"spawned after", [&] { scene.Spawn(*scene.FindPath("second/first")); }, {"first", "first"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.change);
+        names(); // kept from here
+        step.apply();
+        EXPECT_EQ(names(), step.found);
+    }
 }
 
 TEST_F(SceneTest, InactiveObjectsAreNotUpdated) {

@@ -174,11 +174,11 @@ TEST_F(PhysicsTriggers, AReactivatedTriggerReportsItsBallsAgain) {
 // velocity, and get nothing from the removed gate.
 TEST_F(PhysicsTriggers, CallbacksMaySpawnBodiesAndRemoveTheirTrigger) {
     engine::SceneObject& gate = Slab(0.5f);
-    gate.Tag = "BoostPlayer";
+    gate.SetTag("BoostPlayer");
     TriggerLog& log = Log(gate);
     const auto lines = log.Lines; // the gate and its log go at the end of the frame
     engine::SceneObject& ball = Ball("Ball", Vec3(-2.0f, 0.0f, 0.0f), Vec3(5.0f, 0.0f, 0.0f));
-    ball.Tag = "CannonBall";
+    ball.SetTag("CannonBall");
     std::vector<engine::SceneObject*> copies;
     Vec3 spawnedAt(0.0f);
     log.OnLeave = [&](engine::Collider& other) {
@@ -203,7 +203,7 @@ TEST_F(PhysicsTriggers, CallbacksMaySpawnBodiesAndRemoveTheirTrigger) {
     RunFrame();
     for (engine::SceneObject* copy : copies) {
         EXPECT_NEAR(PositionOf(*copy).x, PositionOf(ball).x, 1e-5f);
-        EXPECT_EQ(copy->Tag, "CannonBall");
+        EXPECT_EQ(copy->Tag(), "CannonBall");
     }
     RunFrames(60);
     EXPECT_EQ(*lines, (Lines{"enter Ball@" + std::to_string(leaveFrame - 12), "leave Ball@" + std::to_string(leaveFrame)}));

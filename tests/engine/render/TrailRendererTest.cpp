@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,31 @@ TEST_F(TrailRendererTest, ASpawnedCopyStartsItsOwnHistory) {
     const auto& samples = copy.GetComponent<engine::TrailRenderer>()->Samples();
     ASSERT_FALSE(samples.empty());
     for (const auto& s : samples) EXPECT_FLOAT_EQ(s.Position.y, 5.0f);
+}
+
+TEST_F(TrailRendererTest, OnlyTrailsShownOffTheScreensAreSampled) {
+    engine::Scene& scene = *engine::SceneManager::Active();
+    const auto trailUnder = [&](engine::SceneObject& parent) -> engine::TrailRenderer& {
+        return parent.AddChild("Trail").AddComponent<engine::TrailRenderer>();
+    };
+    engine::TrailRenderer& shown = trailUnder(scene.CreateObject("Shown"));
+    engine::SceneObject& hidden = scene.CreateObject("Hidden");
+    engine::TrailRenderer& underHidden = trailUnder(hidden);
+    hidden.SetActive(false);
+    engine::SceneObject& screen = scene.CreateObject("Screen");
+    screen.AddComponent<engine::Canvas>();
+    engine::TrailRenderer& onScreen = trailUnder(screen);
+    engine::SceneObject outside("Template");
+    engine::TrailRenderer& ofTemplate = trailUnder(outside);
+    engine::SceneObject& gone = scene.CreateObject("Gone");
+    trailUnder(gone);
+    scene.Remove(gone);
+
+    Frames(2);
+    EXPECT_FALSE(shown.Samples().empty());
+    EXPECT_TRUE(underHidden.Samples().empty());
+    EXPECT_TRUE(onScreen.Samples().empty());
+    EXPECT_TRUE(ofTemplate.Samples().empty());
 }
 
 } // namespace

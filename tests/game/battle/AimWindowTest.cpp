@@ -54,7 +54,7 @@ protected:
         }
         Frames(100);
         std::vector<bool> hits;
-        for (const auto& handle : balls) hits.push_back(handle.Get() && handle.Get()->Tag == "CannonBallEntered");
+        for (const auto& handle : balls) hits.push_back(handle.Get() && handle.Get()->Tag() == "CannonBallEntered");
         for (const auto& handle : balls)
             if (engine::SceneObject* b = handle.Get()) scene->Remove(*b);
         Frames(1);

@@ -44,13 +44,13 @@ protected:
     // which grows with every sound played.
     void ClearGates() {
         for (const auto& root : scene->Roots())
-            if ((root->Tag == "BoostBot" || root->Tag == "BoostPlayer") && !root->IsRemoved()) scene->Remove(*root);
+            if ((root->Tag() == "BoostBot" || root->Tag() == "BoostPlayer") && !root->IsRemoved()) scene->Remove(*root);
     }
 
     engine::SceneObject* NewestBall() const {
         const auto& roots = scene->Roots();
         for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-            if ((*it)->Tag == "CannonBall") return it->get();
+            if ((*it)->Tag() == "CannonBall") return it->get();
         return nullptr;
     }
 

@@ -27,7 +27,7 @@ protected:
     BoostsController& Gate(bool isBot, BoostMode mode, int value, SlideMode orientation, const engine::Vec3& at,
                            float speed = 1.0f) {
         engine::SceneObject& tmpl = *engine::Resources::LoadTemplate("Prefabs/Boost");
-        tmpl.Tag = isBot ? "BoostBot" : "BoostPlayer";
+        tmpl.SetTag(isBot ? "BoostBot" : "BoostPlayer");
         auto& b = *tmpl.GetComponent<BoostsController>();
         b.IsBot = isBot;
         b.Mode = mode;
@@ -191,7 +191,7 @@ TEST_F(BoostsControllerTest, OnlyFlyingBallsCountAndOtherKindsDoWhatTheirLabelsS
     BoostsController& gate = Gate(false, BoostMode::ADDITIONAL, 3, SlideMode::NONE, {-1.5f, 30.0f, 20.0f});
     EXPECT_EQ(gate.Object().Find("Text")->GetComponent<engine::WorldText>()->Text, "-3");
     engine::SceneObject& counted = Ball({-1.5f, 30.0f, 20.0f}, {}, 2.5f, false);
-    counted.Tag = "CannonBallEntered";
+    counted.SetTag("CannonBallEntered");
     gate.TriggerLeave(ColliderOf(counted));
     EXPECT_FALSE(gate.Object().IsRemoved());
     EXPECT_EQ(engine::AudioLog::Vibrations(), 0);

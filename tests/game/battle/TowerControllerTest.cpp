@@ -75,10 +75,10 @@ TEST_F(TowerControllerTest, ABallIsCountedOnceAndOnlyWithTheBallTag) {
     botTower->BallTriggerEnter(ColliderOf(ball));
     EXPECT_EQ(playerTower->WeightBalls, 2.5f);
     EXPECT_EQ(botTower->WeightBalls, 0.0f);
-    EXPECT_EQ(ball.Tag, "CannonBallEntered");
+    EXPECT_EQ(ball.Tag(), "CannonBallEntered");
 
     engine::SceneObject& other = MakeBall(2.5f, false);
-    other.Tag = "Untagged";
+    other.SetTag("Untagged");
     playerTower->BallTriggerEnter(ColliderOf(other));
     EXPECT_EQ(playerTower->WeightBalls, 2.5f);
     EXPECT_EQ(engine::AudioLog::PlayCount("Sounds/ball-entered"), 1);

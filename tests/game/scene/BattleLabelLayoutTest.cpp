@@ -187,7 +187,7 @@ protected:
                 if (engine::SceneObject* tower = scene.FindRoot(root))
                     if (engine::SceneObject* score = tower->Find("FloatingTextScore")) CollectLabels(*score, measure, labels);
             for (const auto& root : scene.Roots())
-                if (root->Tag == "BoostPlayer" || root->Tag == "BoostBot")
+                if (root->Tag() == "BoostPlayer" || root->Tag() == "BoostBot")
                     if (engine::SceneObject* text = root->Find("Text")) CollectLabels(*text, measure, labels);
             for (const char* name : {"PerfectText", "CounterStart"})
                 if (engine::SceneObject* label = battle->Find(name)) CollectLabels(*label, measure, labels);
