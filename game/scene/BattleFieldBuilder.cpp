@@ -193,6 +193,19 @@ void BuildFloatingScore(engine::SceneObject& root, const BattleLayout& layout, b
     auto& floatingText = floating.AddComponent<engine::WorldText>();
     floatingText.Size = isBot ? 0.55f : 0.3f;
     floating.AddComponent<engine::Animator>();
+    // A dark oval behind the score, facing the camera, so the side's colour (yellow, red or
+    // blue) reads on the sea and on the pale haze alike; it floats and fades with the score.
+    engine::SceneObject& plate = floating.AddChild("Plate");
+    plate.transform.SetWorldRotation(engine::Euler::ToQuat(layout.CameraEuler()));
+    plate.transform.SetLocalScale({2.1f * floatingText.Size, 1.6f * floatingText.Size, 0.01f});
+    plate.transform.SetWorldPosition(floating.transform.WorldPosition() +
+                                     plate.transform.WorldRotation() * engine::Vec3(0.0f, 0.0f, 0.05f));
+    engine::Material dark;
+    dark.Color = {20, 24, 60, 165};
+    dark.Unlit = true;
+    auto& plateMesh = plate.AddComponent<engine::MeshRenderer>();
+    plateMesh.Mesh = engine::PrimitiveMesh::Sphere;
+    plateMesh.SetMaterial(dark);
 }
 
 // The confetti of a victory, hidden until the tower's side wins.
@@ -419,9 +432,10 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     const TowerParts bot = BuildTower(scene, layout, true);
     const TowerParts player = BuildTower(scene, layout, false);
 
-    // The opponent's praise pops up on the battle screen low on the right, over open sea:
-    // the gates and their labels slide higher up, the bars sit beside the towers.
-    engine::SceneObject& praise = UiFactory::Rect(*screens.InGameMenu, "PerfectText", {0.6f, 0.27f}, {0.0f, 0.0f},
+    // The opponent's praise pops up on the battle screen low on the right, over open sea
+    // beside the player's tower and under its bars: the gates and their labels slide
+    // higher up, the bars sit beside the towers.
+    engine::SceneObject& praise = UiFactory::Rect(*screens.InGameMenu, "PerfectText", {0.73f, 0.2f}, {0.0f, 0.0f},
                                                   {800.0f, 160.0f});
     UiFactory::Label(praise, "", 110.0f);
     praise.AddComponent<engine::Animator>();

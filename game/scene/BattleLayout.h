@@ -70,13 +70,15 @@ struct BattleLayout {
     // the towers (CameraLookAt of the way to the bot's tower, at CameraLookHeight). On a
     // portrait screen the player's cannon sits at the bottom left, the lane runs up the
     // screen into it, and the bot's tower stands large in the middle with the gates
-    // sliding in front of it.
+    // sliding in front of it. The view is wide enough and tilted up enough that a gate at
+    // the top of its slide stays whole under the HUD, while the player's cannon, with one
+    // floor left under it, stays above the screen's bottom edge.
     float CameraBack = 7.0f;
     float CameraSide = 1.3f;
     float CameraHeight = 6.0f;
     float CameraLookAt = 0.5f;
-    float CameraLookHeight = 0.8f;
-    float CameraFieldOfView = 42.0f;
+    float CameraLookHeight = 1.7f;
+    float CameraFieldOfView = 49.0f;
     // Purely for the eye: the sky behind the sea and the sun.
     engine::Color32 SkyColor{140, 214, 255, 255};
     engine::Vec3 SunDirection{-0.55f, -1.0f, -0.45f};

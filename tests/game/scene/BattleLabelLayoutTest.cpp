@@ -2,7 +2,8 @@
 // battles at 9:16, 9:19.5 and a landscape desktop window (which shows the 9:16 canvas
 // between bars), at every frame in which a label shows (the floating scores, the praise,
 // the gates' labels, the countdown), the screen rectangle of its drawn glyphs overlaps
-// no bar (the reload and fever bars of both sides) and no other label.
+// no bar (the reload and fever bars of both sides), no card of the HUD and no other
+// label; and no gate, anywhere on its slide, passes under a card of the HUD.
 //
 // The glyphs are measured with the game's own font through stb_truetype, placed as the
 // renderer places them: world labels centred on their projected point with a capital
@@ -16,13 +17,19 @@
 
 #include "app/common/AutoPlayer.h"
 #include "app/common/GameSetup.h"
+#include "engine/math/Euler.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "game/battle/TowerController.h"
 #include "game/scene/MainScene.h"
+#include "game/state/DataState.h"
 #include "game/state/StoredValues.h"
 
 #include <cmath>
@@ -108,7 +115,29 @@ std::string PathOf(const engine::SceneObject& object) {
     return path;
 }
 
-class BattleLabelLayoutTest : public SceneTestFixture {
+// The screen rectangle that covers the meshes of an object's children (a gate's pane and
+// frame, a cannon's carriage, wheels and barrel).
+engine::Rect MeshesBox(const engine::SceneObject& gate) {
+    const engine::Camera& camera = *engine::Camera::Main();
+    engine::Rect box{engine::Vec2(1e9f), engine::Vec2(-1e9f)};
+    for (const auto& part : gate.Children()) {
+        if (!part->GetComponent<engine::MeshRenderer>()) continue;
+        const engine::Mat4 world = part->transform.WorldMatrix();
+        for (int corner = 0; corner < 8; ++corner) {
+            const engine::Vec3 local((corner & 1) ? 0.5f : -0.5f, (corner & 2) ? 0.5f : -0.5f, (corner & 4) ? 0.5f : -0.5f);
+            const engine::Vec3 p = camera.WorldToScreenPoint(engine::Vec3(world * engine::Vec4(local, 1.0f)));
+            box.Min = glm::min(box.Min, engine::Vec2(p.x, p.y));
+            box.Max = glm::max(box.Max, engine::Vec2(p.x, p.y));
+        }
+    }
+    return box;
+}
+
+struct Window {
+    float Width, Height;
+};
+
+class BattleLabelLayoutTest : public SceneTestFixture, public ::testing::WithParamInterface<Window> {
 protected:
     void SetUp() override {
         SceneTestFixture::SetUp();
@@ -159,8 +188,9 @@ protected:
 
     // Fights `frames` frames of an autoplayed battle at this screen and reports every
     // frame in which a label crosses a bar or another label.
+    // The window's aspect sets the canvas as every platform sets it.
     std::vector<std::string> Crossings(float width, float height, int frames) {
-        engine::Screen::SetSize(width, height);
+        engine::Screen::SetAspect(height / width);
         engine::SceneManager::LoadNow(MainScene::Name);
         sinkshot::StartBattleDirectly();
         sinkshot::AutoPlayer autoPlayer;
@@ -182,19 +212,36 @@ protected:
                         if (engine::SceneObject* b = group->Find(bar))
                             bars.push_back({std::string(side) + "/" + bar, b->GetComponent<engine::RectTransform>()->WorldRect()});
 
-            std::vector<Shown> labels;
+            std::vector<Shown> cards;
+            if (engine::SceneObject* hud = battle->Find("Hud"))
+                for (const char* name : {"PlayerCard", "BotCard", "LowGlow"})
+                    if (engine::SceneObject* card = hud->Find(name); card && card->ActiveSelf())
+                        if (const auto* image = card->GetComponent<engine::Image>(); image && image->Enabled)
+                            cards.push_back({std::string("Hud/") + name, card->GetComponent<engine::RectTransform>()->WorldRect()});
+
+            std::vector<Shown> labels, gates;
             for (const char* root : {"TowerPlayer", "TowerBot"})
                 if (engine::SceneObject* tower = scene.FindRoot(root))
                     if (engine::SceneObject* score = tower->Find("FloatingTextScore")) CollectLabels(*score, measure, labels);
             for (const auto& root : scene.Roots())
-                if (root->Tag() == "BoostPlayer" || root->Tag() == "BoostBot")
+                if ((root->Tag() == "BoostPlayer" || root->Tag() == "BoostBot") && root->ActiveSelf() && !root->IsRemoved()) {
+                    const engine::Vec3 at = root->transform.WorldPosition();
+                    std::ostringstream name;
+                    name << root->Tag() << " at (" << at.x << ", " << at.y << ", " << at.z << ")";
+                    gates.push_back({name.str(), MeshesBox(*root)});
                     if (engine::SceneObject* text = root->Find("Text")) CollectLabels(*text, measure, labels);
+                }
             for (const char* name : {"PerfectText", "CounterStart"})
                 if (engine::SceneObject* label = battle->Find(name)) CollectLabels(*label, measure, labels);
 
             std::ostringstream where;
             where << width << "x" << height << " frame " << frame << ": ";
+            for (const Shown& gate : gates)
+                for (const Shown& card : cards)
+                    if (Overlap(gate.Box, card.Box)) problems.push_back(where.str() + "a gate " + gate.Name + " passes under " + card.Name);
             for (size_t i = 0; i < labels.size(); ++i) {
+                for (const Shown& card : cards)
+                    if (Overlap(labels[i].Box, card.Box)) problems.push_back(where.str() + labels[i].Name + " lies under " + card.Name);
                 for (const Shown& bar : bars)
                     if (Overlap(labels[i].Box, bar.Box)) problems.push_back(where.str() + labels[i].Name + " crosses " + bar.Name);
                 for (size_t j = i + 1; j < labels.size(); ++j)
@@ -206,16 +253,57 @@ protected:
     }
 };
 
-TEST_F(BattleLabelLayoutTest, NoLabelLiesUnderABarOrAnotherLabel) {
-    // 9:16, 9:19.5; a landscape desktop window letterboxes the 9:16 canvas, so it sees
-    // the 9:16 layout (engine::Screen never goes shorter than 9:16).
-    for (auto [width, height] : {std::pair{1080.0f, 1920.0f}, std::pair{1080.0f, 2340.0f}}) {
-        engine::Random::Seed(3);
-        const auto problems = Crossings(width, height, 60 * 50);
-        for (const std::string& p : problems) ADD_FAILURE() << p;
-    }
-    engine::Screen::SetAspect(1080.0f / 1920.0f); // what a 1920x1080 window asks for
-    EXPECT_FLOAT_EQ(engine::Screen::Height(), 1920.0f);
+TEST_P(BattleLabelLayoutTest, NoLabelLiesUnderABarOrAnotherLabel) {
+    engine::Random::Seed(3);
+    for (const std::string& p : Crossings(GetParam().Width, GetParam().Height, 60 * 50)) ADD_FAILURE() << p;
 }
+
+// The field fits the view: a gate anywhere on its slide, either side's, stays clear of
+// the HUD's cards (the slide's corners, a frame's travel past the top bound: y from 3 to
+// 5.5, z from -3 to -0.9 for the player's gates and from -1.5 to 0.9 for the bot's, as
+// they spawn and turn), and the player's cannon stays on the screen with one floor left.
+TEST_P(BattleLabelLayoutTest, TheGatesWholeSlideStaysClearOfTheHudAndTheCannonInView) {
+    engine::Screen::SetAspect(GetParam().Height / GetParam().Width);
+    engine::SceneManager::LoadNow(MainScene::Name);
+    sinkshot::StartBattleDirectly();
+    for (int frame = 0; frame < 60 * 5; ++frame) engine::Engine::Frame(Dt);
+    engine::Scene& scene = *engine::SceneManager::Active();
+    engine::UiLayout::Apply(scene);
+    engine::SceneObject* hud = scene.FindRoot("InGameMenu")->Find("Hud");
+    ASSERT_TRUE(hud);
+
+    engine::SceneObject* gate = engine::Resources::LoadTemplate("Prefabs/Boost");
+    const float overshoot = 1.6f / 30.0f; // the fastest gate's travel in a long frame
+    struct Slide {
+        const char* Side;
+        float ZLow, ZHigh;
+    };
+    for (const Slide& slide : {Slide{"player", -3.0f - overshoot, -0.9f}, Slide{"bot", -1.5f - overshoot, 0.9f}})
+        for (float y : {3.0f, 5.5f + overshoot})
+            for (float z : {slide.ZLow, slide.ZHigh}) {
+                engine::SceneObject& copy = scene.Spawn(*gate, {-1.5f, y, z}, engine::Euler::ToQuat({180.0f, 90.0f, -90.0f}));
+                const engine::Rect box = MeshesBox(copy);
+                for (const char* card : {"PlayerCard", "BotCard", "LowGlow"})
+                    EXPECT_FALSE(Overlap(box, hud->Find(card)->GetComponent<engine::RectTransform>()->WorldRect()))
+                        << "the " << slide.Side << "'s gate at y " << y << ", z " << z << " reaches up to " << box.Max.y
+                        << " under " << card;
+                scene.Remove(copy);
+            }
+
+    auto& tower = *scene.FindRoot("TowerPlayer")->GetComponent<TowerController>();
+    tower.WeightBalls = DataState::Player->ResistanceTower * 7.0f / 8.0f + 0.01f;
+    tower.CalculateHeightTower(false);
+    engine::SceneObject* cannon = tower.TowerTop->Find("CannonPlayer");
+    ASSERT_TRUE(cannon);
+    EXPECT_GT(MeshesBox(*cannon).Min.y, 0.0f) << "the player's cannon sinks under the screen's bottom edge";
+}
+
+// 9:16 and 9:19.5 phones; a landscape desktop window letterboxes the 9:16 canvas.
+INSTANTIATE_TEST_SUITE_P(Windows, BattleLabelLayoutTest,
+                         ::testing::Values(Window{1080.0f, 1920.0f}, Window{1080.0f, 2340.0f}, Window{1280.0f, 720.0f}),
+                         [](const ::testing::TestParamInfo<Window>& info) {
+                             return std::to_string(static_cast<int>(info.param.Width)) + "x" +
+                                    std::to_string(static_cast<int>(info.param.Height));
+                         });
 
 } // namespace
