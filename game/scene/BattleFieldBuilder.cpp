@@ -30,10 +30,12 @@
 #include "game/battle/TowerFeedback.h"
 #include "game/battle/DrawProjection.h"
 #include "game/battle/FloorBands.h"
+#include "game/battle/GateLabelSpacing.h"
 #include "game/battle/TowerController.h"
 #include "game/battle/TowerTopController.h"
 #include "game/scene/UiFactory.h"
 
+#include <cmath>
 
 namespace {
 
@@ -341,8 +343,11 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     const engine::Vec3 anchor = isBot ? layout.BotBarsAnchor : layout.PlayerBarsAnchor;
     engine::SceneObject& reloadAnchor = top.AddChild("ReloadBarPosition");
     reloadAnchor.transform.SetLocalPosition(anchor);
+    // The fever bar under the reload bar, along the camera's up: a step across the view,
+    // so that the two never close up on screen as the top sinks below the camera.
     engine::SceneObject& feverAnchor = top.AddChild("FeverBarPosition");
-    feverAnchor.transform.SetLocalPosition(anchor - engine::Vec3(0.0f, isBot ? 0.22f : 0.1f, 0.0f));
+    const engine::Vec3 cameraUp = engine::Euler::ToQuat(layout.CameraEuler()) * engine::Vec3(0.0f, 1.0f, 0.0f);
+    feverAnchor.transform.SetLocalPosition(anchor - cameraUp * (isBot ? 0.22f : 0.15f));
 
     auto& line = cannon.AddComponent<engine::LineRenderer>();
     line.Width = 0.1f;
@@ -367,26 +372,34 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 }
 
 // The far sea fades into a pale haze toward the top of the screen, whatever its aspect:
-// strips of the sky's horizon colour, ever less see-through, over the top of the view,
+// layers of the sky's horizon colour, each from its own height to the screen's top edge,
 // on a canvas of their own drawn under every screen (and past the safe area, to the
-// screen's very edge). The world below them is untouched: only the look.
+// screen's very edge). The layers pile up, so the haze thickens upward in steps with no
+// seam: strips laid edge to edge would each soften their shared edge and leave a darker
+// line there. The world below them is untouched: only the look.
 void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
     engine::SceneObject& haze = UiFactory::Screen(scene, "SkyHaze", -1);
     haze.GetComponent<engine::Canvas>()->SetSafeAreaAware(false);
     const engine::Color32 sky = layout.SkyColor;
     const auto pale = [](uint8_t c) { return static_cast<uint8_t>(c + (255 - c) * 0.35f); };
-    constexpr int Strips = 32;
+    constexpr int Layers = 32;
     constexpr float Start = 0.74f; // of the screen's height, from the bottom
-    for (int i = 0; i < Strips; ++i) {
-        const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(Strips);
-        engine::SceneObject& strip = UiFactory::Stretch(haze, "Haze");
-        auto& rect = *strip.GetComponent<engine::RectTransform>();
-        rect.SetAnchorMin({0.0f, Start + (1.0f - Start) * static_cast<float>(i) / Strips});
-        rect.SetAnchorMax({1.0f, Start + (1.0f - Start) * static_cast<float>(i + 1) / Strips});
-        rect.SetSizeDelta({0.0f, 0.0f}); // edge to edge: an overlap would show as a brighter line
-        // The haze thickens smoothly upward, from nothing to almost the sky itself.
-        const float target = 0.92f * u * u;
-        UiFactory::Panel(strip, {pale(sky.r), pale(sky.g), pale(sky.b), static_cast<uint8_t>(255.0f * target)}, 0.0f);
+    // The haze thickens smoothly upward, from nothing to almost the sky itself: over the
+    // layers below, layer i brings the total to thickness(i).
+    const auto thickness = [](int i) {
+        const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(Layers);
+        return 0.92f * u * u;
+    };
+    for (int i = 0; i < Layers; ++i) {
+        const float below = i > 0 ? thickness(i - 1) : 0.0f;
+        const float alpha = 1.0f - (1.0f - thickness(i)) / (1.0f - below);
+        engine::SceneObject& layer = UiFactory::Stretch(haze, "Haze");
+        auto& rect = *layer.GetComponent<engine::RectTransform>();
+        rect.SetAnchorMin({0.0f, Start + (1.0f - Start) * static_cast<float>(i) / Layers});
+        rect.SetAnchorMax({1.0f, 1.0f});
+        rect.SetSizeDelta({0.0f, 0.0f});
+        UiFactory::Panel(layer, {pale(sky.r), pale(sky.g), pale(sky.b), static_cast<uint8_t>(std::lround(255.0f * alpha))},
+                         0.0f);
     }
 }
 
@@ -428,6 +441,8 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     seaWaves.SpeedY = 0.015f;
 
     BuildHaze(scene, layout);
+    // Built before any gate spawns, so it updates before the gates (GateLabelSpacing).
+    scene.CreateObject("GateLabels").AddComponent<GateLabelSpacing>();
 
     const TowerParts bot = BuildTower(scene, layout, true);
     const TowerParts player = BuildTower(scene, layout, false);

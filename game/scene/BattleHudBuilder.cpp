@@ -51,20 +51,22 @@ BattleHud::Side BuildCard(engine::SceneObject& hud, bool isBot, TowerController*
     return side;
 }
 
-// Across the middle of the screen, over both towers' tops, for the 3 s of the crush.
+// Across the screen over the bot's tower's middle, for the 3 s of the crush: under the
+// bot's top (crushed or not) and its floating score, over the player's floating score,
+// clear of the gates and of the confetti falling over either tower.
 void BuildCrushBanner(engine::SceneObject& hud, const BattleHud& display) {
     auto& banner = hud.AddComponent<CrushBanner>();
     banner.PlayerTower = display.Player.Tower;
     banner.BotTower = display.Bot.Tower;
     banner.PlayerName = display.Player.Name;
     banner.BotName = display.Bot.Name;
-    engine::SceneObject& panel = PanelAt(hud, "CrushBanner", {0.5f, 0.5f}, {0.0f, 260.0f}, {1000.0f, 300.0f},
+    engine::SceneObject& panel = PanelAt(hud, "CrushBanner", {0.5f, 0.443f}, {0.0f, 0.0f}, {1000.0f, 280.0f},
                                          {200, 36, 48, 235}, 40.0f);
     banner.Banner = &panel;
     banner.Panel = panel.GetComponent<engine::Image>();
-    TextAt(panel, "Crushed", {0.5f, 1.0f}, {0.0f, -70.0f}, {940.0f, 70.0f}, "TOWER CRUSHED!", 58.0f,
+    TextAt(panel, "Crushed", {0.5f, 1.0f}, {0.0f, -62.0f}, {940.0f, 70.0f}, "TOWER CRUSHED!", 58.0f,
            MenuWidgets::Colors::White);
-    banner.Title = &TextAt(panel, "Winner", {0.5f, 0.0f}, {0.0f, 100.0f}, {940.0f, 130.0f}, "", 100.0f,
+    banner.Title = &TextAt(panel, "Winner", {0.5f, 0.0f}, {0.0f, 92.0f}, {940.0f, 130.0f}, "", 100.0f,
                            MenuWidgets::Colors::White);
     panel.SetActive(false);
 }

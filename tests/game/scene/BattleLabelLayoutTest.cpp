@@ -2,8 +2,9 @@
 // battles at 9:16, 9:19.5 and a landscape desktop window (which shows the 9:16 canvas
 // between bars), at every frame in which a label shows (the floating scores, the praise,
 // the gates' labels, the countdown), the screen rectangle of its drawn glyphs overlaps
-// no bar (the reload and fever bars of both sides), no card of the HUD and no other
-// label; and no gate, anywhere on its slide, passes under a card of the HUD.
+// no bar (the reload and fever bars of both sides), no card of the HUD, not the crush
+// banner and no other label; and no gate, anywhere on its slide, passes under a card of
+// the HUD.
 //
 // The glyphs are measured with the game's own font through stb_truetype, placed as the
 // renderer places them: world labels centred on their projected point with a capital
@@ -27,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiLayout.h"
+#include "game/battle/BoostsController.h"
 #include "game/battle/TowerController.h"
 #include "game/scene/MainScene.h"
 #include "game/state/DataState.h"
@@ -214,7 +216,7 @@ protected:
 
             std::vector<Shown> cards;
             if (engine::SceneObject* hud = battle->Find("Hud"))
-                for (const char* name : {"PlayerCard", "BotCard", "LowGlow"})
+                for (const char* name : {"PlayerCard", "BotCard", "LowGlow", "CrushBanner"})
                     if (engine::SceneObject* card = hud->Find(name); card && card->ActiveSelf())
                         if (const auto* image = card->GetComponent<engine::Image>(); image && image->Enabled)
                             cards.push_back({std::string("Hud/") + name, card->GetComponent<engine::RectTransform>()->WorldRect()});
@@ -296,6 +298,41 @@ TEST_P(BattleLabelLayoutTest, TheGatesWholeSlideStaysClearOfTheHudAndTheCannonIn
     engine::SceneObject* cannon = tower.TowerTop->Find("CannonPlayer");
     ASSERT_TRUE(cannon);
     EXPECT_GT(MeshesBox(*cannon).Min.y, 0.0f) << "the player's cannon sinks under the screen's bottom edge";
+}
+
+// Both sides' gates slide in one plane and may meet: wherever they stand against each
+// other (level, a little apart, or past each other at the edge of a crossing), their
+// labels, the widest "x4" both, do not cross.
+TEST_P(BattleLabelLayoutTest, TheGatesLabelsStayApartWhereverTheGatesMeet) {
+    engine::Screen::SetAspect(GetParam().Height / GetParam().Width);
+    engine::SceneManager::LoadNow(MainScene::Name);
+    engine::Scene& scene = *engine::SceneManager::Active();
+    const GlyphMeasure measure;
+    ASSERT_TRUE(measure.Ok());
+    engine::SceneObject* gate = engine::Resources::LoadTemplate("Prefabs/Boost");
+    auto& setup = *gate->GetComponent<BoostsController>();
+    setup.Value = 4;
+    setup.Orientation = SlideMode::NONE; // they stand still where they are put
+    const engine::Vec3 at{-1.5f, 4.2f, -1.2f};
+    for (float dy : {0.0f, 0.05f, -0.05f, 0.3f, -0.3f, 0.5f, 0.62f, -0.7f})
+        for (float dz : {0.0f, 0.3f, -0.5f, 0.78f, 0.95f}) {
+            std::vector<engine::SceneObject*> gates;
+            for (bool isBot : {false, true}) {
+                const engine::Vec3 where = isBot ? at + engine::Vec3(0.0f, dy, dz) : at;
+                engine::SceneObject& copy = scene.Spawn(*gate, where, engine::Euler::ToQuat({180.0f, 90.0f, -90.0f}));
+                copy.SetTag(isBot ? "BoostBot" : "BoostPlayer");
+                copy.GetComponent<BoostsController>()->IsBot = isBot;
+                gates.push_back(&copy);
+            }
+            engine::Engine::Frame(Dt);
+            std::vector<Shown> labels;
+            for (engine::SceneObject* g : gates) CollectLabels(*g->Find("Text"), measure, labels);
+            ASSERT_EQ(labels.size(), 2u);
+            EXPECT_FALSE(Overlap(labels[0].Box, labels[1].Box)) << "the bot's gate " << dy << " higher and " << dz
+                                                                << " further along the plane";
+            for (engine::SceneObject* g : gates) scene.Remove(*g);
+            engine::Engine::Frame(Dt);
+        }
 }
 
 // 9:16 and 9:19.5 phones; a landscape desktop window letterboxes the 9:16 canvas.
