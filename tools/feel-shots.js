@@ -92,6 +92,13 @@ function headlessShots() {
 
 // ---- browser ----------------------------------------------------------------------
 
+// The crush lasts 3 s: watched from inside the page at every frame, since a dump carried
+// out to the script each time would let it slip by on a slow machine.
+async function untilCrush(page) {
+  await page.waitForFunction(() => JSON.parse(window.Module.sinkshotDump()).phase !== "IN_GAME", null,
+    { polling: "raf", timeout: 900000 });
+}
+
 async function browserShots({ browser, server }) {
   const dir = path.join(OUT, "browser");
   fs.mkdirSync(dir, { recursive: true });
@@ -125,10 +132,9 @@ async function browserShots({ browser, server }) {
 
     let last = await b.dump(page);
     const seen = new Set();
-    const end = Date.now() + 240000;
-    while (Date.now() < end) {
+    for (;;) {
       const d = await b.dump(page);
-      if (d.phase === "IS_ENDING") break;
+      if (d.phase !== "IN_GAME" || d.towers.bot.DestroyedFloors >= 7) break;
       const tb = d.towers.bot, lb = last.towers.bot;
       if (tb.DestroyedFloors !== lb.DestroyedFloors && !seen.has("floor")) {
         seen.add("floor");
@@ -146,7 +152,7 @@ async function browserShots({ browser, server }) {
       last = d;
       await b.frames(page, 2);
     }
-    await b.waitForDump(page, (d) => d.phase === "IS_ENDING", "the crush", 240000);
+    await untilCrush(page);
     await b.frames(page, 20);
     await shot(page, "crush-banner-player-wins");
     await b.frames(page, 70);
@@ -195,7 +201,7 @@ async function browserShots({ browser, server }) {
     }
     const best = keepBest(splash, "miss-splash.png");
     console.log(`browser: splash kept from ${path.basename(best.best)} (${best.bestCount} pixels)`);
-    await b.waitForDump(page, (d) => d.phase === "IS_ENDING", "the bot's crush", 300000);
+    await untilCrush(page);
     await b.frames(page, 20);
     await shot(page, "crush-banner-bot-wins");
     await b.frames(page, 70);
