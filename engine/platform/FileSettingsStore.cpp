@@ -1,6 +1,6 @@
 // FileSettingsStore: encoding, decoding and saving the desktop settings file.
-// Parsing never throws (the browser build aborts on a throw), so every shape check is
-// written out by hand.
+// Parsing never throws (a damaged file is expected input, not an exceptional one), so
+// every shape check is written out by hand.
 #include "engine/platform/FileSettingsStore.h"
 
 #include <cfloat>

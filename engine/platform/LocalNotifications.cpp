@@ -1,5 +1,5 @@
 // LocalNotifications: channel registry, schedule and their saved document.
-// Decoding never throws (the browser build aborts on a throw): shapes are checked by hand.
+// Decoding never throws (a damaged document is expected input): shapes are checked by hand.
 #include "engine/platform/LocalNotifications.h"
 
 #include "engine/EngineContext.h"
