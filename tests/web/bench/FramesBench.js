@@ -32,6 +32,7 @@ function parse(text) {
   const server = await serve(path.resolve(dir));
   const browser = await launch();
   let output = "";
+  let timer;
   try {
     const page = await browser.newPage();
     const done = new Promise((resolve, reject) => {
@@ -42,8 +43,15 @@ function parse(text) {
       page.on("pageerror", reject);
     });
     await page.goto(`${server.url}frames.html?args=${encodeURIComponent(args.join(" ") || "all")}`);
-    await Promise.race([done, new Promise((_, reject) => setTimeout(() => reject(new Error("no figures within 10 minutes:\n" + output)), 600000))]);
+    // The page's crash or a lost browser ends the wait too, not only the 10 minutes.
+    let giveUp;
+    const failed = new Promise((_, reject) => { giveUp = reject; });
+    page.on("crash", () => giveUp(new Error("the page crashed:\n" + output)));
+    browser.on("disconnected", () => giveUp(new Error("the browser went away:\n" + output)));
+    timer = setTimeout(() => giveUp(new Error("no figures within 10 minutes:\n" + output)), 600000);
+    await Promise.race([done, failed]);
   } finally {
+    clearTimeout(timer); // a pending timer would keep the process alive for its 10 minutes
     await browser.close();
     server.closeAllConnections();
     server.close();
