@@ -19,6 +19,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiInput.h"
+#include "game/scene/MainScene.h"
 
 class SceneTestFixture : public GameTestFixture {
 protected:
@@ -34,5 +35,13 @@ protected:
     void TearDown() override {
         engine::EngineContext::Get().Reset();
         GameTestFixture::TearDown();
+    }
+
+    // What the app sets up before its first load: the standard frame steps, the game's
+    // state and the main scene's builder.
+    static void UseMainScene() {
+        engine::Engine::UseStandardSteps();
+        DataState::Initialise();
+        MainScene::Register();
     }
 };

@@ -21,9 +21,7 @@ class MenuSceneFixture : public SceneTestFixture {
 protected:
     void SetUp() override {
         SceneTestFixture::SetUp();
-        engine::Engine::UseStandardSteps();
-        DataState::Initialise();
-        MainScene::Register();
+        UseMainScene();
         Load();
     }
 

@@ -2,7 +2,7 @@
 // tower, the opponent's nickname and flag are the search labels' as they stand, the
 // player's card glows once its tower is down to two floors, and the crush banner names
 // the side that won during the three seconds before the end screens.
-#include "../SceneTestFixture.h"
+#include "../menus/MenuSceneFixture.h"
 
 #include "app/common/GameSetup.h"
 #include "engine/ui/Image.h"
@@ -14,24 +14,17 @@
 
 namespace {
 
-class BattleHudTest : public SceneTestFixture {
+class BattleHudTest : public MenuSceneFixture {
 protected:
     void SetUp() override {
-        SceneTestFixture::SetUp();
-        engine::Engine::UseStandardSteps();
-        DataState::Initialise();
-        MainScene::Register();
-        engine::SceneManager::LoadNow(MainScene::Name);
-        scene = engine::SceneManager::Active();
+        MenuSceneFixture::SetUp();
+        scene = &Scene();
         sinkshot::StartBattleDirectly();
         Frames(2);
         battle = scene->FindRoot("InGameMenu");
         hud = battle->Find("Hud");
         player = scene->FindRoot("TowerPlayer")->GetComponent<TowerController>();
         bot = scene->FindRoot("TowerBot")->GetComponent<TowerController>();
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Frame(Dt);
     }
     std::string TextOf(const char* card, const char* name) const {
         return hud->Find(card)->Find(name)->GetComponent<engine::Text>()->text;

@@ -143,9 +143,7 @@ class BattleLabelLayoutTest : public SceneTestFixture, public ::testing::WithPar
 protected:
     void SetUp() override {
         SceneTestFixture::SetUp();
-        engine::Engine::UseStandardSteps();
-        DataState::Initialise();
-        MainScene::Register();
+        UseMainScene();
     }
 
     // The outline (up to 4 px at the bake) goes round the glyphs.
