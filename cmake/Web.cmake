@@ -30,6 +30,11 @@
 #                       work takes 16 KB off the gzip wasm and the browser's frames from
 #                       about 2.2x native to 1.2-1.5x (the README's performance section)
 #   -sENVIRONMENT=web   no Node or worker glue in the JavaScript
+#   --closure 1         the JavaScript minified by the closure compiler (npm's
+#                       google-closure-compiler, pinned to the release this Emscripten
+#                       was made with): 17 KB less gzip. Without the package the
+#                       configure step stops and says to run npm ci
+#                       (-DSINKSHOT_WEB_CLOSURE=OFF builds unminified JavaScript)
 #   --preload-file      the first screen's assets as sinkshot.data fetched beside the wasm
 #                       (smaller than --embed-file, which writes the bytes as JavaScript
 #                       numbers); the rest come after the first frame (cmake/WebAssets.cmake)
@@ -46,6 +51,23 @@ endif()
 add_compile_options(${SINKSHOT_WEB_COMPILE_FLAGS})
 add_compile_definitions(GLM_FORCE_INLINE)
 
+# The closure compiler minifies the game's JavaScript (npm ci installs it from
+# package.json). Emscripten finds it through EM_CLOSURE_COMPILER, set for the link only.
+option(SINKSHOT_WEB_CLOSURE "Minify the browser build's JavaScript with the closure compiler" ON)
+set(SINKSHOT_CLOSURE_COMPILER ${PROJECT_SOURCE_DIR}/node_modules/.bin/google-closure-compiler
+  CACHE FILEPATH "The closure compiler that minifies the browser build's JavaScript")
+set(SINKSHOT_WEB_CLOSURE_FLAGS)
+set(SINKSHOT_WEB_LINKER_LAUNCHER)
+if(SINKSHOT_WEB_CLOSURE)
+  if(NOT EXISTS ${SINKSHOT_CLOSURE_COMPILER})
+    message(FATAL_ERROR "The closure compiler is missing (${SINKSHOT_CLOSURE_COMPILER}): "
+      "run 'npm ci' in ${PROJECT_SOURCE_DIR}, or configure with -DSINKSHOT_WEB_CLOSURE=OFF "
+      "for a build whose JavaScript is not minified")
+  endif()
+  set(SINKSHOT_WEB_CLOSURE_FLAGS "SHELL:--closure 1")
+  set(SINKSHOT_WEB_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${SINKSHOT_CLOSURE_COMPILER})
+endif()
+
 set(SINKSHOT_WEB_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebLibrary.js)
 set(SINKSHOT_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 include(${CMAKE_CURRENT_LIST_DIR}/WebAssets.cmake)
@@ -60,7 +82,11 @@ function(sinkshot_web_executable target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     -lopenal
-    "SHELL:--js-library ${SINKSHOT_WEB_LIBRARY_JS}")
+    "SHELL:--js-library ${SINKSHOT_WEB_LIBRARY_JS}"
+    ${SINKSHOT_WEB_CLOSURE_FLAGS})
+  if(SINKSHOT_WEB_LINKER_LAUNCHER)
+    set_property(TARGET ${target} PROPERTY CXX_LINKER_LAUNCHER ${SINKSHOT_WEB_LINKER_LAUNCHER})
+  endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SINKSHOT_WEB_LIBRARY_JS})
   sinkshot_web_asset_packages(${target})
 endfunction()

@@ -16,8 +16,8 @@
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
 //
-// A minifier of the program's JavaScript would rename every property it sees only
-// here: what the page, its scripts, the service worker or the
+// The build minifies this file with the rest of the program's JavaScript, renaming every
+// property it sees only here: what the page, its scripts, the service worker or the
 // browser name (window globals, option and message fields, dataset keys) is written
 // as a quoted key, which keeps its name.
 
