@@ -10,6 +10,7 @@ Scene::~Scene() {
     for (auto& root : roots) DetachTree(*root);
     components.clear();
     unstarted.clear();
+    disabledUnstarted.clear();
     updated.clear();
     routineHolders.clear();
     newRoutineHolders.clear();
@@ -44,7 +45,7 @@ SceneObject& Scene::PlaceCopy(const SceneObject& original, SceneObject* parent) 
     auto copy = original.Clone();
     SceneObject& ref = *copy;
     if (parent) {
-        copy->parent = parent;
+        copy->parent = parent; // a new copy: nothing has asked it yet
         parent->children.push_back(std::move(copy));
     } else {
         roots.push_back(std::move(copy));
@@ -128,7 +129,7 @@ void Scene::Release(SceneObject& object) {
     unlink(object);
     for (Component* c : leaving) c->listedForRoutines = false;
     auto isLeaving = [&](Component* c) { return std::find(leaving.begin(), leaving.end(), c) != leaving.end(); };
-    for (auto* list : {&components, &unstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
+    for (auto* list : {&components, &unstarted, &disabledUnstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
         std::erase_if(*list, isLeaving);
 }
 
@@ -191,11 +192,31 @@ std::vector<SceneObject*> Scene::FindObjectsWithTag(const std::string& tag) cons
 // that a Start, Update or routine adds waits for the next frame.
 
 void Scene::RunStarts() {
+    // A component the last pass looked at and left waiting can start only once its
+    // object's activity changed (ActivityStamp) or, if it was disabled, once it is
+    // enabled; a removed object never comes back. Otherwise the pass begins after the
+    // components it settled, at those listed since.
+    bool anyEnabled = false;
+    for (const Component* c : disabledUnstarted) anyEnabled = anyEnabled || c->Enabled;
+    size_t from = 0;
+    if (!anyEnabled && startsCheckedAt == SceneObject::ActivityStamp()) {
+        from = size_t(std::upper_bound(unstarted.begin(), unstarted.end(), settledOrder, [](uint64_t order, const Component* c) {
+                          return order < c->sceneOrder;
+                      }) - unstarted.begin());
+    } else {
+        disabledUnstarted.clear();
+    }
+    startsCheckedAt = SceneObject::ActivityStamp();
     const size_t count = unstarted.size();
+    if (count > 0) settledOrder = std::max(settledOrder, unstarted[count - 1]->sceneOrder);
     bool anyStarted = false;
-    for (size_t i = 0; i < count && i < unstarted.size(); ++i) {
+    for (size_t i = from; i < count && i < unstarted.size(); ++i) {
         Component* c = unstarted[i];
-        if (c->HasStarted() || !c->Enabled) continue;
+        if (c->HasStarted()) continue;
+        if (!c->Enabled) {
+            disabledUnstarted.push_back(c);
+            continue;
+        }
         const SceneObject& o = c->Object();
         if (o.removed || !o.ActiveInHierarchy()) continue;
         c->MarkStarted();
@@ -242,7 +263,7 @@ void Scene::CollectRemoved() {
     if (!anyRemoved) return;
     anyRemoved = false;
     ObjectsChanged();
-    for (auto* list : {&components, &unstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
+    for (auto* list : {&components, &unstarted, &disabledUnstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
         std::erase_if(*list, [](Component* c) { return c->Object().removed; });
     // Detach every removed subtree from its owner, then let it go.
     std::vector<std::unique_ptr<SceneObject>> doomed;

@@ -1,7 +1,9 @@
 // Scene: owns its root objects and keeps every live component in creation order, which
 // is the order of Start, Update and routine resumption. So that a frame visits only the
 // components with something to do, it also keeps, each in creation order, those not
-// started yet, those whose class has an Update, and those running routines. Removal
+// started yet, those whose class has an Update, and those running routines; a Start
+// pass looks again at a component it left waiting only once that could have changed
+// (its object's activity, its Enabled flag), and otherwise only at new ones. Removal
 // takes effect at the end of the frame (CollectRemoved). Scenes are built by code (see
 // SceneManager).
 #pragma once
@@ -94,6 +96,12 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> components;
     std::vector<Component*> unstarted;
+    // RunStarts' records: the disabled ones among the components it has looked at, the
+    // ActivityStamp its last pass began under, and the newest creation order it has
+    // looked at (the list is in creation order).
+    std::vector<Component*> disabledUnstarted;
+    uint64_t startsCheckedAt = 0;
+    uint64_t settledOrder = 0;
     std::vector<Component*> updated;
     std::vector<Component*> routineHolders;
     std::vector<Component*> newRoutineHolders; // listed since the last pass, not yet in order

@@ -22,10 +22,11 @@ void SceneObject::SetTag(std::string newTag) {
     if (scene) scene->ObjectsChanged();
 }
 
-bool SceneObject::ActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent)
-        if (!o->activeSelf) return false;
-    return true;
+bool SceneObject::CheckActivity() const {
+    // The parent's answer is kept too, so siblings walk the shared part of the chain once.
+    activeInHierarchy = activeSelf && (!parent || parent->ActiveInHierarchy());
+    activityCheckedAt = activityStamp;
+    return activeInHierarchy;
 }
 
 SceneObject* SceneObject::Find(const std::string& name) const {
@@ -62,7 +63,7 @@ std::string SceneObject::Path() const {
 SceneObject& SceneObject::AddChild(const std::string& name) {
     auto child = std::make_unique<SceneObject>(name);
     SceneObject& ref = *child;
-    child->parent = this;
+    child->parent = this; // a new object: nothing has asked it yet
     children.push_back(std::move(child));
     if (scene) scene->Adopt(ref);
     return ref;
@@ -100,6 +101,7 @@ bool SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     }
     if (oldScene != newScene && oldScene) oldScene->Release(*this);
     parent = newParent;
+    ActivityChanged();
     transform.MarkChanged();
     if (newParent)
         newParent->children.push_back(std::move(self));

@@ -2,6 +2,13 @@
 // Transform, its components and the children it owns.
 // An object is either part of a live scene (OwnerScene() set) or a template kept outside
 // it. Find looks among direct children only; FindPath walks "A/B/C".
+//
+// ActiveInHierarchy is kept between calls: one counter, shared by every object, changes
+// whenever an object's active flag or its parent changes (ActivityStamp), and an object
+// whose kept answer is as old as the counter answers at once. (A new object gets its
+// parent before anything asks it, so its making changes no one's answer.) So the frame's passes ask
+// it of hundreds of components for a compare each, while a frame that shows or hides a
+// screen pays for one walk up from each object asked.
 #pragma once
 
 #include "engine/core/Assert.h"
@@ -33,8 +40,18 @@ public:
     void SetTag(std::string newTag);
 
     bool ActiveSelf() const { return activeSelf; }
-    void SetActive(bool active) { activeSelf = active; }
-    bool ActiveInHierarchy() const;
+    void SetActive(bool active) {
+        if (active == activeSelf) return;
+        activeSelf = active;
+        ActivityChanged();
+    }
+    bool ActiveInHierarchy() const {
+        if (activityCheckedAt == activityStamp) return activeInHierarchy;
+        return CheckActivity();
+    }
+    // Changes whenever any object's active flag or parent changes: an answer of
+    // ActiveInHierarchy found under the same stamp still holds.
+    static uint64_t ActivityStamp() { return activityStamp; }
 
     SceneObject* Parent() const { return parent; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children; }
@@ -101,6 +118,9 @@ public:
 private:
     friend class Scene;
     void AttachComponent(std::unique_ptr<Component> component);
+    // Every write of an active flag or of a parent calls this.
+    static void ActivityChanged() { ++activityStamp; }
+    bool CheckActivity() const;
 
     std::string tag = "Untagged";
     bool activeSelf = true;
@@ -110,6 +130,10 @@ private:
     ObjectHandle handle;
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // ActiveInHierarchy's kept answer and the stamp it was found under (0: never).
+    mutable uint64_t activityCheckedAt = 0;
+    mutable bool activeInHierarchy = true;
+    static inline uint64_t activityStamp = 1;
 };
 
 } // namespace engine

@@ -193,6 +193,76 @@ TEST_F(SceneTest, InactiveObjectsAreNotUpdated) {
     EXPECT_EQ(events, std::vector<std::string>{"create child 0"});
 }
 
+// Activates, in its Start, the objects it names.
+struct Waker : engine::ComponentBase<Waker> {
+    std::vector<std::string> targets;
+    void Start() override {
+        events.push_back("start waker");
+        for (const std::string& path : targets) Object().OwnerScene()->FindPath(path)->SetActive(true);
+    }
+};
+
+// Start passes look again at a component left waiting only once what held it back could
+// have changed; each case must start exactly when a pass over every component would.
+TEST_F(SceneTest, AWaitingComponentStartsInTheFirstFrameAfterWhatHeldItBackChanged) {
+    engine::SceneManager::Register("waiting", [](engine::Scene& s) {
+        const auto probe = [](engine::SceneObject& o, const char* label) -> Probe& {
+            Probe& p = o.AddComponent<Probe>();
+            p.label = label;
+            return p;
+        };
+        auto& early = s.CreateObject("early"); // activated by the waker, which comes later
+        probe(early.AddChild("deep"), "early");
+        early.SetActive(false);
+        s.CreateObject("waker").AddComponent<Waker>().targets = {"early", "late"};
+        auto& late = s.CreateObject("late");
+        probe(late, "late");
+        late.SetActive(false);
+        auto& hidden = s.CreateObject("hidden");
+        probe(hidden.AddChild("shown"), "shown");
+        probe(hidden.AddChild("moved"), "moved");
+        hidden.SetActive(false);
+        probe(s.CreateObject("off"), "off").Enabled = false;
+        auto& both = s.CreateObject("both");
+        probe(both, "both").Enabled = false;
+        both.SetActive(false);
+    });
+    engine::SceneManager::LoadNow("waiting");
+    engine::Scene& scene = *engine::SceneManager::Active();
+    const auto probe = [&](const char* path) -> Probe& { return *scene.FindPath(path)->GetComponent<Probe>(); };
+    const auto starts = [] {
+        events.clear();
+        engine::Engine::Frame(1.0f / 60);
+        std::vector<std::string> started;
+        for (const std::string& e : events)
+            if (e.rfind("start ", 0) == 0) started.push_back(e.substr(6));
+        return started;
+    };
+    using Names = std::vector<std::string>;
+    // The later object woken by a Start starts in the same pass, the earlier one next frame.
+    EXPECT_EQ(starts(), (Names{"waker", "late"}));
+    EXPECT_EQ(starts(), (Names{"early"}));
+    EXPECT_TRUE(starts().empty());
+
+    probe("both").Enabled = true; // still inactive
+    EXPECT_TRUE(starts().empty());
+    probe("off").Enabled = true;
+    EXPECT_EQ(starts(), (Names{"off"}));
+
+    scene.FindPath("hidden/moved")->SetParent(nullptr);
+    EXPECT_EQ(starts(), (Names{"moved"}));
+    EXPECT_TRUE(scene.FindRoot("moved")->ActiveInHierarchy());
+    EXPECT_FALSE(scene.FindPath("hidden/shown")->ActiveInHierarchy());
+
+    // A spawn lists new components; the ones waiting still wait.
+    scene.Spawn(*scene.FindRoot("off"));
+    EXPECT_EQ(starts(), (Names{"off"}));
+    scene.FindRoot("hidden")->SetActive(true);
+    scene.FindRoot("both")->SetActive(true);
+    EXPECT_TRUE(scene.FindPath("hidden/shown")->ActiveInHierarchy());
+    EXPECT_EQ(starts(), (Names{"shown", "both"}));
+}
+
 TEST_F(SceneTest, AReloadAskedForMidFrameHappensAtTheFrameEnd) {
     static int builds = 0;
     builds = 0;
