@@ -63,35 +63,76 @@ Mat4 Transform::LocalMatrix() const {
     return glm::scale(m, localScale);
 }
 
-Mat4 Transform::WorldMatrix() const {
+const Transform* Transform::ParentTransform() const {
     const SceneObject* parent = Parent();
-    return parent ? parent->transform.WorldMatrix() * LocalMatrix() : LocalMatrix();
+    return parent ? &parent->transform : nullptr;
 }
 
+const Transform::Kept<Mat4>& Transform::KeptWorldMatrix() const {
+    const Transform* parent = ParentTransform();
+    if (!parent) {
+        if (!world.Holds(stamp, 0)) {
+            world.Value = LocalMatrix();
+            world.Made(stamp, 0);
+        }
+        return world;
+    }
+    const Kept<Mat4>& parentWorld = parent->KeptWorldMatrix();
+    if (!world.Holds(stamp, parentWorld.Version)) {
+        world.Value = parentWorld.Value * LocalMatrix();
+        world.Made(stamp, parentWorld.Version);
+    }
+    return world;
+}
+
+const Mat4& Transform::KeptInverseWorldMatrix() const {
+    const Kept<Mat4>& matrix = KeptWorldMatrix();
+    if (inverseOfVersion != matrix.Version) {
+        inverseWorld = glm::inverse(matrix.Value);
+        inverseOfVersion = matrix.Version;
+    }
+    return inverseWorld;
+}
+
+const Transform::Kept<Quat>& Transform::KeptWorldRotation() const {
+    const Transform* parent = ParentTransform();
+    if (!parent) {
+        if (!worldRotation.Holds(stamp, 0)) {
+            worldRotation.Value = localRotation;
+            worldRotation.Made(stamp, 0);
+        }
+        return worldRotation;
+    }
+    const Kept<Quat>& parentRotation = parent->KeptWorldRotation();
+    if (!worldRotation.Holds(stamp, parentRotation.Version)) {
+        worldRotation.Value = glm::normalize(parentRotation.Value * localRotation);
+        worldRotation.Made(stamp, parentRotation.Version);
+    }
+    return worldRotation;
+}
+
+Mat4 Transform::WorldMatrix() const { return KeptWorldMatrix().Value; }
+
 Vec3 Transform::WorldPosition() const {
-    const SceneObject* parent = Parent();
+    const Transform* parent = ParentTransform();
     if (!parent) return localPosition + anchorShift;
-    return Vec3(parent->transform.WorldMatrix() * Vec4(localPosition + anchorShift, 1.0f));
+    return Vec3(parent->KeptWorldMatrix().Value * Vec4(localPosition + anchorShift, 1.0f));
 }
 
 void Transform::SetWorldPosition(const Vec3& position) {
-    const SceneObject* parent = Parent();
+    const Transform* parent = ParentTransform();
     if (!parent) {
         SetLocalPosition(position - anchorShift);
         return;
     }
-    const Mat4 inverse = glm::inverse(parent->transform.WorldMatrix());
-    SetLocalPosition(Vec3(inverse * Vec4(position, 1.0f)) - anchorShift);
+    SetLocalPosition(Vec3(parent->KeptInverseWorldMatrix() * Vec4(position, 1.0f)) - anchorShift);
 }
 
-Quat Transform::WorldRotation() const {
-    const SceneObject* parent = Parent();
-    return parent ? glm::normalize(parent->transform.WorldRotation() * localRotation) : localRotation;
-}
+Quat Transform::WorldRotation() const { return KeptWorldRotation().Value; }
 
 void Transform::SetWorldRotation(const Quat& rotation) {
-    const SceneObject* parent = Parent();
-    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->transform.WorldRotation()) * rotation)
+    const Transform* parent = ParentTransform();
+    SetLocalRotation(parent ? glm::normalize(glm::inverse(parent->KeptWorldRotation().Value) * rotation)
                             : glm::normalize(rotation));
 }
 

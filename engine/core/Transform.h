@@ -16,6 +16,13 @@
 // something below it did, marked on every ancestor of a marked transform. Once placed,
 // a transform marks itself on every change. AnchorShift is the layout's own output:
 // writing it takes a new stamp but marks nothing for the layout.
+//
+// The world matrix, its inverse and the world rotation are kept between calls. Each kept
+// value records the stamp of this transform and the version of the parent's kept value
+// it was made from, and takes a new version (unique among all transforms) whenever it is
+// made anew; a call walks up the chain comparing these and recomputes only the levels
+// whose inputs changed. The kept values are the very results a recomputation would give,
+// bit for bit: the same operations on the same inputs.
 #pragma once
 
 #include "engine/core/ChangeStamp.h"
@@ -93,6 +100,28 @@ private:
     // Also called when the parent changes.
     void MarkChanged();
 
+    // A value derived from this transform and its parent's value of the same kind.
+    template <class T>
+    struct Kept {
+        T Value{};
+        uint64_t OwnStamp = 0;      // this transform's stamp when made (0: never made)
+        uint64_t ParentVersion = 0; // the parent's Version it was made from
+        uint64_t Version = 0;       // new each time it is made
+        bool Holds(uint64_t stamp, uint64_t parentVersion) const {
+            return OwnStamp == stamp && ParentVersion == parentVersion;
+        }
+        void Made(uint64_t stamp, uint64_t parentVersion) {
+            OwnStamp = stamp;
+            ParentVersion = parentVersion;
+            Version = ++versions;
+        }
+    };
+    static inline uint64_t versions = 0;
+    const Transform* ParentTransform() const;
+    const Kept<Mat4>& KeptWorldMatrix() const;
+    const Mat4& KeptInverseWorldMatrix() const;
+    const Kept<Quat>& KeptWorldRotation() const;
+
     SceneObject* owner;
     Vec3 localPosition{0.0f};
     Quat localRotation = QuatIdentity;
@@ -102,6 +131,10 @@ private:
     bool watchedByLayout = false;
     bool placeSelf = true;
     bool placeBelow = false;
+    mutable Kept<Mat4> world;
+    mutable Mat4 inverseWorld{1.0f};
+    mutable uint64_t inverseOfVersion = 0; // the world matrix version inverseWorld inverts
+    mutable Kept<Quat> worldRotation;
 };
 
 } // namespace engine
