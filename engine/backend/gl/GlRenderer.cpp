@@ -50,6 +50,9 @@ void GlRenderer::Render(int framebufferWidth, int framebufferHeight, unsigned fr
 
     if (const Scene* scene = SceneManager::Active()) {
         world->Draw(*scene, Camera::Main(), c);
+        // Handing the world to the driver now lets a driver that draws on threads of its
+        // own (a software one) draw it while the screens are laid out and batched.
+        glFlush();
         ui->Draw(*scene, c);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -30,8 +30,13 @@ void QuadBatch::Init() {
 void QuadBatch::SetTexture(GLuint newTexture) {
     if (newTexture == 0) newTexture = white;
     if (newTexture == texture) return;
-    Flush();
+    CloseRun();
     texture = newTexture;
+}
+
+void QuadBatch::CloseRun() {
+    const size_t first = runs.empty() ? 0 : runs.back().First + runs.back().Count;
+    if (vertices.size() > first) runs.push_back({texture, first, vertices.size() - first});
 }
 
 void QuadBatch::Quad(const BatchVertex c[4]) {
@@ -50,12 +55,12 @@ void QuadBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const Batch
 }
 
 void QuadBatch::Flush() {
+    CloseRun();
     if (vertices.empty() || !vao) {
         vertices.clear();
+        runs.clear();
         return;
     }
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture : white);
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const size_t bytes = vertices.size() * sizeof(BatchVertex);
@@ -64,9 +69,14 @@ void QuadBatch::Flush() {
     if (bytes > capacity) capacity = bytes * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    glActiveTexture(GL_TEXTURE0);
+    for (const Run& run : runs) {
+        glBindTexture(GL_TEXTURE_2D, run.Texture ? run.Texture : white);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.First), static_cast<GLsizei>(run.Count));
+    }
     glBindVertexArray(0);
     vertices.clear();
+    runs.clear();
 }
 
 } // namespace engine::backend

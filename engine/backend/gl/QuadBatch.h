@@ -1,6 +1,11 @@
 // QuadBatch: collects textured, coloured triangles and draws them in as few calls as the
 // textures allow. Every 2D and billboard primitive goes through it: UI rectangles and
 // sprites, glyphs, ribbons, particles, world texts and the sky.
+// Nothing reaches GL before Flush: a change of texture only starts a new run, and Flush
+// uploads every vertex once and draws the runs in order. So a glyph baked into an atlas
+// page while the batch fills is in the page before any draw of the batch reads it; were
+// the earlier draws already issued, the driver would have to finish them before the page
+// could change (a software driver stalls a whole frame's drawing on it).
 // Each vertex carries a shape mode, read by the batch shader:
 //   Texture: texture colour (premultiplied) times the vertex colour;
 //   Glyph:   the texture's red channel is coverage (font atlases are one channel);
@@ -34,18 +39,27 @@ public:
     QuadBatch& operator=(const QuadBatch&) = delete;
 
     void Init();
-    // Vertices added after this use `texture` (0: the white texture).
+    // Vertices added after this use `texture` (0: the white texture); those before keep
+    // theirs.
     void SetTexture(GLuint texture);
     // Corners in order: bottom-left, bottom-right, top-right, top-left.
     void Quad(const BatchVertex corners[4]);
     void Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
-    // Draws what was collected with the program that is bound.
+    // Draws what was collected, in order, with the program and the state that are bound.
     void Flush();
 
     void SetWhiteTexture(GLuint texture) { white = texture; }
 
 private:
+    // Vertices drawn with one texture, in the order they were added.
+    struct Run {
+        GLuint Texture;
+        size_t First, Count;
+    };
+    void CloseRun();
+
     std::vector<BatchVertex> vertices;
+    std::vector<Run> runs;
     GLuint vao = 0, vbo = 0;
     GLuint texture = 0;
     GLuint white = 0;
