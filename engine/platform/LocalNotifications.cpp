@@ -140,10 +140,19 @@ bool Decode(const std::string& text, State& out, std::string& reason) {
     return true;
 }
 
-void Save() {
+void SaveNow() {
+    S().SaveWaiting = false;
     if (!S().Storage) return;
     DropDelivered();
     S().Storage->Save(Encode());
+}
+
+// After every change: now, or when the last hold ends.
+void Save() {
+    if (S().SaveHolds > 0)
+        S().SaveWaiting = true;
+    else
+        SaveNow();
 }
 
 } // namespace
@@ -196,6 +205,7 @@ void LocalNotifications::UseClock(std::function<int64_t()> clock) { S().WallCloc
 
 void LocalNotifications::UseStorage(NotificationStorage* newStorage) {
     LocalNotificationsState& s = S();
+    if (s.SaveWaiting) SaveNow();
     s.Storage = newStorage;
     if (!newStorage) return;
     s.Saved = State{};
@@ -215,6 +225,14 @@ void LocalNotifications::UseFile(const std::string& path) {
     auto file = std::make_unique<FileNotificationStorage>(path);
     UseStorage(file.get());
     S().OwnedFile = std::move(file);
+}
+
+LocalNotifications::SaveHold::SaveHold() { ++S().SaveHolds; }
+
+LocalNotifications::SaveHold::~SaveHold() {
+    LocalNotificationsState& s = S();
+    // A reset of the engine's state meanwhile has dropped the count (and what waited).
+    if (s.SaveHolds > 0 && --s.SaveHolds == 0 && s.SaveWaiting) SaveNow();
 }
 
 } // namespace engine

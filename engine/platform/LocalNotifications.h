@@ -4,7 +4,10 @@
 //
 // State lives in memory; UseStorage()/UseFile() load it from a NotificationStorage and
 // save it there after every change, so channels and the schedule survive restarts as
-// they do on a phone. A notification whose fire time has come counts as delivered: it is
+// they do on a phone. While a SaveHold lives, changes are saved once, when the last hold
+// ends: a whole new schedule is written once rather than once a reminder, and the desktop
+// writes nothing before its first frame is shown (a flushed write costs that frame
+// milliseconds). A notification whose fire time has come counts as delivered: it is
 // no longer pending, and it is dropped from what is saved. Nothing here shows a
 // notification on the desktop; the browser backend does that in its own way.
 //
@@ -78,6 +81,16 @@ public:
     static void UseStorage(NotificationStorage* storage);
     // UseStorage() with a FileNotificationStorage for `path`, owned here.
     static void UseFile(const std::string& path);
+
+    // Holds saves for its lifetime (see the top of this file). Holds nest; changing the
+    // storage saves what is waiting into the storage it was made for.
+    class SaveHold {
+    public:
+        SaveHold();
+        ~SaveHold();
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+    };
 };
 
 } // namespace engine

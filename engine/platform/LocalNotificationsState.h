@@ -24,6 +24,8 @@ struct LocalNotificationsState {
 
     Document Saved;
     NotificationStorage* Storage = nullptr; // not owned, unless it is OwnedFile
+    int SaveHolds = 0;        // SaveHolds alive
+    bool SaveWaiting = false; // a change made under a hold is not saved yet
     std::unique_ptr<FileNotificationStorage> OwnedFile;
     std::function<int64_t()> WallClock;
     ReminderPermission::Backend Permission;

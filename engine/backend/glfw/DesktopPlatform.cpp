@@ -10,11 +10,13 @@
 #include "engine/backend/openal/OpenAlDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/LocalNotifications.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine::backend {
@@ -76,6 +78,10 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
         rendered = true;
     });
 
+    // The reminders the first frame schedules are written once it is shown: a flushed
+    // write would cost that frame milliseconds (more on a busy disk).
+    std::optional<LocalNotifications::SaveHold> firstFrameSaves(std::in_place);
+
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     long frames = 0;
@@ -105,10 +111,9 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
             break;
         }
         window.Swap();
-        if (reportFirstFrame) {
-            ReportFirstFramePresented();
-            break;
-        }
+        if (reportFirstFrame) ReportFirstFramePresented();
+        firstFrameSaves.reset();
+        if (reportFirstFrame) break;
         if (withSound && !sound.Attached()) sound.Attach(std::make_unique<OpenAlDevice>());
     }
 

@@ -60,6 +60,8 @@ std::vector<int> NotificationService::ScheduleDays(NotificationStrategyTypes typ
 }
 
 void NotificationService::CreateFromStrategy(const Models::NotificationStrategy& notificationStrategy) {
+    // The channel, the cancel and every reminder are saved together, once.
+    const engine::LocalNotifications::SaveHold oneSave;
     EnsureChannel();
     if (notificationStrategy.CancelExisting) CancelAll();
     for (const int days : ScheduleDays(notificationStrategy.Type)) {

@@ -6,6 +6,7 @@
 #include "tests/engine/platform/TempFolder.h"
 
 #include <ctime>
+#include <optional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -21,6 +22,14 @@ constexpr int64_t day = 24 * 3600;
 NotificationChannel GameChannel() {
     return {"sinkshotchannel", "SinkshotChannel", "Sinkshot notifications", 3, 0, false, true, false, true};
 }
+
+// Keeps every document saved, in order.
+struct RecordingStorage : engine::NotificationStorage {
+    std::optional<std::string> Load() override { return std::nullopt; }
+    void Save(const std::string& document) override { Saved.push_back(document); }
+    void SetAside(const std::string&) override {}
+    std::vector<std::string> Saved;
+};
 
 class LocalNotificationsTest : public testing::Test {
 protected:
@@ -156,6 +165,44 @@ TEST_F(LocalNotificationsTest, FifoAtTheFileNameIsMovedAsideWithoutWaiting) {
     EXPECT_TRUE(S_ISREG(info.st_mode)) << entries[0];
     ASSERT_EQ(::lstat(folder.File(entries[1]).c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << entries[1];
+}
+
+TEST_F(LocalNotificationsTest, HeldChangesAreSavedOnceWhenTheLastHoldEnds) {
+    RecordingStorage storage;
+    LocalNotifications::UseStorage(&storage);
+    LocalNotifications::Schedule("Unheld", "", start + day, "c");
+    ASSERT_EQ(storage.Saved.size(), 1u) << "without a hold every change is saved";
+    {
+        const LocalNotifications::SaveHold outer;
+        LocalNotifications::RegisterChannel(GameChannel());
+        {
+            const LocalNotifications::SaveHold inner;
+            LocalNotifications::CancelAll();
+            LocalNotifications::Schedule("Held", "", start + 3 * day, "sinkshotchannel");
+        }
+        EXPECT_EQ(storage.Saved.size(), 1u) << "an outer hold still holds";
+        LocalNotifications::Schedule("Held too", "", start + 7 * day, "sinkshotchannel");
+    }
+    ASSERT_EQ(storage.Saved.size(), 2u);
+    EXPECT_NE(storage.Saved[1].find("Held too"), std::string::npos) << storage.Saved[1];
+    EXPECT_EQ(storage.Saved[1].find("Unheld"), std::string::npos) << "the cancel is in the one save";
+
+    {
+        const LocalNotifications::SaveHold nothingChanges;
+    }
+    EXPECT_EQ(storage.Saved.size(), 2u) << "a hold with no change saves nothing";
+
+    // What waits goes to the storage it was made for, before another is used.
+    RecordingStorage next;
+    {
+        const LocalNotifications::SaveHold hold;
+        LocalNotifications::Schedule("Before the switch", "", start + day, "c");
+        LocalNotifications::UseStorage(&next);
+    }
+    ASSERT_EQ(storage.Saved.size(), 3u);
+    EXPECT_NE(storage.Saved[2].find("Before the switch"), std::string::npos);
+    EXPECT_TRUE(next.Saved.empty());
+    LocalNotifications::UseStorage(nullptr);
 }
 
 } // namespace

@@ -127,3 +127,18 @@ TEST_F(NotificationServiceTest, DefaultStrategyIsShortAndCancels) {
     EXPECT_TRUE(strategy.CancelExisting);
     EXPECT_TRUE(strategy.Title.empty() && strategy.Text.empty());
 }
+
+TEST_F(NotificationServiceTest, AWholeScheduleIsSavedOnce) {
+    struct CountingStorage : engine::NotificationStorage {
+        std::optional<std::string> Load() override { return std::nullopt; }
+        void Save(const std::string& document) override { Saved.push_back(document); }
+        void SetAside(const std::string&) override {}
+        std::vector<std::string> Saved;
+    } storage;
+    LocalNotifications::UseStorage(&storage);
+    NotificationService::CreateFromStrategy(Request(NotificationStrategyTypes::MIXED));
+    ASSERT_EQ(storage.Saved.size(), 1u);
+    EXPECT_NE(storage.Saved[0].find("sink shot arenachannel"), std::string::npos);
+    EXPECT_NE(storage.Saved[0].find(std::to_string(start + 30 * day)), std::string::npos) << "the last reminder";
+    LocalNotifications::UseStorage(nullptr);
+}
