@@ -7,16 +7,20 @@
 #include "engine/ui/Image.h"
 #include "game/battle/CannonController.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
 namespace {
 constexpr engine::Color32 PlayerPreviewColor{255, 127, 127, 255};
 constexpr float ObstacleRadius = 2.0f;
-// The walk asks physics about this many points at a time, so the statics near them are
-// gathered once per batch, and a walk that meets something early computes few points
-// past it.
-constexpr size_t PointsPerQuery = 64;
+// The walk asks physics about a batch of points at a time, so the statics near them are
+// gathered once per batch. The first batch is small, since a preview aimed at the other
+// tower mostly stops within its first dozen points (9 to 11 in an autoplayed battle);
+// each next one is twice as long, up to a cap, so a walk that meets nothing asks a few
+// times over its whole length.
+constexpr size_t FirstBatch = 16;
+constexpr size_t LongestBatch = 256;
 } // namespace
 
 void DrawProjection::Create() {
@@ -42,8 +46,9 @@ void DrawProjection::Update() {
     float t = 0.0f;
     bool more = numPoints >= 1;
     size_t asked = 0; // points already asked about
+    size_t batchSize = FirstBatch;
     while (more) {
-        while (more && points.size() - asked < PointsPerQuery) {
+        while (more && points.size() - asked < batchSize) {
             points.emplace_back(p0.x + v.x * t, p0.y + t * v.y + t * (t * (g * 0.5f)), p0.z + v.z * t);
             // A step that does not move time forward would walk for ever: one point only.
             more = timeBetweenPoints > 0.0f && (t += timeBetweenPoints) < end;
@@ -57,6 +62,7 @@ void DrawProjection::Update() {
             break;
         }
         asked = points.size();
+        batchSize = std::min(2 * batchSize, LongestBatch);
     }
     lineRenderer->SetPositions(std::move(points));
 }

@@ -28,11 +28,12 @@ protected:
         BattleFixture::TearDown();
     }
 
-    void Obstacle(const engine::Vec3& centre, float radius) {
+    engine::SceneObject& Obstacle(const engine::Vec3& centre, float radius) {
         engine::SceneObject& object = scene->CreateObject("Obstacle");
         object.Layer = ProbeLayer;
         object.transform.SetLocalPosition(centre);
         object.AddComponent<engine::SphereCollider>().SetRadius(radius);
+        return object;
     }
 
     engine::Vec3 Arc(float t) const { return {p0.x + v.x * t, p0.y + t * v.y + t * (t * (-9.81f * 0.5f)), p0.z + v.z * t}; }
@@ -51,16 +52,26 @@ TEST_F(DrawProjectionTest, AMuzzleNearAColliderDrawsItselfOnly) {
 }
 
 TEST_F(DrawProjectionTest, TheFirstPointNearAnObstacleIsTheLastDrawnEvenBeyondNumPoints) {
-    projection->numPoints = 5;
-    const int k = 13; // the 13th point, at t = 1.2 s
-    const engine::Vec3 target = Arc(1.2f);
     const engine::Vec3 side = glm::normalize(glm::cross(v, engine::Vec3(0.0f, 1.0f, 0.0f)));
-    Obstacle(target + side * 2.0f, 0.1f);
-    Frames(1);
-    EXPECT_EQ(line->PositionCount, k);
-    ASSERT_EQ(line->Positions.size(), static_cast<size_t>(k));
-    EXPECT_LT(glm::length(line->Positions.back() - target), 1e-3f);
-    EXPECT_EQ(line->DrawnPointCount(), k);
+    // The walk asks in batches of 16, 32, 64, ... points: the k-th point is found whether
+    // it opens a batch, closes one or sits inside one. numPoints 5 walks 51 points, 50 walks 501.
+    const struct {
+        int numPoints, k;
+    } cases[] = {{5, 13}, {5, 16}, {5, 17}, {5, 48}, {5, 49}, {50, 113}, {50, 241}, {50, 400}};
+    for (const auto [numPoints, k] : cases) {
+        SCOPED_TRACE("point " + std::to_string(k));
+        projection->numPoints = numPoints;
+        float t = 0.0f; // summed as the walk sums it
+        for (int i = 1; i < k; ++i) t += 0.1f;
+        const engine::Vec3 target = Arc(t);
+        engine::SceneObject& obstacle = Obstacle(target + side * 2.0f, 0.1f);
+        Frames(1);
+        EXPECT_EQ(line->PositionCount, k);
+        ASSERT_EQ(line->Positions.size(), static_cast<size_t>(k));
+        EXPECT_LT(glm::length(line->Positions.back() - target), 1e-3f);
+        EXPECT_EQ(line->DrawnPointCount(), k);
+        scene->Remove(obstacle);
+    }
 }
 
 TEST_F(DrawProjectionTest, AnArcThatMeetsNothingIsDrawnOverItsFirstNumPointsOfAllItsPoints) {
