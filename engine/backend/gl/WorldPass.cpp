@@ -266,7 +266,7 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     for (const auto& root : scene.Roots())
         if (!root->GetComponent<Canvas>()) Collect(*root, Pose{});
 
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // The depth buffer is still as GlRenderer cleared it (see WorldPass.h).
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);

@@ -2,6 +2,9 @@
 // gradient from the camera's background colour), opaque meshes with depth, then the
 // transparent things back to front (see-through meshes, lines, trails, particles, world
 // texts), depth-tested without writing depth. Objects under a canvas are the UI's.
+// The depth buffer must come cleared (GlRenderer clears it with the colour, and the sky
+// writes no depth): a clear here would fall inside the letterbox's scissor, which a
+// software driver draws as one more whole-screen quad.
 //
 // Conventions: the world is left-handed with y up and the camera looks along its local
 // +z, so the projection is a left-handed perspective into GL's clip space; the aspect
