@@ -48,7 +48,7 @@ void DrawProjection::Update() {
     size_t asked = 0; // points already asked about
     size_t batchSize = FirstBatch;
     while (more) {
-        while (more && points.size() - asked < batchSize) {
+        for (size_t k = 0; more && k < batchSize; ++k) {
             points.emplace_back(p0.x + v.x * t, p0.y + t * v.y + t * (t * (g * 0.5f)), p0.z + v.z * t);
             // A step that does not move time forward would walk for ever: one point only.
             more = timeBetweenPoints > 0.0f && (t += timeBetweenPoints) < end;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -580,11 +581,31 @@ int PhysicsWorld::FirstSphereHit(std::span<const Vec3> centres, float radius, ui
     // runs between the points to move or hide any of them.
     Aabb region;
     bool any = false;
-    for (const Vec3& centre : centres) {
-        const Aabb box = Aabb::AroundPoint(centre, radius);
-        if (HasNaN(box)) continue;
-        region = any ? Aabb{glm::min(region.Min, box.Min), glm::max(region.Max, box.Max)} : box;
-        any = true;
+    if (std::isfinite(radius)) {
+        // With a finite radius a box has a NaN exactly when its centre has one, and
+        // rounding is monotonic: the points' own bounds widened by the radius are the
+        // union of their boxes, bit for bit, for a third of the work.
+        constexpr float Inf = std::numeric_limits<float>::infinity();
+        Vec3 low(Inf), high(-Inf);
+        for (const Vec3& c : centres) {
+            // A sum without NaN has none in its terms (the exact test only when it has).
+            if (std::isnan(c.x + c.y + c.z) && (std::isnan(c.x) || std::isnan(c.y) || std::isnan(c.z))) continue;
+            low.x = std::min(low.x, c.x);
+            low.y = std::min(low.y, c.y);
+            low.z = std::min(low.z, c.z);
+            high.x = std::max(high.x, c.x);
+            high.y = std::max(high.y, c.y);
+            high.z = std::max(high.z, c.z);
+        }
+        any = low.x <= high.x; // some point was taken
+        if (any) region = Aabb{low - Vec3(radius), high + Vec3(radius)};
+    } else {
+        for (const Vec3& centre : centres) {
+            const Aabb box = Aabb::AroundPoint(centre, radius);
+            if (HasNaN(box)) continue;
+            region = any ? Aabb{glm::min(region.Min, box.Min), glm::max(region.Max, box.Max)} : box;
+            any = true;
+        }
     }
     // A path's box spans many cells (often more than the grid has buckets), and a scene
     // has tens of statics: looking at each once is cheaper than walking the grid.
