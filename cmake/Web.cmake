@@ -8,13 +8,14 @@
 # cmake/Backends.cmake. tools/build-web.sh turns the output into the site.
 #
 # Flags and why:
-#   -fwasm-exceptions   Emscripten 3.1.6 otherwise aborts on any throw (a catch never runs);
-#                       the browser's own exception handling, not -fexceptions' catching
-#                       in JavaScript, which sends every call that may throw through a JS
-#                       trampoline (measured: the crowded frame 340 -> 260 µs, 12 KB less
-#                       gzip wasm)
+#   -fno-exceptions     no exceptions in the browser (16 KB less gzip wasm than the
+#   JSON_NOEXCEPTION    browser's own exception handling, -fwasm-exceptions): nothing
+#                       the game does catches one, since damaged input is read without
+#                       throwing (nlohmann's parse with allow_exceptions false, records
+#                       through their own ReadRecord); a throw left in a library, which
+#                       nothing would have caught either, aborts as before
 #   -fno-rtti           nothing asks for a type at run time (components have integer type
-#                       ids); a catch still matches by type (8 KB less gzip wasm)
+#                       ids) (8 KB less gzip wasm)
 #   GLM_FORCE_INLINE    glm's operators (a vec4 sum, a mat4 product) always inlined: with
 #                       them as calls the battle frame spent three quarters of its time in
 #                       them; inlined, it ran 7 times faster for 2 KB gzip. Browser only:
@@ -43,13 +44,13 @@
 # at the link's level, so one level holds for every object (tools/bench-web.sh measures
 # the choices; the README's performance section has the figures).
 set(SINKSHOT_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation level of the browser build (MinSizeRel)")
-set(SINKSHOT_WEB_COMPILE_FLAGS -fwasm-exceptions -fno-rtti -Wno-deprecated-experimental-coroutine)
+set(SINKSHOT_WEB_COMPILE_FLAGS -fno-exceptions -fno-rtti -Wno-deprecated-experimental-coroutine)
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
   list(APPEND SINKSHOT_WEB_COMPILE_FLAGS ${SINKSHOT_WEB_OPTIMIZE} -sINLINING_LIMIT=0 -flto)
 endif()
 # Every object of the program must agree on exceptions: the flags go to every target.
 add_compile_options(${SINKSHOT_WEB_COMPILE_FLAGS})
-add_compile_definitions(GLM_FORCE_INLINE)
+add_compile_definitions(GLM_FORCE_INLINE JSON_NOEXCEPTION)
 
 # The closure compiler minifies the game's JavaScript (npm ci installs it from
 # package.json). Emscripten finds it through EM_CLOSURE_COMPILER, set for the link only.

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -28,8 +29,20 @@ void to_json(nlohmann::json& json, const Characteristics& record) {
     };
 }
 
-void from_json(const nlohmann::json& json, Characteristics& record) {
-    json.at("WeightBall").get_to(record.WeightBall);
-    json.at("ResistanceTower").get_to(record.ResistanceTower);
-    json.at("ReloadTime").get_to(record.ReloadTime);
+bool ReadRecord(const nlohmann::json& json, Characteristics& record) {
+    if (!json.is_object()) return false;
+    Characteristics read;
+    const std::pair<const char*, float*> members[] = {
+        {"WeightBall", &read.WeightBall},
+        {"ResistanceTower", &read.ResistanceTower},
+        {"ReloadTime", &read.ReloadTime},
+    };
+    for (const auto& [name, field] : members) {
+        const auto member = json.find(name);
+        // What nlohmann reads as a float: any number, and a boolean as 0 or 1.
+        if (member == json.end() || !(member->is_number() || member->is_boolean())) return false;
+        *field = member->get<float>();
+    }
+    record = read;
+    return true;
 }

@@ -13,6 +13,7 @@ struct Characteristics {
 };
 
 void to_json(nlohmann::json& json, const Characteristics& record);
-// Throws nlohmann's exceptions on a missing member or a member of another type; the
-// preference store turns that into "no value".
-void from_json(const nlohmann::json& json, Characteristics& record);
+// Reads a record that to_json wrote. False, with the record left as it was, when the
+// JSON is not an object or a member is missing or not a number; it never throws, since
+// the browser build has no exceptions. The preference store turns false into "no value".
+bool ReadRecord(const nlohmann::json& json, Characteristics& record);

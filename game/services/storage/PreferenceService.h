@@ -13,7 +13,8 @@
 //   64-bit signed integer     text, decimal digits with a leading '-' when negative
 //   system_clock time points  text "YYYY-MM-DD HH:MM:SS", UTC, whole seconds
 //   text (std::string, C strings)  text; a null C string is the empty text
-//   anything else             text, compact JSON through nlohmann's to_json/from_json;
+//   anything else             text, compact JSON written by nlohmann's to_json and read
+//                             by the type's ReadRecord(json, record), which never throws;
 //                             Get returns std::optional<T>, empty for an absent key or
 //                             an empty text, and the default is not used
 //
@@ -175,14 +176,14 @@ PreferenceService::Result<T> PreferenceService::Get(const std::string& key, cons
             WarnDamaged(key, "JSON", text, "no value");
             return std::nullopt;
         }
-        // A well-formed text of another shape makes from_json throw; the web build has
-        // exceptions on, so this catch holds there too.
-        try {
-            return json.get<T>();
-        } catch (const nlohmann::json::exception&) {
+        // A well-formed text of another shape is refused by the record's own reader,
+        // which never throws (the browser build has no exceptions).
+        T record{};
+        if (!ReadRecord(json, record)) {
             WarnDamaged(key, "a record of this type", text, "no value");
             return std::nullopt;
         }
+        return record;
     }
 }
 

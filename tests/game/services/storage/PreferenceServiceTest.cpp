@@ -172,7 +172,8 @@ TEST_F(PreferenceServiceTest, DamagedTextGivesTheDefaultOrNoValue) {
     EXPECT_EQ(PreferenceService::Get<sys_seconds>("When"), At(3000, 1, 1, 0, 0, 0));
 
     for (const char* text : {"{", "not json", "[1,2,3]", R"({"WeightBall":"heavy","ResistanceTower":1,"ReloadTime":1})",
-                             R"({"WeightBall":1})"}) {
+                             R"({"WeightBall":1})",
+                             R"({"WeightBall":1,"ResistanceTower":1,"ReloadTime":null})"}) {
         store.SetString("Record", text);
         EXPECT_FALSE(PreferenceService::Get<Characteristics>("Record").has_value()) << text;
     }
