@@ -31,6 +31,11 @@
 #                       work takes 16 KB off the gzip wasm and the browser's frames from
 #                       about 2.2x native to 1.2-1.5x (the README's performance section)
 #   -sENVIRONMENT=web   no Node or worker glue in the JavaScript
+#   -sMALLOC=emmalloc   the small allocator (3 KB less gzip wasm than dlmalloc; the
+#                       frames allocate little, see the README's performance section)
+#   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+#                       the context enables no extension by default (WebGraphics), so
+#                       the code that would is left out
 #   --closure 1         the JavaScript minified by the closure compiler (npm's
 #                       google-closure-compiler, pinned to the release this Emscripten
 #                       was made with): 17 KB less gzip. Without the package the
@@ -80,6 +85,8 @@ function(sinkshot_web_executable target)
     ${SINKSHOT_WEB_COMPILE_FLAGS}
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sENVIRONMENT=web
+    -sMALLOC=emmalloc
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     -lopenal
@@ -100,6 +107,7 @@ function(sinkshot_web_frames_executable target)
   target_link_options(${target} PRIVATE
     ${SINKSHOT_WEB_COMPILE_FLAGS}
     -sENVIRONMENT=web
+    -sMALLOC=emmalloc
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     "SHELL:--preload-file ${SINKSHOT_ASSETS_DIR}@/assets"
