@@ -308,9 +308,11 @@ def app_icon_svg(rounded):
 
 
 def make_app_icons():
-    write_png(app_icon_svg(True), os.path.join(WEB_ICONS, "icon-192.png"), 192, 192)
-    write_png(app_icon_svg(True), os.path.join(WEB_ICONS, "icon-512.png"), 512, 512)
-    write_png(app_icon_svg(False), os.path.join(WEB_ICONS, "icon-maskable-512.png"), 512, 512)
+    # 128 colours, like the other gradients: the sky's dithering shows only at three
+    # times the size, and the three files are 1.4 KB smaller than at 256.
+    write_png(app_icon_svg(True), os.path.join(WEB_ICONS, "icon-192.png"), 192, 192, 128)
+    write_png(app_icon_svg(True), os.path.join(WEB_ICONS, "icon-512.png"), 512, 512, 128)
+    write_png(app_icon_svg(False), os.path.join(WEB_ICONS, "icon-maskable-512.png"), 512, 512, 128)
 
 
 def main():
