@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # build-web.sh: builds the browser version (the "web" CMake preset, Emscripten) and
 # assembles the static site in build/web/site/:
-#   index.html, manifest.webmanifest, icons/, sw.js   (from web/; index.html gets the
-#                                                      program's file names)
+#   index.html, manifest.webmanifest, icons/, sw.js,  (from web/; index.html gets the
+#   reminders.js                                       program's file names; the scripts
+#                                                      are minified)
 #   sw-build.js                                       (this build's version and file
 #                                                      list, for sw.js)
 #   sinkshot.HASH.js, sinkshot.HASH.wasm, sinkshot.HASH.data, sinkshot-later.HASH.data
@@ -26,6 +27,13 @@ for tool in em++ cmake ninja node python3; do
     exit 1
   fi
 done
+# The closure compiler (npm ci installs it) minifies the program's JavaScript and the
+# page's own scripts.
+closure=$root/node_modules/.bin/google-closure-compiler
+if [ ! -x "$closure" ]; then
+  echo "build-web: $closure is missing; run: (cd $root && npm ci)" >&2
+  exit 1
+fi
 # Emscripten's JavaScript optimiser finds acorn only through NODE_PATH.
 export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
 if ! node -e 'require("acorn")' >/dev/null 2>&1; then
@@ -43,7 +51,7 @@ cmake --build "$build" --target sinkshot
 
 rm -rf "$site"
 mkdir -p "$site/icons" "$site/licenses"
-cp "$root/web/manifest.webmanifest" "$root/web/sw.js" "$root/web/reminders.js" "$site/"
+cp "$root/web/manifest.webmanifest" "$site/"
 cp "$root"/web/icons/*.png "$site/icons/"
 cp "$root/assets/LICENSES.md" "$site/licenses/"
 cp "$root"/assets/Licenses/* "$site/licenses/"
@@ -57,9 +65,30 @@ version="$commit-$(date -u +%Y%m%dT%H%M%SZ)"
 # names (Module.locateFile finds the wasm and the assets packages through them), and
 # sw-build.js gives the service worker this build's version and every file it keeps
 # for offline play (the licences are for reading, not for playing).
-python3 - "$root/web/index.html" "$build" "$site" "$version" <<'PY'
-import hashlib, json, os, shutil, sys
-page, build, site, version = sys.argv[1:5]
+python3 - "$root/web" "$build" "$site" "$version" "$closure" <<'PY'
+import hashlib, json, os, re, shutil, subprocess, sys, tempfile
+web, build, site, version, closure = sys.argv[1:6]
+
+def minified(script):
+    """The closure compiler's simple level: local names shortened, whitespace and
+    comments gone, every global name kept (the page, the worker and the tests use them).
+    The page's scripts are all strict, and so stays the output."""
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "in.js")
+        with open(source, "w", encoding="utf-8") as out:
+            out.write(script)
+        done = subprocess.run([closure, "--compilation_level", "SIMPLE", "--warning_level", "QUIET",
+                               "--language_in", "ECMASCRIPT_2020", "--language_out", "ECMASCRIPT_2020",
+                               "--charset", "UTF-8", "--emit_use_strict", "--js", source],
+                              capture_output=True, text=True, encoding="utf-8")
+    if done.returncode != 0 or not done.stdout.strip():
+        sys.exit("build-web: the closure compiler refused a script of web/:\n" + done.stderr)
+    return done.stdout
+
+for name in ("sw.js", "reminders.js"):
+    with open(os.path.join(web, name), encoding="utf-8") as source, \
+         open(os.path.join(site, name), "w", encoding="utf-8") as out:
+        out.write(minified(source.read()))
 names = {}
 for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data", "sinkshot-later.data"):
     with open(os.path.join(build, name), "rb") as source:
@@ -68,11 +97,19 @@ for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data", "sinkshot-later.da
     names[name] = stem + "." + digest + extension
     shutil.copyfile(os.path.join(build, name), os.path.join(site, names[name]))
 
-text = open(page, encoding="utf-8").read()
+text = open(os.path.join(web, "index.html"), encoding="utf-8").read()
 empty = '<script type="application/json" id="sinkshot-files">{}</script>'
 if empty not in text:
     sys.exit("build-web: web/index.html has no empty sinkshot-files list")
 text = text.replace(empty, empty.replace("{}", json.dumps(names, sort_keys=True)))
+# The page's own script minified like the worker's; its comments, and the indentation
+# of its markup and style, go too (the page has no preformatted text).
+inline = re.compile(r"<script>\n(.*?)</script>", re.S)
+if len(inline.findall(text)) != 1:
+    sys.exit("build-web: web/index.html should have exactly one inline <script>")
+text = inline.sub(lambda m: "<script>" + minified(m.group(1)).strip() + "</script>", text)
+text = re.sub(r"<!--.*?-->\n?", "", text, flags=re.S)
+text = re.sub(r"\n[ \t]+", "\n", text)
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as out:
     out.write(text)
 
