@@ -13,6 +13,7 @@
 #include "game/battle/TowerController.h"
 #include "game/state/DataState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -114,17 +115,36 @@ bool WorthGoingThrough(const BoostsController& gate, const TowerController& ownT
     return false;
 }
 
-// Where a gate will be after `seconds`, following its own slide and turn-back rule.
-engine::Vec3 PredictGate(const BoostsController& gate, float seconds, float dt) {
-    const engine::Transform& t = gate.GetTransform();
-    engine::Vec3 p = t.WorldPosition();
-    if (gate.Orientation == SlideMode::NONE) return p;
-    const engine::Quat r = t.WorldRotation();
-    engine::Vec3 direction = gate.CurrentDirection();
-    const float low = gate.IsBot ? -1.5f : -3.0f;
-    const float high = gate.IsBot ? 0.0f : -1.0f;
-    for (float elapsed = 0.0f; elapsed < seconds; elapsed += dt) {
-        p += r * (direction * gate.Speed * dt);
+// Where a gate will be after some seconds, following its own slide and turn-back rule.
+// A plan asks about many moments of the same gate, so the slide is walked once, frame
+// step by frame step, and every position kept: each answer is the position a walk from
+// the start to that moment gives, bit for bit (the same sums in the same order).
+class GateForecast {
+public:
+    GateForecast(const BoostsController& gate, float dt) : gate(gate), dt(dt) {
+        const engine::Transform& t = gate.GetTransform();
+        times.push_back(0.0f);
+        positions.push_back(t.WorldPosition());
+        if (gate.Orientation == SlideMode::NONE) return;
+        rotation = t.WorldRotation();
+        direction = gate.CurrentDirection();
+    }
+
+    engine::Vec3 Start() const { return positions.front(); }
+
+    // The walk steps while the time summed so far is below `seconds`.
+    engine::Vec3 At(float seconds) {
+        if (gate.Orientation == SlideMode::NONE) return Start();
+        while (times.back() < seconds) Step();
+        const auto stop = std::lower_bound(times.begin(), times.end(), seconds);
+        return positions[size_t(stop - times.begin())];
+    }
+
+private:
+    void Step() {
+        const float low = gate.IsBot ? -1.5f : -3.0f;
+        const float high = gate.IsBot ? 0.0f : -1.0f;
+        engine::Vec3 p = positions.back() + rotation * (direction * gate.Speed * dt);
         if (gate.Orientation == SlideMode::VERTICAL) {
             if (p.y <= 3.0f) direction = {1.0f, 0.0f, 0.0f};
             else if (p.y >= 5.5f) direction = {-1.0f, 0.0f, 0.0f};
@@ -133,12 +153,20 @@ engine::Vec3 PredictGate(const BoostsController& gate, float seconds, float dt) 
         } else if (p.z >= high) {
             direction = {0.0f, 1.0f, 0.0f};
         }
+        times.push_back(times.back() + dt);
+        positions.push_back(p);
     }
-    return p;
-}
+
+    const BoostsController& gate;
+    float dt;
+    engine::Quat rotation = engine::QuatIdentity;
+    engine::Vec3 direction{0.0f};
+    std::vector<float> times;              // times[k]: the time summed over k steps
+    std::vector<engine::Vec3> positions;   // positions[k]: where the gate is after k steps
+};
 
 // Whether a ball fired `delay` seconds from now with this aim passes through the gate.
-bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, float delay, float dt) {
+bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, GateForecast& forecast, float delay) {
     const auto* box = gate.Object().GetComponent<engine::BoxCollider>();
     if (!box) return false;
     engine::Vec3 muzzle, velocity;
@@ -150,7 +178,8 @@ bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, fl
     if (crossing <= 0.0f) return false;
     const float y = ArcHeight(muzzle, velocity, HorizontalDistance(muzzle, muzzle + velocity * crossing));
     const float z = muzzle.z + velocity.z * crossing;
-    const engine::Vec3 shift = PredictGate(gate, delay + crossing, dt) - gate.GetTransform().WorldPosition();
+    const engine::Vec3 later = forecast.At(delay + crossing);
+    const engine::Vec3 shift = later - forecast.Start();
     const float margin = 0.1f;
     return y > bounds.Min.y + shift.y + margin && y < bounds.Max.y + shift.y - margin &&
            z > bounds.Min.z + shift.z + margin && z < bounds.Max.z + shift.z - margin;
@@ -175,10 +204,10 @@ struct GatePlan {
 
 // The first of the aims whose ball, fired `delay` seconds from now, passes through the
 // gate; released next frame, the ball leaves a frame after that.
-const Aim* FirstAimThrough(const Rig& rig, const std::vector<Aim>& aims, const BoostsController& gate, float delay,
-                           float dt) {
+const Aim* FirstAimThrough(const Rig& rig, const std::vector<Aim>& aims, const BoostsController& gate,
+                           GateForecast& forecast, float delay, float dt) {
     for (const Aim& aim : aims)
-        if (PassesGate(rig, aim, gate, delay + 2.0f * dt, dt)) return &aim;
+        if (PassesGate(rig, aim, gate, forecast, delay + 2.0f * dt)) return &aim;
     return nullptr;
 }
 
@@ -186,8 +215,9 @@ const Aim* FirstAimThrough(const Rig& rig, const std::vector<Aim>& aims, const B
 // this gate; found, it becomes the plan.
 void PlanThroughGate(const Rig& rig, const std::vector<Aim>& aims, const BoostsController& gate, float dt,
                      GatePlan& plan) {
+    GateForecast forecast(gate, dt);
     for (float delay = 0.0f; delay <= plan.Delay; delay += 2.0f * dt) {
-        if (const Aim* aim = FirstAimThrough(rig, aims, gate, delay, dt)) {
+        if (const Aim* aim = FirstAimThrough(rig, aims, gate, forecast, delay, dt)) {
             plan.Desired = *aim;
             plan.Delay = delay;
             plan.Planned = true;
