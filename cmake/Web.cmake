@@ -36,6 +36,15 @@
 #   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
 #                       the context enables no extension by default (WebGraphics), so
 #                       the code that would is left out
+#   -sGL_TRACK_ERRORS=0 nothing calls glGetError
+#   -sSUPPORT_ERRNO=0   no JavaScript library function we use sets errno (the file
+#                       system's calls return their error to the C library, which does)
+#   -sINCOMING_MODULE_JS_API
+#                       only the Module fields that web/index.html sets (and preRun,
+#                       postRun, which the assets loader uses) are read at start
+#   -sBINARYEN_EXTRA_PASSES=--converge
+#                       the wasm optimiser repeats its passes while they shrink the
+#                       code (0.2 KB gzip)
 #   --closure 1         the JavaScript minified by the closure compiler (npm's
 #                       google-closure-compiler, pinned to the release this Emscripten
 #                       was made with): 17 KB less gzip. Without the package the
@@ -87,6 +96,10 @@ function(sinkshot_web_executable target)
     -sENVIRONMENT=web
     -sMALLOC=emmalloc
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
+    -sGL_TRACK_ERRORS=0
+    -sSUPPORT_ERRNO=0
+    "-sINCOMING_MODULE_JS_API=[canvas,locateFile,print,printErr,setStatus,monitorRunDependencies,instantiateWasm,onRuntimeInitialized,onAbort,preRun,postRun]"
+    -sBINARYEN_EXTRA_PASSES=--converge
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     -lopenal
@@ -108,6 +121,7 @@ function(sinkshot_web_frames_executable target)
     ${SINKSHOT_WEB_COMPILE_FLAGS}
     -sENVIRONMENT=web
     -sMALLOC=emmalloc
+    -sBINARYEN_EXTRA_PASSES=--converge
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
     "SHELL:--preload-file ${SINKSHOT_ASSETS_DIR}@/assets"
