@@ -488,9 +488,12 @@ void PhysicsWorld::GatherStatics(const Aabb& box) {
     if (statics.size() <= LinearScanLimit) {
         // A battle has about a dozen statics: one look at each beats the grid's cells,
         // and comes in slot order already.
-        for (uint32_t id = 0; id < statics.size(); ++id) {
-            const StaticEntry& s = statics[id];
-            if (s.Shape && s.Bounds.Overlaps(box) && StaticLive(s)) nearby.push_back(id);
+        // (Read once: the pushes could, for all the compiler knows, move the table.)
+        const StaticEntry* const table = statics.data();
+        const uint32_t count = uint32_t(statics.size());
+        for (uint32_t id = 0; id < count; ++id) {
+            const StaticEntry& s = table[id];
+            if (s.Bounds.Overlaps(box) && s.Shape && StaticLive(s)) nearby.push_back(id);
         }
         return;
     }
@@ -610,12 +613,15 @@ int PhysicsWorld::FirstSphereHit(std::span<const Vec3> centres, float radius, ui
     // A path's box spans many cells (often more than the grid has buckets), and a scene
     // has tens of statics: looking at each once is cheaper than walking the grid.
     pathStatics.clear();
-    if (any)
-        for (uint32_t id = 0; id < statics.size(); ++id) {
-            const StaticEntry& s = statics[id];
-            if (s.Shape && s.Bounds.Overlaps(region) && (layerMask & LayerBit(s.Shape->Object().Layer)) && StaticLive(s))
+    if (any) {
+        const StaticEntry* const table = statics.data(); // read once, as in GatherStatics
+        const uint32_t count = uint32_t(statics.size());
+        for (uint32_t id = 0; id < count; ++id) {
+            const StaticEntry& s = table[id];
+            if (s.Bounds.Overlaps(region) && s.Shape && (layerMask & LayerBit(s.Shape->Object().Layer)) && StaticLive(s))
                 pathStatics.push_back(id);
         }
+    }
     const bool bodies = BodiesCanHit(layerMask);
     if (pathStatics.empty() && !bodies) return -1; // nothing near the path can be met
     for (size_t i = 0; i < centres.size(); ++i) {
