@@ -9,11 +9,11 @@
 #
 # Flags and why:
 #   -fno-exceptions     no exceptions in the browser (16 KB less gzip wasm than the
-#   JSON_NOEXCEPTION    browser's own exception handling, -fwasm-exceptions): nothing
-#                       the game does catches one, since damaged input is read without
-#                       throwing (nlohmann's parse with allow_exceptions false, records
-#                       through their own ReadRecord); a throw left in a library, which
-#                       nothing would have caught either, aborts as before
+#   JSON_NOEXCEPTION    browser's own exception handling, -fwasm-exceptions, and no
+#                       slower): nothing the game does catches one, since damaged input
+#                       is read without throwing (nlohmann's parse with allow_exceptions
+#                       false, records through their own ReadRecord); a throw left in a
+#                       library, which nothing would have caught either, aborts as before
 #   -fno-rtti           nothing asks for a type at run time (components have integer type
 #                       ids) (8 KB less gzip wasm)
 #   GLM_FORCE_INLINE    glm's operators (a vec4 sum, a mat4 product) always inlined: with
@@ -31,8 +31,11 @@
 #                       work takes 16 KB off the gzip wasm and the browser's frames from
 #                       about 2.2x native to 1.2-1.5x (the README's performance section)
 #   -sENVIRONMENT=web   no Node or worker glue in the JavaScript
-#   -sMALLOC=emmalloc   the small allocator (3 KB less gzip wasm than dlmalloc; the
-#                       frames allocate little, see the README's performance section)
+#   -sMALLOC=emmalloc   the small allocator: 3 KB less gzip wasm than dlmalloc, which
+#                       brings the site under 320 KB, for an autoplayed frame about 40%
+#                       slower in the browser (2.3x native instead of 1.6x; the crowded
+#                       frame is unchanged): the README's performance section has the
+#                       figures of this trade-off
 #   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
 #                       the context enables no extension by default (WebGraphics), so
 #                       the code that would is left out
