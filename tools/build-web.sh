@@ -110,6 +110,16 @@ if len(inline.findall(text)) != 1:
 text = inline.sub(lambda m: "<script>" + minified(m.group(1)).strip() + "</script>", text)
 text = re.sub(r"<!--.*?-->\n?", "", text, flags=re.S)
 text = re.sub(r"\n[ \t]+", "\n", text)
+# The style sheet without comments and line breaks, and without the spaces that follow
+# a brace, a colon, a semicolon or a comma or come before a brace. A space before a
+# colon stays (in a selector it means a descendant), and so do those inside values.
+def tight(css):
+    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
+    css = re.sub(r"\s*\n\s*", " ", css)
+    css = re.sub(r"\s*([{}])\s*", r"\1", css)
+    return re.sub(r"([;:,])\s+", r"\1", css).strip()
+styles = re.compile(r"<style>(.*?)</style>", re.S)
+text = styles.sub(lambda m: "<style>" + tight(m.group(1)) + "</style>", text)
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as out:
     out.write(text)
 
@@ -119,7 +129,7 @@ files += sorted("icons/" + name for name in os.listdir(os.path.join(site, "icons
 build_info = {"version": version, "files": files, "immutable": immutable}
 with open(os.path.join(site, "sw-build.js"), "w", encoding="utf-8") as out:
     out.write("// Written by tools/build-web.sh: this build's version and files, for sw.js.\n")
-    out.write("self.SINKSHOT_BUILD = " + json.dumps(build_info, indent=1) + ";\n")
+    out.write("self.SINKSHOT_BUILD = " + json.dumps(build_info, separators=(",", ":")) + ";\n")
 with open(os.path.join(site, "build-version.txt"), "w", encoding="utf-8") as out:
     out.write(version + "\n")
 PY

@@ -38,7 +38,7 @@ def main(argv):
         entries.append({"path": name, "offset": len(blob), "size": len(data)})
         blob += data
     write_if_changed(package, bytes(blob))
-    text = json.dumps({"size": len(blob), "files": entries}, indent=0, ensure_ascii=False)
+    text = json.dumps({"size": len(blob), "files": entries}, separators=(",", ":"), ensure_ascii=False)
     write_if_changed(index, (text + "\n").encode("utf-8"))
 
 
