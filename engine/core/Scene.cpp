@@ -64,7 +64,7 @@ void Scene::Adopt(SceneObject& object) {
 }
 
 void Scene::AdoptTree(SceneObject& object, std::vector<Component*>& created) {
-    ObjectsChanged();
+    ForgetTag(object.Tag());
     object.scene = this;
     for (auto& c : object.components) {
         Enlist(*c);
@@ -118,7 +118,7 @@ void Scene::AttachRoot(std::unique_ptr<SceneObject> object) {
 }
 
 void Scene::Release(SceneObject& object) {
-    ObjectsChanged();
+    ForgetTagsIn(object);
     DetachTree(object);
     std::vector<Component*> leaving;
     std::function<void(SceneObject&)> unlink = [&](SceneObject& o) {
@@ -135,12 +135,12 @@ void Scene::Release(SceneObject& object) {
 
 void Scene::Remove(SceneObject& object) {
     if (object.removed) return;
-    ObjectsChanged();
     MarkRemoved(object);
     anyRemoved = true;
 }
 
 void Scene::MarkRemoved(SceneObject& object) {
+    ForgetTag(object.Tag());
     object.removed = true;
     for (auto& child : object.children) MarkRemoved(*child);
 }
@@ -169,6 +169,12 @@ void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit) const 
         for (const auto& child : o.children) walk(*child);
     };
     for (const auto& root : roots) walk(*root);
+}
+
+void Scene::ForgetTagsIn(const SceneObject& subtree) {
+    if (tagged.empty()) return;
+    ForgetTag(subtree.Tag());
+    for (const auto& child : subtree.Children()) ForgetTagsIn(*child);
 }
 
 namespace {
@@ -262,7 +268,7 @@ void Scene::ResumeRoutines(int64_t frame, float deltaTime) {
 void Scene::CollectRemoved() {
     if (!anyRemoved) return;
     anyRemoved = false;
-    ObjectsChanged();
+    // No kept tag result holds a removed object: Remove forgot the tags of all it marked.
     for (auto* list : {&components, &unstarted, &disabledUnstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
         std::erase_if(*list, [](Component* c) { return c->Object().removed; });
     // Detach every removed subtree from its owner, then let it go.

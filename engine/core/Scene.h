@@ -46,8 +46,9 @@ public:
     // "Root/Child/Grandchild".
     SceneObject* FindPath(const std::string& path) const;
     // The objects with that tag, not removed, in the order of a walk from the roots
-    // (each object before its children). Kept between calls until an object comes, goes,
-    // moves in the tree or changes its tag.
+    // (each object before its children). Kept between calls until an object with that tag
+    // (or one above such an object) comes, goes, moves in the tree, or an object takes or
+    // leaves that tag.
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
     const std::vector<Component*>& Components() const { return components; }
@@ -88,8 +89,13 @@ private:
     // Takes a subtree that moves out of this scene off its lists, its components Detached.
     void Release(SceneObject& object);
     void MarkRemoved(SceneObject& object);
-    // Forgets the kept results of FindObjectsWithTag.
-    void ObjectsChanged() { tagged.clear(); }
+    // Forgets the kept result of FindObjectsWithTag for one tag, or for the tag of every
+    // object of a subtree that comes, goes or moves (the others' results stay true: the
+    // walk's order among their objects is unchanged).
+    void ForgetTag(const std::string& tag) {
+        if (!tagged.empty()) tagged.erase(tag);
+    }
+    void ForgetTagsIn(const SceneObject& subtree);
     void DetachTree(SceneObject& object);
 
     std::string name;

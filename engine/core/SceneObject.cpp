@@ -18,8 +18,11 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetTag(std::string newTag) {
     if (newTag == tag) return;
+    if (scene) {
+        scene->ForgetTag(tag);
+        scene->ForgetTag(newTag);
+    }
     tag = std::move(newTag);
-    if (scene) scene->ObjectsChanged();
 }
 
 bool SceneObject::CheckActivity() const {
@@ -116,8 +119,8 @@ bool SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     // Placed anew under its new parent, whatever it was before; and found elsewhere in
     // the order of a walk.
     transform.MarkForLayout();
-    if (oldScene) oldScene->ObjectsChanged();
-    if (newScene && newScene != oldScene) newScene->ObjectsChanged();
+    if (oldScene) oldScene->ForgetTagsIn(*this);
+    if (newScene && newScene != oldScene) newScene->ForgetTagsIn(*this);
     return true;
 }
 

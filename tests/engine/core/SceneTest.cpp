@@ -173,6 +173,11 @@ TEST_F(SceneTest, FindObjectsWithTagSeesEveryChangeOfTheTree) {
         {"removed", [&] { scene.Remove(*scene.FindRoot("copy")); }, {"first"}},
         {"collected", [] { engine::Engine::Frame(1.0f / 60); }, {"first"}},
         {"spawned after", [&] { scene.Spawn(*scene.FindPath("second/first")); }, {"first", "first"}},
+        {"renamed", [&] { scene.Roots().back()->Name = "last"; }, {"first", "last"}},
+        // The moved object has another tag; the tagged one below it moves with it.
+        {"untagged parent moved under a later object", [&] { scene.FindRoot("second")->SetParent(scene.FindRoot("last")); },
+         {"last", "first"}},
+        {"tagged object's parent removed", [&] { scene.Remove(*scene.FindPath("last/second")); }, {"last"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.change);
