@@ -8,6 +8,7 @@
 #include "game/battle/CannonController.h"
 
 #include <algorithm>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -32,7 +33,13 @@ void DrawProjection::Update() {
     const CannonController& cannon = *cannonController;
     engine::Color32 start = cannon.IsBot ? CannonController::BotColor : PlayerPreviewColor;
     if (cannon.IsFever()) start = CannonController::FeverColor;
-    gradient.SetKeys({{start, 0.0f}, {engine::White, 1.0f}}, {{255.0f, 0.0f}, {18.0f, 1.0f}});
+    // Set anew only when it changes (the fever colour comes and goes): building the key
+    // lists costs two allocations, and a frame in the browser pays dearly for those.
+    const engine::GradientColorKey colors[] = {{start, 0.0f}, {engine::White, 1.0f}};
+    const engine::GradientAlphaKey alphas[] = {{255.0f, 0.0f}, {18.0f, 1.0f}};
+    if (!std::equal(std::begin(colors), std::end(colors), gradient.ColorKeys.begin(), gradient.ColorKeys.end()) ||
+        !std::equal(std::begin(alphas), std::end(alphas), gradient.AlphaKeys.begin(), gradient.AlphaKeys.end()))
+        gradient.SetKeys({std::begin(colors), std::end(colors)}, {std::begin(alphas), std::end(alphas)});
     lineRenderer->ColorGradient = gradient;
     lineRenderer->PositionCount = numPoints;
 
