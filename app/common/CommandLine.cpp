@@ -80,6 +80,9 @@ int RunWindowed(const Options& options) {
     SetUpGame(options, Target::Desktop, *store, dataFolder);
     AutoPlayer autoPlayer;
     engine::backend::WindowConfig config;
+    // Linked shader programs are kept beside the player's values: a start after the
+    // first links them without compiling.
+    if (!dataFolder.empty()) config.ProgramCacheFolder = dataFolder + "/programs";
     const int code = engine::backend::RunDesktop(config, [&](float dt) {
         if (options.Autoplay) autoPlayer.BeforeFrame();
         engine::Engine::Frame(dt);

@@ -19,6 +19,9 @@ struct WindowConfig {
     std::string Title = "Sinkshot";
     int Width = 540;
     int Height = 1040;
+    // Where the renderer keeps its linked programs between runs (see
+    // engine/backend/gl/ProgramCache.h); empty: compiled every run.
+    std::string ProgramCacheFolder;
 };
 
 // False in a build without the desktop backend.

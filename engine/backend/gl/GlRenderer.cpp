@@ -20,8 +20,8 @@ GlRenderer::GlRenderer()
 
 GlRenderer::~GlRenderer() = default;
 
-bool GlRenderer::Init() {
-    ready = context->Init();
+bool GlRenderer::Init(const ProgramCache* programs) {
+    ready = context->Init(programs);
     if (!ready) Log::Warning("renderer: the shaders do not build; only the background is drawn");
     return ready;
 }

@@ -13,6 +13,7 @@
 namespace engine::backend {
 
 struct RenderContext;
+class ProgramCache;
 class WorldPass;
 class UiPass;
 
@@ -23,8 +24,9 @@ public:
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
 
-    // Builds programs and meshes in the current context. False if they do not build.
-    bool Init();
+    // Builds programs and meshes in the current context, the programs from `programs`'
+    // binaries where it has them (see ProgramCache.h). False if they do not build.
+    bool Init(const ProgramCache* programs = nullptr);
     // One frame of the current scene into a framebuffer of this size (0: the window's).
     void Render(int framebufferWidth, int framebufferHeight, unsigned framebuffer = 0);
     // Saves the pixels of the bound read framebuffer, of the last frame's size, to a PNG file.

@@ -7,11 +7,11 @@ namespace engine::backend {
 
 RenderContext::~RenderContext() { DeleteTexture(White); }
 
-bool RenderContext::Init() {
+bool RenderContext::Init(const ProgramCache* programs) {
     const bool meshOk = MeshProgram.Build(Shaders::MeshVertex, Shaders::MeshFragment,
-                                          {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}});
+                                          {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}}, programs);
     const bool batchOk = BatchProgram.Build(Shaders::BatchVertex, Shaders::BatchFragment,
-                                            {{"aPosition", 0}, {"aUv", 1}, {"aColor", 2}, {"aShape", 3}});
+                                            {{"aPosition", 0}, {"aUv", 1}, {"aColor", 2}, {"aShape", 3}}, programs);
     BoxMesh.Upload(MeshData::Box());
     SphereMesh.Upload(MeshData::Sphere());
     CylinderMesh.Upload(MeshData::Cylinder());

@@ -19,7 +19,7 @@ struct RenderContext {
     RenderContext& operator=(const RenderContext&) = delete;
 
     // False if the programs do not build (the renderer then clears the screen only).
-    bool Init();
+    bool Init(const ProgramCache* programs = nullptr);
     const GpuMesh& Mesh(PrimitiveMesh mesh) const;
     // The batch program with `projection`, blending premultiplied alpha.
     void BeginBatch(const Mat4& projection);

@@ -33,7 +33,21 @@ ShaderProgram::~ShaderProgram() {
 }
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
-                          std::initializer_list<std::pair<const char*, GLuint>> attributes) {
+                          std::initializer_list<std::pair<const char*, GLuint>> attributes,
+                          const ProgramCache* cache) {
+    std::string key;
+#ifdef __EMSCRIPTEN__
+    cache = nullptr; // WebGL has no program binaries (ProgramCache.h)
+#endif
+    if (cache) {
+        std::string bindings;
+        for (const auto& [name, location] : attributes) bindings += std::string(name) + "=" + std::to_string(location) + ";";
+        key = ProgramCache::Key(vertexSource, fragmentSource, bindings);
+        if (const GLuint cached = cache->Load(key)) {
+            program = cached;
+            return true;
+        }
+    }
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (!vs || !fs) {
@@ -60,6 +74,7 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
         return false;
     }
     program = p;
+    if (cache) cache->Save(key, p);
     return true;
 }
 

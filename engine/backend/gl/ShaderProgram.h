@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/ProgramCache.h"
 #include "engine/math/MathTypes.h"
 
 #include <map>
@@ -19,8 +20,11 @@ public:
     ShaderProgram& operator=(const ShaderProgram&) = delete;
 
     // Attribute locations are bound by name before linking: {"aPosition", 0}, ...
+    // With a cache, the program is linked from the binary kept there when it has one,
+    // and a program compiled here is kept there for the next run.
     bool Build(const char* vertexSource, const char* fragmentSource,
-               std::initializer_list<std::pair<const char*, GLuint>> attributes);
+               std::initializer_list<std::pair<const char*, GLuint>> attributes,
+               const ProgramCache* cache = nullptr);
     bool Valid() const { return program != 0; }
     void Use() const;
 

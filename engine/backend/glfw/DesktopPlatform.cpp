@@ -5,6 +5,7 @@
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/backend/Platform.h"
 #include "engine/backend/gl/GlRenderer.h"
+#include "engine/backend/gl/ProgramCache.h"
 #include "engine/backend/glfw/DesktopWindow.h"
 #include "engine/backend/glfw/FirstFrameReport.h"
 #include "engine/backend/openal/OpenAlDevice.h"
@@ -60,7 +61,8 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
     // A screenshot keeps the exact size asked for; a player's window fits their screen.
     if (!window.Open(config.Title, width, height, !screenshot.Frame)) return 1;
     GlRenderer renderer;
-    renderer.Init();
+    const ProgramCache programs(config.ProgramCacheFolder);
+    renderer.Init(&programs);
     // The sound device opens once the first frame is shown (opening it costs that frame
     // milliseconds, more with a sound server); a sound played before then is held and
     // played when it opens. A screenshot run needs no sound and never opens one.
