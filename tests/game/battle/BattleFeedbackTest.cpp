@@ -1,7 +1,8 @@
 // BattleFeedbackTest: what a player feels of the battle, on the real field: a ball on a
 // top flashes it and shakes the camera by its weight (not at all with reduced motion),
-// a fallen floor throws chunks, a miss splashes once where it meets the water, and none
-// of it draws from the game's own generator.
+// a fallen floor throws chunks, a miss splashes once where it meets the water, the
+// bands between floors show the floors still standing, and none of it draws from the
+// game's own generator.
 #include "BattleFixture.h"
 
 #include "engine/core/Random.h"
@@ -95,6 +96,21 @@ TEST_F(BattleFeedbackTest, AMissSplashesOnceWhereItMeetsTheWater) {
     ball.AddComponent<BallController>().Weight = 1.0f;
     for (int i = 0; i < 120; ++i) Frames(1); // it falls, lands and rests on the water
     EXPECT_EQ(water->SplashCount(), 1);
+}
+
+// A band marks each joint while the floor above it stands: n standing floors show n - 1.
+TEST_F(BattleFeedbackTest, TheBandsShowTheJointsOfTheStandingFloors) {
+    DataState::GameState = GameState::MAIN_MENU; // a fallen tower ends nothing here
+    for (TowerController* tower : {playerTower, botTower}) {
+        for (const int floors : {tower->FloorsCount, 5, 1, 0, tower->FloorsCount}) {
+            SetFloors(*tower, floors);
+            Frames(1);
+            int shown = 0;
+            for (const auto& child : tower->Object().Children())
+                if (child->Name == "FloorBand" && child->ActiveSelf()) ++shown;
+            EXPECT_EQ(shown, std::max(floors - 1, 0)) << tower->Object().Name << " at " << floors;
+        }
+    }
 }
 
 TEST_F(BattleFeedbackTest, EffectsLeaveTheGamesDrawsAlone) {
