@@ -32,10 +32,9 @@
 #                       about 2.2x native to 1.2-1.5x (the README's performance section)
 #   -sENVIRONMENT=web   no Node or worker glue in the JavaScript
 #   -sMALLOC=emmalloc   the small allocator: 3 KB less gzip wasm than dlmalloc, which
-#                       brings the site under 320 KB, for an autoplayed frame about 40%
-#                       slower in the browser (2.3x native instead of 1.6x; the crowded
-#                       frame is unchanged): the README's performance section has the
-#                       figures of this trade-off
+#                       brings the site under 320 KB; the frames allocate little, and
+#                       interleaved rounds timed them no slower than with dlmalloc (the
+#                       README's performance section)
 #   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
 #                       the context enables no extension by default (WebGraphics), so
 #                       the code that would is left out
