@@ -87,6 +87,8 @@ json DumpJson() {
     return dump;
 }
 
-std::string DumpState() { return DumpJson().dump(); }
+// A text the player typed may hold bytes that are not UTF-8: each is written as U+FFFD,
+// as the settings file writes it, instead of stopping the run.
+std::string DumpState() { return DumpJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
 } // namespace sinkshot

@@ -273,6 +273,8 @@ const Row Rows[] = {
          std::filesystem::remove_all(data);
          scenario::WriteFileText(data, "not a folder");
      }},
+    {15, "a nickname typed with bytes that are not UTF-8 is dumped with U+FFFD for each, not a crash", {},
+     "tap PseudoField\ntype ab\xff\xfe" "cd\ndump\n", 0, "", {{"prefs", {{"PlayerPseudo", "ab\uFFFD\uFFFDcd"}}}}},
 };
 
 // Every key of `expected` holds the same value in `actual`, to any depth.
