@@ -31,8 +31,13 @@ int ListNotifications(const Options& options) {
     std::printf("%zu pending notification%s\n", pending.size(), pending.size() == 1 ? "" : "s");
     for (const auto& n : pending) {
         const std::time_t t = static_cast<std::time_t>(n.FireTime);
-        char when[64];
-        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&t));
+        // A time the calendar cannot hold (a damaged file's) shows as its seconds.
+        char when[80];
+        if (const std::tm* local = std::localtime(&t))
+            std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", local->tm_year + 1900, local->tm_mon + 1,
+                          local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec);
+        else
+            std::snprintf(when, sizeof when, "%lld s", static_cast<long long>(n.FireTime));
         std::printf("%s  [%s]  %s - %s\n", when, n.ChannelId.c_str(), n.Title.c_str(), n.Text.c_str());
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -184,6 +185,27 @@ TEST(CommandLineNotificationsTest, ListsWhatAPlayedGameLeftPendingAndHeadlessRun
     EXPECT_EQ(list.ExitCode, 0) << list.Err;
     EXPECT_NE(list.Out.find("1 pending notification\n"), std::string::npos) << list.Out;
     EXPECT_NE(list.Out.find("[sinkshotchannel]  Destroy tower enemies ! - Come back"), std::string::npos) << list.Out;
+}
+
+// The list writes each time as strftime's "%Y-%m-%d %H:%M:%S" in local time would, and a
+// time that no calendar year holds (a damaged or hand-edited file's) as its seconds
+// instead of ending the run.
+TEST(CommandLineNotificationsTest, TimesShowAsLocalDatesOrAsSecondsWhenNoDateHoldsThem) {
+    const std::string data = scenario::FreshFolder("notifications-times");
+    engine::LocalNotifications::UseFile(data + "/notifications.json");
+    const int64_t soon = engine::LocalNotifications::Now() + 3 * 86400 + 3661;
+    const int64_t never = int64_t{1} << 62;
+    engine::LocalNotifications::Schedule("Soon", "a", soon, "sinkshotchannel");
+    engine::LocalNotifications::Schedule("Never", "b", never, "sinkshotchannel");
+    engine::EngineContext::Get().Reset();
+
+    const auto list = RunGame({"--notifications", "--data-dir", data});
+    ASSERT_EQ(list.ExitCode, 0) << list.Err;
+    const std::time_t t = static_cast<std::time_t>(soon);
+    char when[64];
+    std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&t));
+    EXPECT_NE(list.Out.find(std::string(when) + "  [sinkshotchannel]  Soon - a"), std::string::npos) << list.Out;
+    EXPECT_NE(list.Out.find(std::to_string(never) + " s  [sinkshotchannel]  Never - b"), std::string::npos) << list.Out;
 }
 
 } // namespace
