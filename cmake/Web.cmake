@@ -41,6 +41,11 @@
 #   -sGL_TRACK_ERRORS=0 nothing calls glGetError
 #   -sSUPPORT_ERRNO=0   no JavaScript library function we use sets errno (the file
 #                       system's calls return their error to the C library, which does)
+#   -sTEXTDECODER=2     strings from the wasm always decoded by the browser's TextDecoder
+#                       (every browser with WebGL2 has one), without the JavaScript fallback
+#   -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
+#                       no queue for fullscreen and pointer-lock requests made outside an
+#                       input event: the game makes neither (with TEXTDECODER, 0.2 KB gzip)
 #   -sINCOMING_MODULE_JS_API
 #                       only the Module fields that web/index.html sets (and preRun,
 #                       postRun, which the assets loader uses) are read at start
@@ -100,6 +105,8 @@ function(sinkshot_web_executable target)
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sGL_TRACK_ERRORS=0
     -sSUPPORT_ERRNO=0
+    -sTEXTDECODER=2
+    -sHTML5_SUPPORT_DEFERRING_USER_SENSITIVE_REQUESTS=0
     "-sINCOMING_MODULE_JS_API=[canvas,locateFile,print,printErr,setStatus,monitorRunDependencies,instantiateWasm,onRuntimeInitialized,onAbort,preRun,postRun]"
     -sBINARYEN_EXTRA_PASSES=--converge
     -sALLOW_MEMORY_GROWTH=1
