@@ -16,8 +16,12 @@ namespace engine {
 namespace {
 std::string& RootDir() { return EngineContext::Get().Resources.Root; }
 bool IsFile(const std::string& path) {
+    std::set<std::string>& found = EngineContext::Get().Resources.FilesFound;
+    if (found.count(path)) return true;
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    found.insert(path);
+    return true;
 }
 uint8_t Channel(const nlohmann::json& v) {
     if (!v.is_number()) return 255;
@@ -26,7 +30,12 @@ uint8_t Channel(const nlohmann::json& v) {
 }
 } // namespace
 
-void Resources::SetRoot(const std::string& directory) { RootDir() = directory; }
+void Resources::SetRoot(const std::string& directory) {
+    ResourcesState& resources = EngineContext::Get().Resources;
+    resources.Root = directory;
+    resources.FilesFound.clear();
+    resources.Materials.clear();
+}
 const std::string& Resources::Root() { return RootDir(); }
 
 std::optional<std::string> Resources::FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
@@ -72,6 +81,8 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
 }
 
 std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
+    std::map<std::string, Material>& materials = EngineContext::Get().Resources.Materials;
+    if (auto kept = materials.find(path); kept != materials.end()) return std::make_shared<Material>(kept->second);
     auto file = FindFile(path, {".mat"});
     if (!file) return nullptr;
     auto text = ReadFile(*file);
@@ -92,6 +103,7 @@ std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
                                       (*o)[1].is_number())
         material->TextureOffset = {(*o)[0].get<float>(), (*o)[1].get<float>()};
     if (auto u = json.find("unlit"); u != json.end() && u->is_boolean()) material->Unlit = u->get<bool>();
+    materials.emplace(path, *material);
     return material;
 }
 

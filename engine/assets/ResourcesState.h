@@ -1,5 +1,6 @@
 // ResourcesState: the resource root, the template builders by path, the templates
-// built so far and the files expected later (Resources.h). Held by the EngineContext.
+// built so far, the files expected later (Resources.h) and what earlier loads found.
+// Held by the EngineContext.
 #pragma once
 
 #include "engine/assets/Resources.h"
@@ -17,6 +18,11 @@ struct ResourcesState {
     std::map<std::string, Resources::TemplateBuilder> Builders;
     std::map<std::string, std::unique_ptr<SceneObject>> Templates;
     std::set<std::string> Expected; // relative to the root
+    // What earlier loads found, so a repeated load (a sound or a material asked for at
+    // every shot) asks the file system nothing: the files that exist (full paths; the
+    // resource files never go away during a run) and the materials parsed from them.
+    std::set<std::string> FilesFound;
+    std::map<std::string, Material> Materials;
 };
 
 } // namespace engine
