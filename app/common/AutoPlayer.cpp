@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Arc.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -66,13 +67,13 @@ void Pose(const Rig& rig, const Aim& aim, engine::Vec3& muzzle, engine::Vec3& ve
     velocity = r * engine::Vec3(0.0f, 1.0f, 0.0f) * rig.BlastPower;
 }
 
-// The preview's formula: the arc's height after covering `distance` horizontally.
+// The preview's arc (vertical gravity only): its height after covering `distance`
+// horizontally.
 float ArcHeight(const engine::Vec3& p0, const engine::Vec3& v, float distance) {
-    const float g = engine::Physics::Gravity().y;
+    const engine::Vec3 g(0.0f, engine::Physics::Gravity().y, 0.0f);
     const float horizontal = std::sqrt(v.x * v.x + v.z * v.z);
     if (horizontal <= 1e-4f) return -1e9f;
-    const float t = distance / horizontal;
-    return p0.y + t * v.y + t * (t * (g * 0.5f));
+    return engine::Arc::PointAt(p0, v, g, distance / horizontal).y;
 }
 
 float HorizontalDistance(const engine::Vec3& a, const engine::Vec3& b) {

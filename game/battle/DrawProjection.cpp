@@ -2,6 +2,7 @@
 #include "game/battle/DrawProjection.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/math/Arc.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Image.h"
@@ -48,7 +49,8 @@ void DrawProjection::Update() {
     points.clear();
     const engine::Vec3 p0 = cannon.ShotPoint->transform.WorldPosition();
     const engine::Vec3 v = cannon.ShotPoint->transform.Up() * cannon.BlastPower;
-    const float g = engine::Physics::Gravity().y;
+    // Only gravity's vertical part bends the preview: a sideways gravity bends the ball alone.
+    const engine::Vec3 g(0.0f, engine::Physics::Gravity().y, 0.0f);
     const float end = static_cast<float>(numPoints);
     float t = 0.0f;
     bool more = numPoints >= 1;
@@ -56,7 +58,7 @@ void DrawProjection::Update() {
     size_t batchSize = FirstBatch;
     while (more) {
         for (size_t k = 0; more && k < batchSize; ++k) {
-            points.emplace_back(p0.x + v.x * t, p0.y + t * v.y + t * (t * (g * 0.5f)), p0.z + v.z * t);
+            points.push_back(engine::Arc::PointAt(p0, v, g, t));
             // A step that does not move time forward would walk for ever: one point only.
             more = timeBetweenPoints > 0.0f && (t += timeBetweenPoints) < end;
         }

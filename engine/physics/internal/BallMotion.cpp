@@ -1,6 +1,7 @@
 // BallMotion: one ball's fixed step: exact arc, substeps near solids, contact response.
 #include "engine/physics/internal/BallMotion.h"
 
+#include "engine/math/Arc.h"
 #include "engine/physics/internal/ShapeTests.h"
 
 #include <algorithm>
@@ -52,8 +53,8 @@ void Advance(Ball& ball, const Vec3& gravity, float dt, std::span<const WorldSha
     for (int k = 1; k <= substeps; ++k) {
         const float t = k == substeps ? dt : dt * float(k) / float(substeps);
         const float tau = t - originTime;
-        centre = origin + launch * tau + 0.5f * gravity * tau * tau;
-        velocity = launch + gravity * tau;
+        centre = Arc::PointAt(origin, launch, gravity, tau);
+        velocity = Arc::VelocityAt(launch, gravity, tau);
         bool touched = false;
         for (const WorldShape* solid : solids) {
             ShapeTests::Contact contact;
