@@ -1,9 +1,11 @@
 // BattleFieldBuilder: the battle field of the main scene: water, plinths, the two
-// towers with their tops, the two cannons with their bars on the battle screen, the
-// praise label, the camera and the light. The numbers come from BattleLayout.
+// towers with their tops, the two cannons (wired to the bars that BattleHudBuilder puts
+// on the battle screen), the praise label, the camera and the light. The numbers come
+// from BattleLayout.
 //
-// Sections: materials and meshes; towers; cannons and their bars; the field.
+// Sections: materials and meshes; towers; cannons; the field.
 #include "game/scene/BattleFieldBuilder.h"
+#include "game/scene/BattleHudBuilder.h"
 #include "game/scene/BattleLayout.h"
 #include "game/scene/MainScene.h"
 
@@ -21,7 +23,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "game/battle/AnimatedTexture.h"
 #include "game/battle/CameraShake.h"
 #include "game/battle/CannonController.h"
@@ -243,57 +244,7 @@ TowerParts BuildTower(engine::Scene& scene, const BattleLayout& layout, bool isB
     return {&root, &top, &controller};
 }
 
-// ---- cannons and their bars -------------------------------------------------------
-
-struct Bars {
-    engine::Slider* Reload = nullptr;
-    engine::SceneObject* Fever = nullptr;
-};
-
-// The player's bars are larger than the bot's and explain themselves: a "READY" plate
-// over the reload bar while the cannon can fire, the fever gauge cut into its five
-// shots, glowing under "BIG BALL!" when the next ball is big (CannonGauges).
-Bars BuildBars(engine::SceneObject& screen, bool isBot) {
-    engine::SceneObject& group = UiFactory::Stretch(screen, isBot ? "BotBars" : "PlayerBars");
-    const engine::Color32 back{30, 30, 40, 200};
-    const engine::Vec2 reloadSize = isBot ? engine::Vec2{150.0f, 22.0f} : engine::Vec2{230.0f, 34.0f};
-    const engine::Vec2 feverSize = isBot ? engine::Vec2{150.0f, 16.0f} : engine::Vec2{230.0f, 24.0f};
-
-    engine::SceneObject& reload = UiFactory::Rect(group, "ReloadBar", {0.0f, 0.0f}, {0.0f, 0.0f}, reloadSize);
-    auto& slider = reload.AddComponent<engine::Slider>();
-    UiFactory::Panel(UiFactory::Stretch(reload, "Background"), back, reloadSize.y * 0.5f);
-    engine::SceneObject& area = UiFactory::Stretch(reload, "Fill Area", 3.0f);
-    UiFactory::Panel(UiFactory::Stretch(area, "Fill"), {255, 255, 255, 255}, reloadSize.y * 0.5f - 3.0f);
-
-    engine::SceneObject& fever = UiFactory::Rect(group, "FeverBar", {0.0f, 0.0f}, {0.0f, 0.0f}, feverSize);
-    engine::SceneObject& glow = UiFactory::Stretch(fever, "Glow", -7.0f);
-    auto& glowImage = UiFactory::Panel(glow, {255, 230, 90, 200}, feverSize.y * 0.5f + 7.0f);
-    glowImage.Enabled = false;
-    UiFactory::Panel(UiFactory::Stretch(fever, "Background"), back, feverSize.y * 0.5f);
-    auto& fill = UiFactory::Panel(UiFactory::Stretch(fever, "Fill", 2.0f), CannonController::FeverColor, feverSize.y * 0.5f - 2.0f);
-    fill.Type = engine::ImageType::Filled;
-    fill.Fill = engine::FillMethod::Horizontal;
-    fill.SetFillAmount(0.0f);
-    // Four notches make five steps, one a normal shot.
-    for (int i = 1; i < 5; ++i)
-        UiFactory::Panel(UiFactory::Rect(fever, "Step", {0.2f * static_cast<float>(i), 0.5f}, {0.0f, 0.0f},
-                                         {4.0f, feverSize.y - 2.0f}),
-                         back, 0.0f);
-
-    if (!isBot) {
-        auto& gauges = group.AddComponent<CannonGauges>();
-        engine::SceneObject& ready = UiFactory::Stretch(reload, "Ready");
-        UiFactory::Panel(ready, {62, 204, 88, 255}, reloadSize.y * 0.5f);
-        UiFactory::Label(UiFactory::Stretch(ready, "Text"), "READY", 30.0f, {255, 255, 255, 255});
-        gauges.Ready = &ready;
-        gauges.FeverGlow = &glowImage;
-        engine::SceneObject& bigBall = UiFactory::Rect(fever, "BigBall", {0.5f, 0.0f}, {0.0f, -30.0f}, {300.0f, 40.0f});
-        UiFactory::Label(bigBall, "BIG BALL!", 34.0f, {255, 230, 90, 255});
-        bigBall.SetActive(false);
-        gauges.BigBall = &bigBall;
-    }
-    return {&slider, &fever};
-}
+// ---- cannons ----------------------------------------------------------------------
 
 CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layout, const MainScreens& screens,
                               bool isBot) {
@@ -352,7 +303,9 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     auto& line = cannon.AddComponent<engine::LineRenderer>();
     line.Width = 0.1f;
 
-    const Bars bars = BuildBars(*screens.InGameMenu, isBot);
+    // The bars now, before the cannon, so that the gauges update before it and draw in
+    // this place among the battle screen's widgets.
+    const CannonBars bars = BuildCannonBars(*screens.InGameMenu, isBot);
     auto& controller = cannon.AddComponent<CannonController>();
     controller.rotationSpeed = layout.RotationSpeed;
     controller.BlastPower = layout.BlastPower;
@@ -364,7 +317,7 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     controller.FeverBar = bars.Fever;
     controller.FeverBarPosition = &feverAnchor;
     controller.IsBot = isBot;
-    if (auto* gauges = bars.Reload->Object().Parent()->GetComponent<CannonGauges>()) gauges->Cannon = &controller;
+    if (bars.Gauges) bars.Gauges->Cannon = &controller;
 
     auto& projection = cannon.AddComponent<DrawProjection>();
     projection.CollidableLayers = isBot ? layout.BotMask() : layout.PlayerMask();

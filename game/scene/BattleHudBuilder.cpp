@@ -1,10 +1,18 @@
-// BattleHudBuilder: the battle screen's head-up display, two cards along the top under
+// BattleHudBuilder: the battle screen's head-up display. Two cards along the top under
 // the safe area: the player's on the left (red, like its tower), the opponent's on the
 // right (yellow, with the flag the search showed). Each card holds the side's nickname,
-// a row of eight pips (one a floor) and the number of floors left.
+// a row of eight pips (one a floor) and the number of floors left. Over each cannon, its
+// reload bar and fever gauge; the crush banner.
+//
+// Sections: the cannons' bars; the cards and the banner.
+#include "game/scene/BattleHudBuilder.h"
+
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "game/battle/BattleHud.h"
+#include "game/battle/CannonController.h"
+#include "game/battle/CannonGauges.h"
 #include "game/battle/CrushBanner.h"
 #include "game/battle/TowerController.h"
 #include "game/menus/FindingOpponentManager.h"
@@ -13,6 +21,57 @@
 #include "game/scene/UiFactory.h"
 
 using namespace MenuWidgets;
+
+// ---- the cannons' bars ------------------------------------------------------------
+
+// The player's bars are larger than the bot's and explain themselves: a "READY" plate
+// over the reload bar while the cannon can fire, the fever gauge cut into its five
+// shots, glowing under "BIG BALL!" when the next ball is big (CannonGauges).
+CannonBars BuildCannonBars(engine::SceneObject& screen, bool isBot) {
+    engine::SceneObject& group = UiFactory::Stretch(screen, isBot ? "BotBars" : "PlayerBars");
+    const engine::Color32 back{30, 30, 40, 200};
+    const engine::Vec2 reloadSize = isBot ? engine::Vec2{150.0f, 22.0f} : engine::Vec2{230.0f, 34.0f};
+    const engine::Vec2 feverSize = isBot ? engine::Vec2{150.0f, 16.0f} : engine::Vec2{230.0f, 24.0f};
+
+    engine::SceneObject& reload = UiFactory::Rect(group, "ReloadBar", {0.0f, 0.0f}, {0.0f, 0.0f}, reloadSize);
+    auto& slider = reload.AddComponent<engine::Slider>();
+    UiFactory::Panel(UiFactory::Stretch(reload, "Background"), back, reloadSize.y * 0.5f);
+    engine::SceneObject& area = UiFactory::Stretch(reload, "Fill Area", 3.0f);
+    UiFactory::Panel(UiFactory::Stretch(area, "Fill"), {255, 255, 255, 255}, reloadSize.y * 0.5f - 3.0f);
+
+    engine::SceneObject& fever = UiFactory::Rect(group, "FeverBar", {0.0f, 0.0f}, {0.0f, 0.0f}, feverSize);
+    engine::SceneObject& glow = UiFactory::Stretch(fever, "Glow", -7.0f);
+    auto& glowImage = UiFactory::Panel(glow, {255, 230, 90, 200}, feverSize.y * 0.5f + 7.0f);
+    glowImage.Enabled = false;
+    UiFactory::Panel(UiFactory::Stretch(fever, "Background"), back, feverSize.y * 0.5f);
+    auto& fill = UiFactory::Panel(UiFactory::Stretch(fever, "Fill", 2.0f), CannonController::FeverColor, feverSize.y * 0.5f - 2.0f);
+    fill.Type = engine::ImageType::Filled;
+    fill.Fill = engine::FillMethod::Horizontal;
+    fill.SetFillAmount(0.0f);
+    // Four notches make five steps, one a normal shot.
+    for (int i = 1; i < 5; ++i)
+        UiFactory::Panel(UiFactory::Rect(fever, "Step", {0.2f * static_cast<float>(i), 0.5f}, {0.0f, 0.0f},
+                                         {4.0f, feverSize.y - 2.0f}),
+                         back, 0.0f);
+
+    CannonBars bars{&slider, &fever, nullptr};
+    if (!isBot) {
+        auto& gauges = group.AddComponent<CannonGauges>();
+        engine::SceneObject& ready = UiFactory::Stretch(reload, "Ready");
+        UiFactory::Panel(ready, {62, 204, 88, 255}, reloadSize.y * 0.5f);
+        UiFactory::Label(UiFactory::Stretch(ready, "Text"), "READY", 30.0f, {255, 255, 255, 255});
+        gauges.Ready = &ready;
+        gauges.FeverGlow = &glowImage;
+        engine::SceneObject& bigBall = UiFactory::Rect(fever, "BigBall", {0.5f, 0.0f}, {0.0f, -30.0f}, {300.0f, 40.0f});
+        UiFactory::Label(bigBall, "BIG BALL!", 34.0f, {255, 230, 90, 255});
+        bigBall.SetActive(false);
+        gauges.BigBall = &bigBall;
+        bars.Gauges = &gauges;
+    }
+    return bars;
+}
+
+// ---- the cards and the banner -----------------------------------------------------
 
 namespace {
 
