@@ -37,9 +37,9 @@ constexpr float StaticCellSize = 2.0f;
 constexpr uint32_t StaticBuckets = 1024;
 constexpr float BodyCellSize = 2.0f;
 constexpr uint32_t BodyBuckets = 4096;
-// Up to this many static slots, a ball's neighbours are found by looking at every static
-// rather than through the grid (measured: the grid's cell walk costs about as much as
-// testing forty boxes).
+// Up to this many static slots, the broad phase looks at every static rather than
+// walking the grid: a battle has about a dozen, and one look at each comes in slot order
+// already (measured: with the grid, the crowded frame of 300 balls costs 34 us, not 19).
 constexpr size_t LinearScanLimit = 32;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
@@ -371,7 +371,7 @@ void PhysicsWorld::StepBody(uint32_t slot, float dt, const Vec3& gravity) {
     nearbySolids.clear();
     nearbyTriggers.clear();
     nearby.clear();
-    if (touches) GatherStatics(Aabb::AroundPoint(ball.Center, reach));
+    if (touches) GatherStatics(Aabb::AroundPoint(ball.Center, reach), std::nullopt, nearby);
     for (uint32_t id : nearby) {
         const StaticEntry& s = statics[id];
         if (s.Shape->IsTrigger)
@@ -483,18 +483,19 @@ bool PhysicsWorld::BodyMoves(const BodyEntry& entry) const {
 
 bool PhysicsWorld::BodyLive(const BodyEntry& entry) const { return BodyMoves(entry) && entry.Sphere->Enabled; }
 
-void PhysicsWorld::GatherStatics(const Aabb& box) {
-    nearby.clear();
+void PhysicsWorld::GatherStatics(const Aabb& box, std::optional<uint32_t> layerMask, std::vector<uint32_t>& found) {
+    found.clear();
+    const bool anyLayer = !layerMask;
+    const uint32_t mask = layerMask.value_or(0);
+    const auto takes = [&](const StaticEntry& s) {
+        return s.Bounds.Overlaps(box) && (anyLayer || (mask & LayerBit(s.Shape->Object().Layer))) && StaticLive(s);
+    };
     if (statics.size() <= LinearScanLimit) {
-        // A battle has about a dozen statics: one look at each beats the grid's cells,
-        // and comes in slot order already.
         // (Read once: the pushes could, for all the compiler knows, move the table.)
         const StaticEntry* const table = statics.data();
         const uint32_t count = uint32_t(statics.size());
-        for (uint32_t id = 0; id < count; ++id) {
-            const StaticEntry& s = table[id];
-            if (s.Bounds.Overlaps(box) && s.Shape && StaticLive(s)) nearby.push_back(id);
-        }
+        for (uint32_t id = 0; id < count; ++id)
+            if (table[id].Shape && takes(table[id])) found.push_back(id);
         return;
     }
     const uint32_t mark = NextStamp();
@@ -502,12 +503,12 @@ void PhysicsWorld::GatherStatics(const Aabb& box) {
         StaticEntry& s = statics[id];
         if (s.Stamp == mark) return false;
         s.Stamp = mark;
-        if (s.Bounds.Overlaps(box) && StaticLive(s)) nearby.push_back(id);
+        if (takes(s)) found.push_back(id);
         return false;
     });
     // Slot order, so that contacts resolve and events come in the same order whatever
     // the grid's bucket layout.
-    std::sort(nearby.begin(), nearby.end());
+    std::sort(found.begin(), found.end());
 }
 
 void PhysicsWorld::RefreshBodyLayers() {
@@ -587,7 +588,8 @@ int PhysicsWorld::FirstSphereHit(std::span<const Vec3> centres, float radius, ui
     if (std::isfinite(radius)) {
         // With a finite radius a box has a NaN exactly when its centre has one, and
         // rounding is monotonic: the points' own bounds widened by the radius are the
-        // union of their boxes, bit for bit, for a third of the work.
+        // union of their boxes, bit for bit, for a third of the work (measured: the
+        // crowded frame costs 12% more with the general loop alone).
         constexpr float Inf = std::numeric_limits<float>::infinity();
         Vec3 low(Inf), high(-Inf);
         for (const Vec3& c : centres) {
@@ -610,18 +612,8 @@ int PhysicsWorld::FirstSphereHit(std::span<const Vec3> centres, float radius, ui
             any = true;
         }
     }
-    // A path's box spans many cells (often more than the grid has buckets), and a scene
-    // has tens of statics: looking at each once is cheaper than walking the grid.
     pathStatics.clear();
-    if (any) {
-        const StaticEntry* const table = statics.data(); // read once, as in GatherStatics
-        const uint32_t count = uint32_t(statics.size());
-        for (uint32_t id = 0; id < count; ++id) {
-            const StaticEntry& s = table[id];
-            if (s.Bounds.Overlaps(region) && s.Shape && (layerMask & LayerBit(s.Shape->Object().Layer)) && StaticLive(s))
-                pathStatics.push_back(id);
-        }
-    }
+    if (any) GatherStatics(region, layerMask, pathStatics);
     const bool bodies = BodiesCanHit(layerMask);
     if (pathStatics.empty() && !bodies) return -1; // nothing near the path can be met
     for (size_t i = 0; i < centres.size(); ++i) {

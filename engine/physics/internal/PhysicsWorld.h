@@ -15,8 +15,9 @@
 //   otherwise it walks each static's chain comparing stamps, and recomputes (and, if it
 //   changed cells, moves in the grid) only the statics whose stamps changed. So a move
 //   made by game code between steps is seen by the very next query, exactly.
-// - Steps each ball (BallMotion) against the solid statics near it, found in the grid
-//   around its reach for the step.
+// - Steps each ball (BallMotion) against the solid statics near it, found around its
+//   reach for the step by the one broad phase (GatherStatics) that the path queries use
+//   too: the grid, or for a scene of at most 32 statics a look at each (measured faster).
 // - Tracks which trigger each ball overlaps, and reports changes (see Trigger events).
 // - Answers CheckSphere from the static grid and from a grid of bodies, rebuilt lazily at
 //   the first query after a step or after a body joined, and only for a query whose mask
@@ -56,6 +57,7 @@
 #include "engine/physics/internal/WorldShape.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -155,7 +157,10 @@ private:
     bool EventLive(const TriggerEvent& event, SphereCollider*& ball, Collider*& trigger) const;
 
     // Queries.
-    void GatherStatics(const Aabb& box);
+    // The live statics whose bounds overlap `box`, in slot order, on a layer of
+    // `layerMask` if given (layers filter queries, not the step): the one broad phase of
+    // steps and path queries alike.
+    void GatherStatics(const Aabb& box, std::optional<uint32_t> layerMask, std::vector<uint32_t>& found);
     bool StaticHit(const StaticEntry& entry, const Aabb& box, const Vec3& centre, float radius) const;
     bool BodiesCanHit(uint32_t layerMask);
     bool BodyHit(const Aabb& box, const Vec3& centre, float radius, uint32_t layerMask, uint32_t mark);
