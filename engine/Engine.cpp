@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
-#include "engine/EngineContext.h"
+#include "engine/FrameSteps.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -8,13 +9,17 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiInput.h"
 #include "engine/ui/UiLayout.h"
 
 namespace engine {
 
 namespace {
-FrameSteps& Steps() { return EngineContext::Get().Steps; }
+FrameSteps& Steps() { return BoundState<FrameSteps>::Get(); }
+
+// A screen is a root with a canvas.
+bool IsScreen(const SceneObject& root) { return root.GetComponent<Canvas>() != nullptr; }
 } // namespace
 
 void Engine::SetPhysicsStep(Step step) { Steps().Physics = std::move(step); }
@@ -35,7 +40,7 @@ void Engine::UseStandardSteps() {
     SetLateStep([](float) {
         if (Scene* scene = SceneManager::Active()) {
             UiLayout::Apply(*scene);
-            TrailRenderer::RecordAll(*scene, Time::GameTime(), Time::FrameCount());
+            TrailRenderer::RecordAll(*scene, Time::GameTime(), Time::FrameCount(), IsScreen);
         }
     });
 }

@@ -1,14 +1,21 @@
-// EngineContext: every piece of engine-wide state, in one object. The engine's static
-// classes (Time, Input, Screen, Physics, SceneManager, ...) are facades that read and
-// write their part of it, so the game keeps calling Time::DeltaTime() and the like.
+// EngineContext: every piece of engine-wide state, in one object, built here at the top
+// of the engine. Each folder keeps its own state in a private header (TimeState.h,
+// InputState.h, ...) and reads it through BoundState; the context holds one of each and,
+// when it is made current, binds each folder to its part. The folders never include the
+// context, and the engine's static classes (Time, Input, Screen, SceneManager, ...) stay
+// facades, so the game keeps calling Time::DeltaTime() and the like.
 //
 // Construction and destruction
-// - One context per process, made on first use. Its parts are built in the order they
-//   are declared below and destroyed in the reverse order, so the owners of objects (the
-//   loaded scene, the templates, the tweens) go first, while the log and the registries
-//   that their objects sign out of (handles, physics worlds, cameras) still stand.
-//   Nothing is leaked to outlive the statics.
-// - Nothing in a part's constructor may use a facade (the context is not built yet).
+// - The process's own context is made, and made current, at the engine's first use (the
+//   first read of any folder's state: BoundState.h). Its parts are built in a fixed order
+//   and destroyed in the reverse order, so the owners of objects (the loaded scene, the
+//   templates, the tweens) go first, while the log and the registries that their objects
+//   sign out of (handles, physics worlds, cameras) still stand. Nothing is leaked to
+//   outlive the statics. Nothing in a part's constructor may use a facade.
+// - A test may make a context of its own and make it current (SetCurrent): every facade
+//   then reads and writes that one. Objects belong to the context that was current when
+//   they were made: make it current again before they go. A context destroyed while
+//   current hands the engine back to the process's own.
 //
 // Reset
 // - Puts the engine back as it was at start-up: the loaded scene and the templates go
@@ -21,73 +28,33 @@
 // - Not to be called from inside a frame (a component's Update, a routine, a callback).
 #pragma once
 
-#include "engine/FrameSteps.h"
-#include "engine/assets/ResourcesState.h"
-#include "engine/audio/AudioState.h"
-#include "engine/core/LogState.h"
-#include "engine/core/ObjectRegistry.h"
-#include "engine/core/RandomState.h"
-#include "engine/core/SceneManagerState.h"
-#include "engine/core/ScreenState.h"
-#include "engine/core/TimeState.h"
-#include "engine/input/InputState.h"
-#include "engine/physics/internal/PhysicsState.h"
-#include "engine/physics/internal/PhysicsWorldRegistry.h"
-#include "engine/platform/AnalyticsState.h"
-#include "engine/platform/LocalNotificationsState.h"
-#include "engine/platform/SettingsState.h"
-#include "engine/render/CameraRegistry.h"
-#include "engine/render/TrailRegistry.h"
-#include "engine/tween/TweensState.h"
-#include "engine/ui/UiInputState.h"
-#include "engine/ui/UiLayoutState.h"
+#include <memory>
 
 namespace engine {
 
 class EngineContext {
 public:
-    // The context of the process.
-    static EngineContext& Get() {
-        static EngineContext context;
-        return context;
-    }
+    // The context the engine runs on now.
+    static EngineContext& Get();
+    // From now on the engine runs on `context`, which must outlive its time as current.
+    static void SetCurrent(EngineContext& context);
+    // The process's own context, current from start-up until another is made current.
+    static EngineContext& Process();
 
-    EngineContext() = default;
+    EngineContext();
     ~EngineContext();
     EngineContext(const EngineContext&) = delete;
     EngineContext& operator=(const EngineContext&) = delete;
 
     void Reset();
 
-    // 1. The log and the registries of live things: built first, gone last.
-    LogState Log;
-    ObjectRegistry Objects;
-    PhysicsWorldRegistry PhysicsWorlds;
-    CameraRegistry Cameras;
-    TrailRegistry Trails;
-    UiInputState UiInput;
-
-    // 2. Values: the frame, the platform and the services the game reports to.
-    TimeState Time;
-    ScreenState Screen;
-    RandomState Random;
-    InputState Input;
-    PhysicsState Physics;
-    SettingsState Settings;
-    AudioState Audio;
-    AnalyticsState Analytics;
-    LocalNotificationsState Notifications;
-    UiLayoutState UiLayout;
-    FrameSteps Steps;
-
-    // 3. Owners of objects: gone first, while everything above stands.
-    TweensState Tweens;
-    ResourcesState Resources;
-    SceneManagerState Scenes;
-
 private:
+    struct Parts; // every folder's state (EngineContext.cpp)
+
     // The scene, then the templates, then the tweens (whose actions may hold anything).
     void DropObjects();
+
+    std::unique_ptr<Parts> parts;
 };
 
 } // namespace engine

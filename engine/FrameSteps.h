@@ -1,17 +1,18 @@
-// FrameSteps: the steps plugged into the engine's frame (Engine.h). Held by the
-// EngineContext.
+// FrameSteps: the steps plugged into the engine's frame (Engine.h). Private to the top of
+// the engine; held and bound by the EngineContext.
 #pragma once
 
-#include "engine/Engine.h"
+#include <functional>
 
 namespace engine {
 
 struct FrameSteps {
-    Engine::Step Physics;
-    Engine::Step Tween;
-    Engine::Step Render;
-    Engine::Step PreFrame;
-    Engine::Step Late;
+    using Step = std::function<void(float deltaTime)>; // Engine::Step
+    Step Physics;
+    Step Tween;
+    Step Render;
+    Step PreFrame;
+    Step Late;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/assets/Resources.h"
 
-#include "engine/EngineContext.h"
+#include "engine/assets/ResourcesState.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -14,9 +15,9 @@
 namespace engine {
 
 namespace {
-std::string& RootDir() { return EngineContext::Get().Resources.Root; }
+std::string& RootDir() { return BoundState<ResourcesState>::Get().Root; }
 bool IsFile(const std::string& path) {
-    std::set<std::string>& found = EngineContext::Get().Resources.FilesFound;
+    std::set<std::string>& found = BoundState<ResourcesState>::Get().FilesFound;
     if (found.count(path)) return true;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
@@ -31,7 +32,7 @@ uint8_t Channel(const nlohmann::json& v) {
 } // namespace
 
 void Resources::SetRoot(const std::string& directory) {
-    ResourcesState& resources = EngineContext::Get().Resources;
+    ResourcesState& resources = BoundState<ResourcesState>::Get();
     resources.Root = directory;
     resources.FilesFound.clear();
     resources.Materials.clear();
@@ -41,7 +42,7 @@ const std::string& Resources::Root() { return RootDir(); }
 std::optional<std::string> Resources::FindFile(const std::string& path, std::initializer_list<const char*> extensions) {
     // Load paths are relative and never climb out of the resource root.
     if (path.empty() || path.front() == '/' || path.find("..") != std::string::npos) return std::nullopt;
-    const std::set<std::string>& expected = EngineContext::Get().Resources.Expected;
+    const std::set<std::string>& expected = BoundState<ResourcesState>::Get().Expected;
     for (const char* ext : extensions) {
         std::string file = RootDir() + "/" + path + ext;
         if (IsFile(file) || expected.count(path + ext)) return file;
@@ -49,13 +50,13 @@ std::optional<std::string> Resources::FindFile(const std::string& path, std::ini
     return std::nullopt;
 }
 
-void Resources::ExpectFile(const std::string& relativePath) { EngineContext::Get().Resources.Expected.insert(relativePath); }
-void Resources::FileArrived(const std::string& relativePath) { EngineContext::Get().Resources.Expected.erase(relativePath); }
-void Resources::StopExpecting() { EngineContext::Get().Resources.Expected.clear(); }
-const std::set<std::string>& Resources::ExpectedFiles() { return EngineContext::Get().Resources.Expected; }
+void Resources::ExpectFile(const std::string& relativePath) { BoundState<ResourcesState>::Get().Expected.insert(relativePath); }
+void Resources::FileArrived(const std::string& relativePath) { BoundState<ResourcesState>::Get().Expected.erase(relativePath); }
+void Resources::StopExpecting() { BoundState<ResourcesState>::Get().Expected.clear(); }
+const std::set<std::string>& Resources::ExpectedFiles() { return BoundState<ResourcesState>::Get().Expected; }
 
 bool Resources::Expected(const std::string& filePath) {
-    const std::set<std::string>& expected = EngineContext::Get().Resources.Expected;
+    const std::set<std::string>& expected = BoundState<ResourcesState>::Get().Expected;
     const std::string prefix = RootDir() + "/";
     if (expected.empty() || filePath.compare(0, prefix.size(), prefix) != 0) return false;
     return expected.count(filePath.substr(prefix.size())) != 0;
@@ -81,7 +82,7 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
 }
 
 std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {
-    std::map<std::string, Material>& materials = EngineContext::Get().Resources.Materials;
+    std::map<std::string, Material>& materials = BoundState<ResourcesState>::Get().Materials;
     if (auto kept = materials.find(path); kept != materials.end()) return std::make_shared<Material>(kept->second);
     auto file = FindFile(path, {".mat"});
     if (!file) return nullptr;
@@ -120,13 +121,13 @@ std::string Resources::LoadSprite(const std::string& path) {
 }
 
 void Resources::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
-    ResourcesState& resources = EngineContext::Get().Resources;
+    ResourcesState& resources = BoundState<ResourcesState>::Get();
     resources.Builders[path] = std::move(builder);
     resources.Templates.erase(path);
 }
 
 SceneObject* Resources::LoadTemplate(const std::string& path) {
-    ResourcesState& resources = EngineContext::Get().Resources;
+    ResourcesState& resources = BoundState<ResourcesState>::Get();
     auto& templates = resources.Templates;
     if (auto it = templates.find(path); it != templates.end()) return it->second.get();
     auto b = resources.Builders.find(path);

@@ -1,6 +1,6 @@
-// ResourcesState: the resource root, the template builders by path, the templates
-// built so far, the files expected later (Resources.h) and what earlier loads found.
-// Held by the EngineContext.
+// ResourcesState: the resource root, the template builders by path, the templates built
+// so far, the files expected later (Resources.h) and what earlier loads found. Private to
+// its folder; held and bound by the EngineContext.
 #pragma once
 
 #include "engine/assets/Resources.h"

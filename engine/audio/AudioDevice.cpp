@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
-#include "engine/EngineContext.h"
+#include "engine/audio/AudioState.h"
+#include "engine/core/BoundState.h"
 
 namespace engine {
 
@@ -14,10 +15,10 @@ public:
 
 AudioDevice& AudioDevice::Current() {
     static SilentDevice silent;
-    AudioDevice* device = EngineContext::Get().Audio.Device;
+    AudioDevice* device = BoundState<AudioState>::Get().Device;
     return device ? *device : silent;
 }
 
-void AudioDevice::Use(AudioDevice* device) { EngineContext::Get().Audio.Device = device; }
+void AudioDevice::Use(AudioDevice* device) { BoundState<AudioState>::Get().Device = device; }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // AudioState: the platform's sound device and the log of what was played and how often
-// the phone was asked to vibrate (AudioDevice.h, AudioLog.h). Held by the EngineContext.
+// the phone was asked to vibrate (AudioDevice.h, AudioLog.h). Private to its folder; held
+// and bound by the EngineContext.
 #pragma once
 
 #include <map>

@@ -1,7 +1,5 @@
 #include "engine/audio/DeferredAudioDevice.h"
 
-#include "engine/assets/Resources.h"
-
 namespace engine {
 
 void DeferredAudioDevice::Attach(std::unique_ptr<AudioDevice> next) {
@@ -16,7 +14,7 @@ void DeferredAudioDevice::Attach(std::unique_ptr<AudioDevice> next) {
     Pump();
 }
 
-bool DeferredAudioDevice::Ready(const AudioClip& clip) const { return device && !Resources::Expected(clip.FilePath); }
+bool DeferredAudioDevice::Ready(const AudioClip& clip) const { return device && !fileExpected(clip.FilePath); }
 
 void DeferredAudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
     // While paused, as every device: a hidden tab stays quiet.

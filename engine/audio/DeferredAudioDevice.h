@@ -3,7 +3,7 @@
 // first frame (creating an audio context costs that frame tens of milliseconds) and
 // fetches the sound files after it too, while the game may play a sound at any time. A
 // one-shot asked for before the device is attached, or while its clip's file is expected
-// (Resources::Expected), is held, and played as soon as both are there, in the order
+// (the test given at construction: Resources::Expected, from the assets above), is held, and played as soon as both are there, in the order
 // asked: never dropped. Clips given to PrepareWhenReady are decoded one a frame once they
 // can be, so that their first play decodes nothing.
 // While paused (a hidden tab) new one-shots are dropped, as by every device, and held ones
@@ -13,13 +13,18 @@
 
 #include "engine/audio/AudioDevice.h"
 
-#include <vector>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace engine {
 
 class DeferredAudioDevice : public AudioDevice {
 public:
+    // Whether a file (a clip's FilePath) is still to come.
+    using FileTest = bool (*)(const std::string& filePath);
+    explicit DeferredAudioDevice(FileTest fileExpected) : fileExpected(fileExpected) {}
+
     // The device that plays from now on; null: there is none (no sound on this page),
     // and what is held is let go.
     void Attach(std::unique_ptr<AudioDevice> device);
@@ -46,6 +51,7 @@ private:
     bool Ready(const AudioClip& clip) const;
     void PlayHeld();
 
+    FileTest fileExpected;
     std::unique_ptr<AudioDevice> device;
     bool attached = false;
     bool paused = false;

@@ -1,5 +1,5 @@
-// LogState: the debug log's last lines, how many there were in all, and whether they
-// are echoed to stderr (Log.h). Held by the EngineContext.
+// LogState: the debug log's last lines, how many there were in all, and whether they are
+// echoed to stderr (Log.h). Private to its folder; held and bound by the EngineContext.
 #pragma once
 
 #include <cstddef>

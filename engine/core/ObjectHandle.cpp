@@ -1,6 +1,7 @@
 #include "engine/core/ObjectHandle.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -13,12 +14,12 @@ ObjectHandle::ObjectHandle(const SceneObject* object) {
 
 SceneObject* ObjectHandle::Get() const {
     if (index == 0) return nullptr;
-    const Slot& slot = EngineContext::Get().Objects.Slots[index - 1];
+    const Slot& slot = BoundState<ObjectRegistry>::Get().Slots[index - 1];
     return slot.Generation == generation ? slot.Object : nullptr;
 }
 
 ObjectHandle ObjectHandle::Register(SceneObject* object) {
-    ObjectRegistry& registry = EngineContext::Get().Objects;
+    ObjectRegistry& registry = BoundState<ObjectRegistry>::Get();
     auto& slots = registry.Slots;
     auto& freeSlots = registry.FreeSlots;
     uint32_t slotIndex;
@@ -40,7 +41,7 @@ ObjectHandle ObjectHandle::Register(SceneObject* object) {
 
 void ObjectHandle::Unregister(ObjectHandle handle) {
     if (handle.index == 0) return;
-    ObjectRegistry& registry = EngineContext::Get().Objects;
+    ObjectRegistry& registry = BoundState<ObjectRegistry>::Get();
     Slot& slot = registry.Slots[handle.index - 1];
     if (slot.Generation != handle.generation) return;
     slot.Object = nullptr;

@@ -1,6 +1,7 @@
 // ObjectRegistry: the slots behind ObjectHandle: the object in each slot and the slot's
-// generation count, and the slots free for reuse. Held by the EngineContext, which keeps
-// it until every object is gone (an object signs out of it in its destructor).
+// generation count, and the slots free for reuse. Private to its folder; held and bound
+// by the EngineContext, which keeps it until every object is gone (an object signs out of
+// it in its destructor).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/core/RandomState.h"
 
 #include <chrono>
 #include <random>
@@ -43,9 +44,9 @@ uint32_t RandomState::Next() {
     return result;
 }
 
-void Random::Seed(uint64_t seed) { EngineContext::Get().Random.Reseed(seed); }
+void Random::Seed(uint64_t seed) { BoundState<RandomState>::Get().Reseed(seed); }
 
-uint64_t Random::CurrentSeed() { return EngineContext::Get().Random.Seed; }
+uint64_t Random::CurrentSeed() { return BoundState<RandomState>::Get().Seed; }
 
 uint64_t Random::EntropySeed() {
     std::random_device device;
@@ -55,7 +56,7 @@ uint64_t Random::EntropySeed() {
     return ((hi << 32) | lo) ^ now;
 }
 
-uint32_t Random::NextUInt() { return EngineContext::Get().Random.Next(); }
+uint32_t Random::NextUInt() { return BoundState<RandomState>::Get().Next(); }
 
 int RandomState::Range(int a, int b) {
     if (b <= a) return a;
@@ -75,8 +76,8 @@ float RandomState::Range(float a, float b) {
     return static_cast<float>(static_cast<double>(a) + (static_cast<double>(b) - a) * u);
 }
 
-int Random::Range(int a, int b) { return EngineContext::Get().Random.Range(a, b); }
+int Random::Range(int a, int b) { return BoundState<RandomState>::Get().Range(a, b); }
 
-float Random::Range(float a, float b) { return EngineContext::Get().Random.Range(a, b); }
+float Random::Range(float a, float b) { return BoundState<RandomState>::Get().Range(a, b); }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // RandomState: the words of the one generator (xoshiro128**) and the seed it last took
-// (Random.h). Held by the EngineContext; a fresh state is seeded with 1.
+// (Random.h). Private to its folder; held and bound by the EngineContext; a fresh state
+// is seeded with 1.
 #pragma once
 
 #include <cstdint>

@@ -1,16 +1,17 @@
 #include "engine/core/SceneManager.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneManagerState.h"
 
 namespace engine {
 
 void SceneManager::Register(const std::string& name, Builder builder) {
-    EngineContext::Get().Scenes.Builders[name] = std::move(builder);
+    BoundState<SceneManagerState>::Get().Builders[name] = std::move(builder);
 }
 
 bool SceneManager::LoadNow(const std::string& name) {
-    SceneManagerState& scenes = EngineContext::Get().Scenes;
+    SceneManagerState& scenes = BoundState<SceneManagerState>::Get();
     auto it = scenes.Builders.find(name);
     if (it == scenes.Builders.end()) {
         Log::Warning("no scene named \"" + name + "\"");
@@ -26,19 +27,19 @@ bool SceneManager::LoadNow(const std::string& name) {
 }
 
 void SceneManager::RequestLoad(const std::string& name) {
-    SceneManagerState& scenes = EngineContext::Get().Scenes;
+    SceneManagerState& scenes = BoundState<SceneManagerState>::Get();
     scenes.PendingLoad = name;
     scenes.HasPending = true;
 }
 
 void SceneManager::ApplyPendingLoad() {
-    SceneManagerState& scenes = EngineContext::Get().Scenes;
+    SceneManagerState& scenes = BoundState<SceneManagerState>::Get();
     if (!scenes.HasPending) return;
     scenes.HasPending = false;
     LoadNow(scenes.PendingLoad);
 }
 
-Scene* SceneManager::Active() { return EngineContext::Get().Scenes.Active.get(); }
+Scene* SceneManager::Active() { return BoundState<SceneManagerState>::Get().Active.get(); }
 
 std::string SceneManager::ActiveName() {
     Scene* scene = Active();

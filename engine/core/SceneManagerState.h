@@ -1,5 +1,6 @@
 // SceneManagerState: the scene builders by name, the one loaded scene and a load asked
-// for during the frame (SceneManager.h). Held by the EngineContext.
+// for during the frame (SceneManager.h). Private to its folder; held and bound by the
+// EngineContext.
 #pragma once
 
 #include "engine/core/SceneManager.h"

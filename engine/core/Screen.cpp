@@ -1,27 +1,28 @@
 #include "engine/core/Screen.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/core/ScreenState.h"
 
 #include <algorithm>
 
 namespace engine {
 
-float Screen::Width() { return EngineContext::Get().Screen.Width; }
-float Screen::Height() { return EngineContext::Get().Screen.Height; }
-const SafeArea& Screen::Insets() { return EngineContext::Get().Screen.Insets; }
+float Screen::Width() { return BoundState<ScreenState>::Get().Width; }
+float Screen::Height() { return BoundState<ScreenState>::Get().Height; }
+const SafeArea& Screen::Insets() { return BoundState<ScreenState>::Get().Insets; }
 
 void Screen::SetAspect(float heightOverWidth) {
-    ScreenState& screen = EngineContext::Get().Screen;
+    ScreenState& screen = BoundState<ScreenState>::Get();
     screen.Width = ReferenceWidth;
     screen.Height = std::max(ReferenceHeight, ReferenceWidth * heightOverWidth);
 }
 
 void Screen::SetSize(float referenceWidth, float referenceHeight) {
-    ScreenState& screen = EngineContext::Get().Screen;
+    ScreenState& screen = BoundState<ScreenState>::Get();
     screen.Width = referenceWidth;
     screen.Height = referenceHeight;
 }
 
-void Screen::SetInsets(const SafeArea& safeArea) { EngineContext::Get().Screen.Insets = safeArea; }
+void Screen::SetInsets(const SafeArea& safeArea) { BoundState<ScreenState>::Get().Insets = safeArea; }
 
 } // namespace engine

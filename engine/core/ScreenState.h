@@ -1,5 +1,5 @@
-// ScreenState: the size of the screen space and its safe area (Screen.h).
-// Held by the EngineContext.
+// ScreenState: the size of the screen space and its safe area (Screen.h). Private to its
+// folder; held and bound by the EngineContext.
 #pragma once
 
 #include "engine/core/Screen.h"

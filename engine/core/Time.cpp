@@ -1,17 +1,18 @@
 #include "engine/core/Time.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/core/TimeState.h"
 
 #include <algorithm>
 
 namespace engine {
 
-float Time::DeltaTime() { return EngineContext::Get().Time.DeltaTime; }
-double Time::GameTime() { return EngineContext::Get().Time.GameTime; }
-int64_t Time::FrameCount() { return EngineContext::Get().Time.FrameCount; }
+float Time::DeltaTime() { return BoundState<TimeState>::Get().DeltaTime; }
+double Time::GameTime() { return BoundState<TimeState>::Get().GameTime; }
+int64_t Time::FrameCount() { return BoundState<TimeState>::Get().FrameCount; }
 
 void Time::BeginFrame(float rawDelta) {
-    TimeState& time = EngineContext::Get().Time;
+    TimeState& time = BoundState<TimeState>::Get();
     time.DeltaTime = std::clamp(rawDelta, 0.0f, MaxDeltaTime);
     time.GameTime += time.DeltaTime;
     ++time.FrameCount;

@@ -1,5 +1,5 @@
-// TimeState: the frame's duration, the game time and the frame count (Time.h).
-// Held by the EngineContext.
+// TimeState: the frame's duration, the game time and the frame count (Time.h). Private to
+// its folder; held and bound by the EngineContext.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/input/InputState.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace {
 using EventKind = InputState::EventKind;
 using TouchState = InputState::TouchRecord;
 
-InputState& S() { return EngineContext::Get().Input; }
+InputState& S() { return BoundState<InputState>::Get(); }
 
 TouchState* FindTouch(int fingerId) {
     for (auto& t : S().Touches)

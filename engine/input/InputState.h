@@ -1,5 +1,6 @@
 // InputState: the queue of raw pointer and touch events and the state of the current
-// frame built from it (Input.h). Held by the EngineContext.
+// frame built from it (Input.h). Private to its folder; held and bound by the
+// EngineContext.
 #pragma once
 
 #include "engine/input/Input.h"

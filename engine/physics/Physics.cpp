@@ -1,8 +1,9 @@
 // Physics: the fixed-step accumulator and the door to the current scene's world.
 #include "engine/physics/Physics.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/internal/PhysicsState.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ namespace {
 constexpr double StepSlack = 1e-6;
 } // namespace
 
-const Vec3& Physics::Gravity() { return EngineContext::Get().Physics.Gravity; }
-void Physics::SetGravity(const Vec3& gravity) { EngineContext::Get().Physics.Gravity = gravity; }
+const Vec3& Physics::Gravity() { return BoundState<PhysicsState>::Get().Gravity; }
+void Physics::SetGravity(const Vec3& gravity) { BoundState<PhysicsState>::Get().Gravity = gravity; }
 
 bool Physics::CheckSphere(const Vec3& centre, float radius, uint32_t layerMask) {
     PhysicsWorld* world = PhysicsWorld::Find(SceneManager::Active());
@@ -29,7 +30,7 @@ int Physics::FirstSphereHit(std::span<const Vec3> centres, float radius, uint32_
 }
 
 void Physics::Step(float frameDelta) {
-    PhysicsState& physics = EngineContext::Get().Physics;
+    PhysicsState& physics = BoundState<PhysicsState>::Get();
     const double fixed = FixedDeltaTime;
     if (!(frameDelta > 0.0f)) return;
     double& accumulator = physics.Accumulator;
@@ -47,6 +48,6 @@ void Physics::Step(float frameDelta) {
     if (accumulator + StepSlack >= fixed) accumulator = 0.0;
 }
 
-void Physics::ClearAccumulator() { EngineContext::Get().Physics.Accumulator = 0.0; }
+void Physics::ClearAccumulator() { BoundState<PhysicsState>::Get().Accumulator = 0.0; }
 
 } // namespace engine

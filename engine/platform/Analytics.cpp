@@ -1,7 +1,8 @@
 // Analytics: keeping the last reports in memory and appending each to the log file.
 #include "engine/platform/Analytics.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/platform/AnalyticsState.h"
 #include "engine/platform/AppendFile.h"
 
 #include <memory>
@@ -10,7 +11,7 @@ namespace engine {
 
 namespace {
 
-AnalyticsState& S() { return EngineContext::Get().Analytics; }
+AnalyticsState& S() { return BoundState<AnalyticsState>::Get(); }
 
 void Report(nlohmann::json report) {
     AnalyticsState& s = S();

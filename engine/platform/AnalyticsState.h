@@ -1,5 +1,6 @@
 // AnalyticsState: the last reports, how many there were in all, the file they are
-// appended to and the clock of their "time" (Analytics.h). Held by the EngineContext.
+// appended to and the clock of their "time" (Analytics.h). Private to its folder; held
+// and bound by the EngineContext.
 #pragma once
 
 #include "engine/platform/AppendFile.h"

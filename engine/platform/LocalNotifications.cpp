@@ -2,8 +2,9 @@
 // Decoding never throws (a damaged document is expected input): shapes are checked by hand.
 #include "engine/platform/LocalNotifications.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/platform/FileNotificationStorage.h"
+#include "engine/platform/LocalNotificationsState.h"
 
 #include <chrono>
 #include <limits>
@@ -21,7 +22,7 @@ constexpr int formatVersion = 1;
 
 using State = LocalNotificationsState::Document;
 
-LocalNotificationsState& S() { return EngineContext::Get().Notifications; }
+LocalNotificationsState& S() { return BoundState<LocalNotificationsState>::Get(); }
 
 void DropDelivered() {
     int64_t now = LocalNotifications::Now();

@@ -1,6 +1,6 @@
-// LocalNotificationsState: the channels and the schedule, where they are saved, the
-// wall clock (LocalNotifications.h), and the platform's half of the reminder permission
-// (ReminderPermission.h). Held by the EngineContext.
+// LocalNotificationsState: the channels and the schedule, where they are saved, the wall
+// clock (LocalNotifications.h), and the platform's half of the reminder permission
+// (ReminderPermission.h). Private to its folder; held and bound by the EngineContext.
 #pragma once
 
 #include "engine/platform/FileNotificationStorage.h"

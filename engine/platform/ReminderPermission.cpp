@@ -1,11 +1,12 @@
 #include "engine/platform/ReminderPermission.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/platform/LocalNotificationsState.h"
 
 namespace engine {
 
 namespace {
-ReminderPermission::Backend& Current() { return EngineContext::Get().Notifications.Permission; }
+ReminderPermission::Backend& Current() { return BoundState<LocalNotificationsState>::Get().Permission; }
 } // namespace
 
 ReminderAnswer ReminderPermission::Answer() {

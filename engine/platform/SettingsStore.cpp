@@ -1,6 +1,7 @@
 #include "engine/platform/SettingsStore.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/platform/SettingsState.h"
 
 namespace engine {
 
@@ -37,10 +38,10 @@ void SettingsStore::Write(const std::string& key, SettingsValue value) {
 }
 
 SettingsStore& Settings::Store() {
-    SettingsState& settings = EngineContext::Get().Settings;
+    SettingsState& settings = BoundState<SettingsState>::Get();
     return settings.Current ? *settings.Current : settings.Fallback;
 }
 
-void Settings::Use(SettingsStore* store) { EngineContext::Get().Settings.Current = store; }
+void Settings::Use(SettingsStore* store) { BoundState<SettingsState>::Get().Current = store; }
 
 } // namespace engine

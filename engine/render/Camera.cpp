@@ -1,8 +1,9 @@
 #include "engine/render/Camera.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/render/CameraRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& Cameras() { return EngineContext::Get().Cameras.Cameras; }
+std::vector<Camera*>& Cameras() { return BoundState<CameraRegistry>::Get().Cameras; }
 } // namespace
 
 void Camera::Attached() { Cameras().push_back(this); }

@@ -1,5 +1,6 @@
 // CameraRegistry: the cameras of live scenes, in the order they entered (Camera.h).
-// Held by the EngineContext, which keeps it until every scene is gone.
+// Private to its folder; held and bound by the EngineContext, which keeps it until every
+// scene is gone.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,8 @@
 #include "engine/render/TrailRenderer.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/TrailRegistry.h"
 
 #include <algorithm>
 #include <vector>
@@ -10,17 +10,17 @@
 namespace engine {
 
 namespace {
-std::vector<TrailRenderer*>& Trails() { return EngineContext::Get().Trails.Trails; }
+std::vector<TrailRenderer*>& Trails() { return BoundState<TrailRegistry>::Get().Trails; }
 
 // Active in the hierarchy, not removed, and not on a screen (screens carry no trails).
-bool ShownOffScreens(const SceneObject& object) {
+bool ShownOffScreens(const SceneObject& object, TrailRenderer::ScreenTest isScreen) {
     if (object.IsRemoved()) return false; // a removed object's children are removed too
     const SceneObject* root = &object;
     for (const SceneObject* o = &object; o; o = o->Parent()) {
         if (!o->ActiveSelf()) return false;
         root = o;
     }
-    return !root->GetComponent<Canvas>();
+    return !isScreen(*root);
 }
 } // namespace
 
@@ -39,10 +39,10 @@ void TrailRenderer::Record(double now, int64_t frame) {
     while (!samples.empty() && now - samples.back().Time > length) samples.pop_back();
 }
 
-void TrailRenderer::RecordAll(const Scene& scene, double now, int64_t frame) {
+void TrailRenderer::RecordAll(const Scene& scene, double now, int64_t frame, ScreenTest isScreen) {
     // Each trail samples only its own object, so the order they are visited in is free.
     for (TrailRenderer* trail : Trails())
-        if (trail->Enabled && trail->Object().OwnerScene() == &scene && ShownOffScreens(trail->Object()))
+        if (trail->Enabled && trail->Object().OwnerScene() == &scene && ShownOffScreens(trail->Object(), isScreen))
             trail->Record(now, frame);
 }
 

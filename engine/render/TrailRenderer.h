@@ -39,8 +39,10 @@ public:
     const std::deque<Sample>& Samples() const { return samples; }
     // Samples the object's world position at game time `now` (frame `frame`).
     void Record(double now, int64_t frame);
+    // Whether a root object is a screen; the UI, above this folder, knows.
+    using ScreenTest = bool (*)(const SceneObject& root);
     // Samples every enabled trail on an active object of the scene, off its screens.
-    static void RecordAll(const Scene& scene, double now, int64_t frame);
+    static void RecordAll(const Scene& scene, double now, int64_t frame, ScreenTest isScreen);
 
     void Attached() override;
     void Detached() override;

@@ -1,7 +1,8 @@
 #include "engine/tween/Tweens.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/Time.h"
+#include "engine/tween/TweensState.h"
 
 #include <memory>
 #include <vector>
@@ -9,7 +10,7 @@
 namespace engine {
 
 namespace {
-std::vector<std::unique_ptr<TweenSequence>>& Running() { return EngineContext::Get().Tweens.Running; }
+std::vector<std::unique_ptr<TweenSequence>>& Running() { return BoundState<TweensState>::Get().Running; }
 } // namespace
 
 TweenSequence& Tweens::Sequence(SceneObject& target) {

@@ -1,4 +1,5 @@
-// TweensState: the running tween sequences (Tweens.h). Held by the EngineContext.
+// TweensState: the running tween sequences (Tweens.h). Private to its folder; held and
+// bound by the EngineContext.
 #pragma once
 
 #include "engine/tween/TweenSequence.h"

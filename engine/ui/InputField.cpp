@@ -1,13 +1,14 @@
 #include "engine/ui/InputField.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
+#include "engine/ui/UiInputState.h"
 
 #include <algorithm>
 
 namespace engine {
 
 namespace {
-InputField*& FocusedField() { return EngineContext::Get().UiInput.FocusedField; }
+InputField*& FocusedField() { return BoundState<UiInputState>::Get().FocusedField; }
 
 size_t Utf8Length(const std::string& s) {
     size_t n = 0;

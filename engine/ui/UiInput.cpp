@@ -1,12 +1,13 @@
 #include "engine/ui/UiInput.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/ObjectHandle.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiInputState.h"
 
 #include <functional>
 
@@ -50,7 +51,7 @@ SceneObject* UiInput::FindActiveWidget(Scene& scene, const std::string& name) {
 }
 
 void UiInput::Process(Scene& scene) {
-    ObjectHandle& pressedWidget = EngineContext::Get().UiInput.PressedWidget;
+    ObjectHandle& pressedWidget = BoundState<UiInputState>::Get().PressedWidget;
     if (Input::GetMouseButtonDown(0)) {
         if (auto* old = pressedWidget.Get())
             if (auto* b = old->GetComponent<Button>()) b->SetHeld(false);

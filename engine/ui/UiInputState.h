@@ -1,5 +1,5 @@
-// UiInputState: the widget a press landed on (UiInput.h) and the input field that has
-// the keyboard (InputField.h). Held by the EngineContext.
+// UiInputState: the widget a press landed on (UiInput.h) and the input field that has the
+// keyboard (InputField.h). Private to its folder; held and bound by the EngineContext.
 #pragma once
 
 #include "engine/core/ObjectHandle.h"

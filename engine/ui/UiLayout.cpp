@@ -1,10 +1,11 @@
 #include "engine/ui/UiLayout.h"
 
-#include "engine/EngineContext.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiLayoutState.h"
 
 #include <cstring>
 
@@ -74,7 +75,7 @@ void UiLayout::ApplyTree(SceneObject& object) {
 }
 
 void UiLayout::Apply(Scene& scene) {
-    UiLayoutState& last = EngineContext::Get().UiLayout;
+    UiLayoutState& last = BoundState<UiLayoutState>::Get();
     const float width = Screen::Width();
     const float height = Screen::Height();
     const SafeArea& insets = Screen::Insets();

@@ -1,5 +1,6 @@
 // UiLayoutState: what the last layout of a scene was placed from (UiLayout.h): the
-// scene's layout stamp and the screen's size and safe area. Held by the EngineContext.
+// scene's layout stamp and the screen's size and safe area. Private to its folder; held
+// and bound by the EngineContext.
 #pragma once
 
 #include "engine/core/Screen.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/FindingOpponentManager.h"
-#include "game/scene/MenuWidgets.h"
+#include "game/menus/MenuColors.h"
 
 #include <cmath>
 
@@ -24,7 +24,7 @@ void SearchFoundMoment::Update() {
         foundAt = engine::Time::GameTime();
         if (Title) {
             Title->text = "OPPONENT FOUND!";
-            Title->Color = MenuWidgets::Colors::Green;
+            Title->Color = MenuColors::Green;
         }
         if (Hint) Hint->text = "Get ready for battle!";
     }

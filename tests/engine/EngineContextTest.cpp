@@ -73,7 +73,8 @@ TEST(EngineContextTest, ResetPutsEveryPartBackAsAtStartUp) {
     EngineContext::Get().Reset();
 
     FillEveryPart();
-    const engine::ObjectHandle wall(engine::SceneManager::Active()->FindRoot("Wall"));
+    const engine::Scene* full = engine::SceneManager::Active();
+    const engine::ObjectHandle wall(full->FindRoot("Wall"));
     ASSERT_TRUE(wall.IsAlive());
     ASSERT_NE(engine::PhysicsWorld::Find(engine::SceneManager::Active()), nullptr);
     ASSERT_NE(engine::Camera::Main(), nullptr);
@@ -84,7 +85,7 @@ TEST(EngineContextTest, ResetPutsEveryPartBackAsAtStartUp) {
     // The objects went, and signed out of every registry on the way.
     EXPECT_EQ(engine::SceneManager::Active(), nullptr);
     EXPECT_FALSE(wall.IsAlive());
-    EXPECT_TRUE(EngineContext::Get().PhysicsWorlds.Worlds.empty());
+    EXPECT_EQ(engine::PhysicsWorld::Find(full), nullptr); // only compared, never read
     EXPECT_EQ(engine::Camera::Main(), nullptr);
     EXPECT_EQ(engine::InputField::Focused(), nullptr);
     EXPECT_EQ(engine::Tweens::Count(), 0u);
@@ -118,6 +119,41 @@ TEST(EngineContextTest, ResetKeepsObjectsThatLiveElsewhere) {
     const engine::ObjectHandle handle(&own);
     EngineContext::Get().Reset();
     EXPECT_EQ(handle.Get(), &own);
+}
+
+// A second context made current has parts of its own: what runs on it leaves the first
+// as it was, and making the first current again finds it so; a context destroyed while
+// current hands the engine back to the process's own.
+TEST(EngineContextTest, ASecondContextMadeCurrentKeepsItsOwnParts) {
+    EngineContext::Get().Reset();
+    engine::Random::Seed(7);
+    engine::Engine::Frame(0.05f);
+    engine::SceneObject own("Own");
+    const engine::ObjectHandle ownHandle(&own);
+    {
+        EngineContext second;
+        EngineContext::SetCurrent(second);
+        EXPECT_EQ(&EngineContext::Get(), &second);
+        EXPECT_EQ(engine::Time::FrameCount(), 0);
+        EXPECT_EQ(engine::Random::CurrentSeed(), 1u);
+        FillEveryPart();
+        EXPECT_EQ(engine::Time::FrameCount(), 1);
+
+        EngineContext::SetCurrent(EngineContext::Process());
+        EXPECT_EQ(engine::Time::FrameCount(), 1);
+        EXPECT_EQ(engine::Time::DeltaTime(), 0.05f);
+        EXPECT_EQ(engine::Random::CurrentSeed(), 7u);
+        EXPECT_EQ(engine::SceneManager::Active(), nullptr);
+        EXPECT_EQ(engine::Camera::Main(), nullptr);
+        EXPECT_TRUE(engine::Log::Lines().empty());
+        EXPECT_EQ(ownHandle.Get(), &own);
+        EngineContext::SetCurrent(second);
+        EXPECT_NE(engine::SceneManager::Active(), nullptr);
+    } // the second goes with its scene, while it is current
+    EXPECT_EQ(&EngineContext::Get(), &EngineContext::Process());
+    EXPECT_EQ(engine::Random::CurrentSeed(), 7u);
+    EXPECT_EQ(ownHandle.Get(), &own);
+    EngineContext::Get().Reset();
 }
 
 // Without the context's order the loaded scene would sign out of registries already

@@ -1,6 +1,7 @@
 // DesktopPlatform: the desktop build's RunDesktop: window, renderer, sound and the main
 // loop, plus the screenshot hook that tests use (see engine/backend/Platform.h).
 #include "engine/Engine.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/backend/Platform.h"
@@ -67,7 +68,7 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
     // milliseconds, more with a sound server); a sound played before then is held and
     // played when it opens. A screenshot run needs no sound and never opens one.
     const bool withSound = !screenshot.Frame;
-    DeferredAudioDevice sound;
+    DeferredAudioDevice sound(&Resources::Expected);
     if (withSound) {
         AudioDevice::Use(&sound);
         window.SetAudio(&sound);

@@ -105,7 +105,7 @@ int RunWeb(const std::function<void(float)>& frame) {
         sinkshot_web_no_webgl();
         return 1;
     }
-    auto deferred = std::make_unique<DeferredAudioDevice>();
+    auto deferred = std::make_unique<DeferredAudioDevice>(&Resources::Expected);
     sound = deferred.get();
     audioDevice = std::make_unique<WebAudioDevice>(std::move(deferred));
     PrepareLaterSounds();

@@ -1,5 +1,5 @@
-// PhysicsState: gravity and the time accumulated towards the next fixed step
-// (Physics.h). Held by the EngineContext.
+// PhysicsState: gravity and the time accumulated towards the next fixed step (Physics.h).
+// Private to its folder; held and bound by the EngineContext.
 #pragma once
 
 #include "engine/math/MathTypes.h"

@@ -6,13 +6,14 @@
 //   [QUERIES]       CheckSphere, the body index, liveness
 #include "engine/physics/internal/PhysicsWorld.h"
 
-#include "engine/EngineContext.h"
 #include "engine/core/Assert.h"
+#include "engine/core/BoundState.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/internal/ShapeTests.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/internal/PhysicsWorldRegistry.h"
+#include "engine/physics/internal/ShapeTests.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,10 +45,10 @@ constexpr size_t LinearScanLimit = 32;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
-std::vector<std::unique_ptr<PhysicsWorld>>& Worlds() { return EngineContext::Get().PhysicsWorlds.Worlds; }
+std::vector<std::unique_ptr<PhysicsWorld>>& Worlds() { return BoundState<PhysicsWorldRegistry>::Get().Worlds; }
 
 using WorldScene = PhysicsWorldRegistry::Owner;
-std::vector<WorldScene>& Owners() { return EngineContext::Get().PhysicsWorlds.Owners; }
+std::vector<WorldScene>& Owners() { return BoundState<PhysicsWorldRegistry>::Get().Owners; }
 
 } // namespace
 

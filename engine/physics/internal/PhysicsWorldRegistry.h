@@ -1,6 +1,7 @@
 // PhysicsWorldRegistry: the physics world of each scene that has registered colliders
-// (PhysicsWorld.h). Held by the EngineContext, which keeps it until every scene is gone
-// (a scene's colliders sign out of it as they leave); a world goes with its last collider.
+// (PhysicsWorld.h). Private to its folder; held and bound by the EngineContext, which
+// keeps it until every scene is gone (a scene's colliders sign out of it as they leave);
+// a world goes with its last collider.
 #pragma once
 
 #include <memory>

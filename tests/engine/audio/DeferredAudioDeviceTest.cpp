@@ -49,7 +49,7 @@ protected:
     TempFolder folder;
     const AudioClip here{"here", folder.File("here.wav")};
     const AudioClip later{"later", folder.File("later.wav")};
-    DeferredAudioDevice device;
+    DeferredAudioDevice device{&Resources::Expected};
     std::vector<std::string> log;
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/common/AutoPlayer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 
 #include <iomanip>
@@ -56,7 +57,10 @@ protected:
             });
             engine::Engine::SetLateStep([](float) {
                 engine::UiLayout::ApplyFull(Scene());
-                engine::TrailRenderer::RecordAll(Scene(), engine::Time::GameTime(), engine::Time::FrameCount());
+                engine::TrailRenderer::RecordAll(Scene(), engine::Time::GameTime(), engine::Time::FrameCount(),
+                                                 [](const engine::SceneObject& root) {
+                                                     return root.GetComponent<engine::Canvas>() != nullptr;
+                                                 });
             });
         }
         std::vector<Frame> frames;
