@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/internal/PhysicsWorld.h"
+#include "engine/physics/internal/WorldShape.h"
 
 namespace engine {
 
@@ -21,6 +22,8 @@ Vec3 Collider::WorldCenter() const {
     const Transform& transform = Object().transform;
     return center == Vec3(0.0f) ? transform.WorldPosition() : transform.TransformPoint(center);
 }
+
+Aabb Collider::WorldBounds() const { return ComputeWorldShape().Bounds(); }
 
 RigidBody* Collider::AttachedBody() const { return link.World ? link.World->BodyOf(*this) : nullptr; }
 

@@ -14,12 +14,13 @@
 
 #include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
-#include "engine/physics/internal/PhysicsLink.h"
-#include "engine/physics/internal/WorldShape.h"
+#include "engine/physics/Aabb.h"
+#include "engine/physics/PhysicsLink.h"
 
 namespace engine {
 
 class RigidBody;
+struct WorldShape;
 
 class Collider : public ComponentKind<Collider> {
 public:
@@ -35,9 +36,11 @@ public:
 
     // The centre in world space.
     Vec3 WorldCenter() const;
-    // The shape in world space, as the narrow phase tests it.
+    // The shape in world space, as the narrow phase tests it (its type is the physics
+    // world's own: engine/physics/internal/WorldShape.h).
     virtual WorldShape ComputeWorldShape() const = 0;
-    Aabb WorldBounds() const { return ComputeWorldShape().Bounds(); }
+    // The world box that holds the shape.
+    Aabb WorldBounds() const;
     // The body this collider moves with, or null for a static collider (or one not in a
     // live scene).
     RigidBody* AttachedBody() const;

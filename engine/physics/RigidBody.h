@@ -8,7 +8,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/physics/internal/PhysicsLink.h"
+#include "engine/physics/PhysicsLink.h"
 #include "engine/math/MathTypes.h"
 
 namespace engine {

@@ -2,6 +2,7 @@
 #include "engine/physics/SphereCollider.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/internal/WorldShape.h"
 
 namespace engine {
 

@@ -51,7 +51,7 @@
 //   not). Statics have no such gap.
 #pragma once
 
-#include "engine/physics/internal/Aabb.h"
+#include "engine/physics/Aabb.h"
 #include "engine/physics/internal/BallMotion.h"
 #include "engine/physics/internal/SpatialGrid.h"
 #include "engine/physics/internal/WorldShape.h"

@@ -8,7 +8,7 @@
 // Does not: store the boxes (the caller gives the same box to Remove as to Insert).
 #pragma once
 
-#include "engine/physics/internal/Aabb.h"
+#include "engine/physics/Aabb.h"
 
 #include <cstdint>
 #include <vector>

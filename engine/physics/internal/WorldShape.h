@@ -4,7 +4,7 @@
 // cached between pose changes.
 #pragma once
 
-#include "engine/physics/internal/Aabb.h"
+#include "engine/physics/Aabb.h"
 
 #include <glm/glm.hpp>
 

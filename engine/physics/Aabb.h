@@ -1,5 +1,5 @@
-// Aabb: an axis-aligned box in world space, the currency of the broad phase.
-// Engine side: game code has no need for it beyond Collider::WorldBounds.
+// Aabb: an axis-aligned box in world space: a collider's reach (Collider::WorldBounds),
+// as the game's aimer reads it, and the currency of the broad phase. A plain value.
 #pragma once
 
 #include "engine/math/MathTypes.h"

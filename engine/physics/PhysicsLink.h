@@ -1,5 +1,6 @@
 // PhysicsLink: a component's registration in its scene's physics world (the world, its
-// slot there and the role it plays). Engine side.
+// slot there and the role it plays). Held by Collider and RigidBody where game code cannot
+// reach it; only the physics world reads or writes its fields.
 // Copying a component never copies its registration: a spawned copy registers afresh
 // when it enters a scene, a template never does.
 #pragma once
