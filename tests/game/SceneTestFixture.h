@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GameTestFixture.h"
+#include "tests/support/Frames.h"
 
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
@@ -23,7 +24,7 @@
 
 class SceneTestFixture : public GameTestFixture {
 protected:
-    static constexpr float Dt = 1.0f / 60.0f;
+    static constexpr float Dt = FrameDt;
 
     void SetUp() override {
         engine::EngineContext::Get().Reset();

@@ -1,6 +1,7 @@
 // Screenshots of the real game in a real window: its first screen and a battle, checked
 // region by region for the colours the game puts there.
 #include "tests/render/Screenshot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +19,12 @@ class GameScreenshot : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!rendertest::CanOpenWindows()) GTEST_SKIP() << "no X server and no xvfb-run";
-        // The game's values go to a folder of the test's own, never the player's.
-        dataDir = (std::filesystem::temp_directory_path() / ("sinkshot-render-" + std::to_string(::getpid()))).string();
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
     }
-    void TearDown() override { std::filesystem::remove_all(dataDir); }
     std::string Game(const std::string& options) const {
-        return std::string(SINKSHOT_BINARY) + " --data-dir '" + dataDir + "' " + options;
+        return std::string(SINKSHOT_BINARY) + " --data-dir '" + dataFolder.path + "' " + options;
     }
-    std::string dataDir;
+    // The game's values go to a folder of the test's own, never the player's.
+    TempFolder dataFolder;
 };
 
 // The share of a region's pixels near a colour.

@@ -2,6 +2,7 @@
 // links them from there and draws the same picture, and damaged files are compiled
 // again and replaced.
 #include "tests/render/Screenshot.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +42,8 @@ void Overwrite(const fs::path& path, const std::string& bytes) {
 
 TEST(ProgramCache, ALaterRunLinksTheKeptProgramsAndDrawsTheSamePicture) {
     if (!rendertest::CanOpenWindows()) GTEST_SKIP() << "no X server and no xvfb-run";
-    const fs::path data = fs::temp_directory_path() / ("sinkshot-programs-" + std::to_string(::getpid()));
-    fs::remove_all(data);
+    const TempFolder folder;
+    const fs::path data = folder.path;
     const std::string game = std::string(SINKSHOT_BINARY) + " --seed 5 --data-dir '" + data.string() + "'";
 
     const auto first = rendertest::Take(game, "programs-first", 2);
@@ -68,7 +69,6 @@ TEST(ProgramCache, ALaterRunLinksTheKeptProgramsAndDrawsTheSamePicture) {
     ASSERT_TRUE(third);
     EXPECT_EQ(third->Pixels, first->Pixels);
     EXPECT_EQ(ReadFolder(data / "programs"), kept) << "the damaged files are replaced whole";
-    fs::remove_all(data);
 }
 
 } // namespace

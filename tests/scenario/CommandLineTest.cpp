@@ -4,6 +4,7 @@
 
 #include "engine/EngineContext.h"
 #include "engine/platform/LocalNotifications.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST(CommandLineTest, TheFrameDurationsAtTheEndsOfTheRangeRunTheirFrames) {
 TEST(CommandLineTest, OnlyARegularFileOfAtMost16MBIsReadAsTheScript) {
     const std::string data = scenario::FreshFolder("script-files");
     const std::string fifo = data + "/script.fifo", large = data + "/large.txt";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(TempFolder::Fifo(fifo));
     // Sparse: larger than the cap on disk's say-so, refused before a byte is read.
     { std::ofstream(large) << "dump\n"; }
     std::filesystem::resize_file(large, (16u << 20) + 1);

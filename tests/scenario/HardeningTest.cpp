@@ -3,6 +3,7 @@
 // (the exit code, what is said, what the last dump shows). A row names the fault's
 // number in the review that found it; several rows may share a number.
 #include "ScenarioSupport.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,6 @@ std::string FromData(const std::string& data, const std::string& file) {
 }
 
 void Link(const std::string& target, const std::string& at) { ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0); }
-void Fifo(const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }
 
 int StoredInt(const std::string& settingsFile, const char* key) {
     const json document = json::parse(scenario::ReadFileText(settingsFile), nullptr, false);
@@ -207,14 +207,14 @@ const Row Rows[] = {
          EXPECT_EQ(TypeOf(data + "/settings.json"), S_IFREG);
          EXPECT_EQ(StoredInt(data + "/settings.json", "PlayerCoin"), 12);
      },
-     [](const std::string& data) { Fifo(data + "/settings.json"); }},
+     [](const std::string& data) { TempFolder::Fifo(data + "/settings.json"); }},
     {4, "a FIFO named analytics.jsonl is moved aside, and the reports go to a fresh file", {"--battle"},
      BattleStarted, 0, "(it is a FIFO)", {{"analyticsCount", 1}},
      [](const scenario::RunResult&, const std::string& data) {
          EXPECT_EQ(TypeOf(MovedAside(data, "analytics.jsonl")), S_IFIFO);
          AnalyticsLinesParse(data + "/analytics.jsonl", 1);
      },
-     [](const std::string& data) { Fifo(data + "/analytics.jsonl"); }},
+     [](const std::string& data) { TempFolder::Fifo(data + "/analytics.jsonl"); }},
     {5, "a settings.json link to a file elsewhere is read, its target written, and it stays a link", {},
      "set PlayerTrophy int 3\ndump\n", 0, "", {{"prefs", {{"PlayerCoin", 7}, {"PlayerTrophy", 3}}}},
      [](const scenario::RunResult& run, const std::string& data) {
@@ -247,7 +247,7 @@ const Row Rows[] = {
          EXPECT_EQ(StoredInt(data + "/settings.json", "PlayerCoin"), 12);
      },
      [](const std::string& data) {
-         Fifo(Elsewhere(data) + "/fifo");
+         TempFolder::Fifo(Elsewhere(data) + "/fifo");
          Link(FromData(data, "fifo"), data + "/settings.json");
      }},
     {5, "a settings.json link loop is moved aside", {}, "set PlayerCoin int 12\ndump\n", 0, "(it is a link loop)",

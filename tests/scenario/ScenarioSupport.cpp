@@ -1,5 +1,7 @@
 #include "ScenarioSupport.h"
 
+#include "tests/support/TempFolder.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -22,8 +24,9 @@ std::vector<nlohmann::json> RunResult::Dumps() const {
 }
 
 std::string FreshFolder(const std::string& name) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("sinkshot-scenario-" + std::to_string(::getpid())) / name;
+    // Every folder of the process under one temporary folder, removed when it exits.
+    static const TempFolder root;
+    const std::filesystem::path dir = std::filesystem::path(root.path) / name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string();

@@ -53,7 +53,8 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& scrip
 std::vector<RunResult> RunGames(const std::vector<std::vector<std::string>>& runs, const std::string& script = "",
                                 size_t atOnce = 4);
 
-// A fresh empty folder under the test output, removed first if it exists.
+// A fresh empty folder of that name in the process's temporary folder (emptied first if
+// a test asked for it before), removed when the process exits.
 std::string FreshFolder(const std::string& name);
 std::string ReadFileText(const std::string& path);
 void WriteFileText(const std::string& path, const std::string& text);

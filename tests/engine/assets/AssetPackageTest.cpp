@@ -4,7 +4,7 @@
 // not hold together is refused and writes nothing.
 #include "engine/assets/AssetPackage.h"
 
-#include "../platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/EngineContext.h"
 #include "engine/assets/Resources.h"
 

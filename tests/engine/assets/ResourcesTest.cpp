@@ -2,7 +2,7 @@
 // are not asked of the file system again in the same run (the game looks a clip and a
 // material up at every shot), a file that was missing is looked for again, and a new
 // resource root starts afresh.
-#include "../platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/EngineContext.h"
 #include "engine/assets/Resources.h"
 

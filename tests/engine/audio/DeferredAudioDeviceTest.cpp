@@ -3,7 +3,7 @@
 // never dropped; sounds are decoded one a frame once they can be.
 #include "engine/audio/DeferredAudioDevice.h"
 
-#include "../platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/EngineContext.h"
 #include "engine/assets/Resources.h"
 

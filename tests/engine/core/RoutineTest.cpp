@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,6 @@ protected:
     }
     void TearDown() override { engine::EngineContext::Get().Reset(); }
     engine::SceneObject& Holder() { return *engine::SceneManager::Active()->FindRoot("holder"); }
-    void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) engine::Engine::Frame(dt);
-    }
 };
 
 TEST_F(RoutineTest, RunsToFirstWaitAtOnceAndOneSecondIsSixtyFrames) {

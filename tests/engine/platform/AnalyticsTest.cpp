@@ -4,7 +4,8 @@
 #include "engine/EngineContext.h"
 #include "engine/platform/FileFaults.h"
 #include "tests/engine/platform/PipeStderr.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/CountLines.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -56,7 +57,6 @@ protected:
 
     static std::vector<json> Kept() { return {Analytics::Reports().begin(), Analytics::Reports().end()}; }
 
-    static int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
     TempFolder folder;
 };
@@ -92,7 +92,7 @@ TEST_F(AnalyticsTest, FailingFileWarnsOnceAndKeepsReporting) {
     testing::internal::CaptureStderr();
     PlayTwoGames(clock);
     std::string warning = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+    EXPECT_EQ(CountLines(warning), 1) << warning;
     EXPECT_NE(warning.find(path), std::string::npos) << warning;
     EXPECT_EQ(Kept(), ExpectedReports());
 
@@ -209,7 +209,7 @@ TEST_F(AnalyticsTest, FileSizeLimitCutsNoLineInHalf) {
 // aside instead, and the reports go to a fresh file.
 TEST_F(AnalyticsTest, FifoAtTheFileNameIsMovedAsideWithoutWaiting) {
     std::string path = folder.File("analytics.jsonl");
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(TempFolder::Fifo(path));
     Analytics::UseFile(path);
     testing::internal::CaptureStderr();
     Analytics::GameStarted();

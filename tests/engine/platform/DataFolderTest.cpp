@@ -1,7 +1,8 @@
 // Finding and creating the data folder from --data-dir, XDG_DATA_HOME and HOME.
 #include "engine/platform/DataFolder.h"
 
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/CountLines.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -72,7 +73,7 @@ TEST(DataFolderTest, FolderThatCannotBeMadeGivesEmptyAndOneWarning) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(engine::ResolveDataFolder(bad), "");
         std::string warning = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+        EXPECT_EQ(CountLines(warning), 1) << warning;
     }
 }
 

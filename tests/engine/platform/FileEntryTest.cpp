@@ -4,7 +4,8 @@
 #include "engine/platform/FileEntry.h"
 
 #include "engine/platform/FileSettingsStore.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/CountLines.h"
+#include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,8 +21,6 @@ using engine::FileSettingsStore;
 
 namespace {
 
-int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
-
 mode_t TypeOf(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
@@ -34,7 +33,6 @@ std::string LinkTarget(const std::string& path) {
 }
 
 void Link(const std::string& target, const std::string& at) { ASSERT_EQ(::symlink(target.c_str(), at.c_str()), 0); }
-void Fifo(const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }
 
 // A listening Unix socket at `at` (closed at once: the name stays).
 void Socket(const std::string& at) {
@@ -93,13 +91,13 @@ TEST(FileEntryTest, OddSettingsEntriesAreFollowedOrMovedAside) {
          "elsewhere/new.json"},
         {"dangling link into a missing folder",
          [](const std::string& root) { Link("../nowhere/new.json", root + "/data/settings.json"); }, false, 0, ""},
-        {"FIFO", [](const std::string& root) { Fifo(root + "/data/settings.json"); }, false, 0, ""},
+        {"FIFO", [](const std::string& root) { TempFolder::Fifo(root + "/data/settings.json"); }, false, 0, ""},
         {"socket", [](const std::string& root) { Socket(root + "/data/settings.json"); }, false, 0, ""},
         {"folder", [](const std::string& root) { std::filesystem::create_directory(root + "/data/settings.json"); },
          false, 0, ""},
         {"link to a FIFO",
          [](const std::string& root) {
-             Fifo(root + "/elsewhere/fifo");
+             TempFolder::Fifo(root + "/elsewhere/fifo");
              Link("../elsewhere/fifo", root + "/data/settings.json");
          },
          false, 0, ""},

@@ -3,7 +3,7 @@
 // the one it was writing.
 #include "engine/platform/FileSettingsStore.h"
 
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <cerrno>
 #include <csignal>

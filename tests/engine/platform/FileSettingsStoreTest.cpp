@@ -3,7 +3,8 @@
 
 #include "engine/platform/FileFaults.h"
 #include "tests/engine/platform/PipeStderr.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/CountLines.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -25,7 +26,6 @@ using engine::SettingsValue;
 
 namespace {
 
-int CountLines(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
 // Floats compare by their bits, so NaN and -0 are checked exactly too.
 bool SameValue(const SettingsValue& a, const SettingsValue& b) {

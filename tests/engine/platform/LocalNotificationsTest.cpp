@@ -3,7 +3,8 @@
 
 #include "engine/EngineContext.h"
 
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/CountLines.h"
 
 #include <ctime>
 #include <optional>
@@ -133,7 +134,7 @@ TEST_F(LocalNotificationsTest, DamagedFileIsMovedAsideAndServiceStartsEmpty) {
         testing::internal::CaptureStderr();
         LocalNotifications::UseFile(path);
         std::string warning = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+        EXPECT_EQ(CountLines(warning), 1) << warning;
         EXPECT_NE(warning.find(path), std::string::npos) << warning;
         EXPECT_TRUE(LocalNotifications::Pending().empty());
         EXPECT_TRUE(LocalNotifications::ListChannels().empty());
@@ -150,11 +151,11 @@ TEST_F(LocalNotificationsTest, DamagedFileIsMovedAsideAndServiceStartsEmpty) {
 // A plain open of a FIFO waits for a writer forever: the name is moved aside instead.
 TEST_F(LocalNotificationsTest, FifoAtTheFileNameIsMovedAsideWithoutWaiting) {
     std::string path = folder.File("notifications.json");
-    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(TempFolder::Fifo(path));
     testing::internal::CaptureStderr();
     LocalNotifications::UseFile(path);
     std::string warning = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
+    EXPECT_EQ(CountLines(warning), 1) << warning;
     EXPECT_NE(warning.find("FIFO"), std::string::npos) << warning;
 
     LocalNotifications::Schedule("After", "", start + day, "c");

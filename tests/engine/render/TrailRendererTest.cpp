@@ -7,12 +7,13 @@
 #include "engine/core/Time.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr float Dt = 1.0f / 60.0f;
+constexpr float Dt = FrameDt;
 
 // Flies along +x at 6 units a second.
 struct Flyer : engine::ComponentBase<Flyer> {
@@ -34,9 +35,6 @@ protected:
         trail = ball->GetComponent<engine::TrailRenderer>();
     }
     void TearDown() override { engine::EngineContext::Get().Reset(); }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Frame(Dt);
-    }
 
     engine::SceneObject* ball = nullptr;
     engine::TrailRenderer* trail = nullptr;

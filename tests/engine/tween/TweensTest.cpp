@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr float Dt = 1.0f / 60.0f;
+constexpr float Dt = FrameDt;
 
 class TweensTest : public ::testing::Test {
 protected:
@@ -28,9 +29,6 @@ protected:
     void TearDown() override { engine::EngineContext::Get().Reset(); }
     engine::SceneObject& Mover() { return *engine::SceneManager::Active()->FindRoot("mover"); }
     engine::Vec3 Where() { return Mover().transform.WorldPosition(); }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Frame(Dt);
-    }
 };
 
 TEST(EaseTest, CurvesStartAtZeroEndAtOneAndOnlyOutBackOvershoots) {

@@ -1,9 +1,10 @@
 // BattleFixture: a live battle field (the real builder and templates) in a scene of its
-// own, with the physics hooked into the frame, records of both sides, and helpers to
-// run frames, place a tower at a floor count and find the side's parts.
+// own, with the physics hooked into the frame, records of both sides, and the side's
+// parts at hand (Frames and SetFloors come from the shared test helpers).
 #pragma once
 
 #include "../SceneTestFixture.h"
+#include "../TowerFloors.h"
 
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
@@ -45,18 +46,6 @@ protected:
 
     CannonController& Cannon(const std::string& path) {
         return *scene->FindPath(path)->GetComponent<CannonController>();
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Frame(Dt);
-    }
-
-    // Puts a tower at `floors` standing floors through its own placement.
-    static void SetFloors(TowerController& tower, int floors) {
-        const Characteristics& owner = tower.IsBot ? *DataState::BotPlayer : *DataState::Player;
-        const float perFloor = owner.ResistanceTower / static_cast<float>(tower.FloorsCount);
-        tower.WeightBalls = static_cast<float>(tower.FloorsCount - floors) * perFloor + perFloor * 0.5f;
-        tower.CalculateHeightTower(false);
     }
 
     std::vector<engine::SceneObject*> Balls() const { return scene->FindObjectsWithTag("CannonBall"); }

@@ -32,9 +32,6 @@ protected:
     }
 
     static engine::Scene& Scene() { return *engine::SceneManager::Active(); }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine::Engine::Frame(Dt);
-    }
     // The frames that make `seconds` (within the engine's tolerance).
     static int FramesFor(double seconds) { return static_cast<int>(std::ceil(seconds / Dt - 1e-4)); }
 

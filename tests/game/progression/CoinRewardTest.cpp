@@ -59,9 +59,6 @@ protected:
             if (child->Name == "CoinImage") ++coins;
         return coins;
     }
-    static void Frames(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Frame(Dt);
-    }
     // Runs until the completion, at most `limit` frames; the frames it took, or -1.
     static int FramesUntil(const int& completions, int limit = 120) {
         for (int frame = 1; frame <= limit; ++frame) {

@@ -3,6 +3,7 @@
 // player's card glows once its tower is down to two floors, and the crush banner names
 // the side that won during the three seconds before the end screens.
 #include "../menus/MenuSceneFixture.h"
+#include "../TowerFloors.h"
 
 #include "app/common/GameSetup.h"
 #include "engine/ui/Image.h"
@@ -29,13 +30,6 @@ protected:
     std::string TextOf(const char* card, const char* name) const {
         return hud->Find(card)->Find(name)->GetComponent<engine::Text>()->text;
     }
-    static void SetFloors(TowerController& tower, int floors) {
-        const Characteristics& owner = tower.IsBot ? *DataState::BotPlayer : *DataState::Player;
-        const float perFloor = owner.ResistanceTower / static_cast<float>(tower.FloorsCount);
-        tower.WeightBalls = static_cast<float>(tower.FloorsCount - floors) * perFloor + perFloor * 0.5f;
-        tower.CalculateHeightTower(false);
-    }
-
     engine::Scene* scene = nullptr;
     engine::SceneObject* battle = nullptr;
     engine::SceneObject* hud = nullptr;

@@ -2,7 +2,7 @@
 // switches' effect on playing and vibrating, and the sound table's paths.
 #include "../../GameTestFixture.h"
 
-#include "../../../engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioEmitter.h"

@@ -4,7 +4,7 @@
 
 #include "engine/platform/FileSettingsStore.h"
 #include "game/state/Characteristics.h"
-#include "tests/engine/platform/TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "tests/game/GameTestFixture.h"
 
 #include <chrono>

@@ -1,5 +1,10 @@
-// TempFolder: a fresh folder for one test, removed with everything in it afterwards.
+// TempFolder: a fresh folder for one test, removed with everything in it afterwards;
+// the one maker of temporary folders in the tests. Also the small file chores around it:
+// reading, writing, listing, and a FIFO where a reader must not block on a file.
 #pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -44,6 +49,8 @@ public:
     static void Write(const std::string& file, const std::string& contents) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
     }
+    // A named pipe at `at`: opening it for reading would wait for a writer for ever.
+    static void Fifo(const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0) << at; }
 
     std::string path;
 };
