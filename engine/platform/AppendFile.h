@@ -28,7 +28,6 @@ public:
     bool Append(const std::string& line);
 
     const std::string& Path() const { return path; }
-    bool AppendFailing() const { return failing; }
 
 private:
     void Prepare();

@@ -30,9 +30,6 @@ public:
 
     // Every value actually stored, in key order (for dumps).
     const std::map<std::string, SettingsValue>& Values() const { return values; }
-    // Whether the device has refused to keep a value this run (the values stay in
-    // memory, and every later write tries again).
-    bool WritesRefused() const { return writesRefused; }
     // True once per store, the first time it is asked after a refused write: so the
     // player is told once a run, however often the scene reloads.
     bool TakeRefusalNotice() {
@@ -45,6 +42,8 @@ protected:
     // Called after every change of `values`; a persistent backend writes here.
     virtual void Persist() {}
     std::map<std::string, SettingsValue> values;
+    // The device has refused to keep a value this run (the values stay in memory, and
+    // every later write tries again).
     bool writesRefused = false;
 
 private:

@@ -24,10 +24,6 @@ public:
     float MaxValue() const { return maxValue; }
     float Value() const { return value; }
 
-    void SetMinValue(float v) {
-        minValue = v;
-        SetValue(value);
-    }
     void SetMaxValue(float v) {
         maxValue = v;
         SetValue(value);

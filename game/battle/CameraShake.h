@@ -21,7 +21,6 @@ public:
 
     // Adds a shake of `strength` world units (capped at MaxStrength).
     void Kick(float strength);
-    float Strength() const { return strength; }
 
 private:
     engine::Vec3 rest{0.0f};

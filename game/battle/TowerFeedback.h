@@ -20,8 +20,6 @@ public:
     float WaterLevel = -3.5f;
 
     void Update() override;
-    // How much of the flash is left, 1 at the hit down to 0.
-    float Flash() const { return flash; }
 
 private:
     bool Ready();
