@@ -8,15 +8,12 @@
 #                             built when its packages are found
 #   sinkshot_backend_web      the browser: canvas, WebGL2, Web Audio through OpenAL,
 #                             localStorage (the Emscripten build)
-# Each library answers the whole of Platform.h and WebPlatform.h: the desktop library
-# takes the null browser entry, the browser library the null desktop entry, since
-# neither platform is the other.
+# Each library answers the whole of engine/backend/Platform.h from its own files: none
+# links a piece of another.
 # Sets SINKSHOT_GAME_BACKEND to the library that the game's own binary links.
 # Included by the root CMakeLists.txt after sinkshot_engine is defined.
 
 set(SINKSHOT_BACKEND_DIR ${PROJECT_SOURCE_DIR}/engine/backend)
-set(SINKSHOT_NULL_DESKTOP_ENTRY ${SINKSHOT_BACKEND_DIR}/null/NullPlatform.cpp)
-set(SINKSHOT_NULL_WEB_ENTRY ${SINKSHOT_BACKEND_DIR}/null/NullWebPlatform.cpp)
 
 function(sinkshot_backend_library name)
   add_library(${name} STATIC ${ARGN})
@@ -25,7 +22,7 @@ function(sinkshot_backend_library name)
 endfunction()
 
 # --- null -----------------------------------------------------------------------------
-sinkshot_backend_library(sinkshot_backend_null ${SINKSHOT_NULL_DESKTOP_ENTRY} ${SINKSHOT_NULL_WEB_ENTRY})
+sinkshot_backend_library(sinkshot_backend_null ${SINKSHOT_BACKEND_DIR}/null/NullPlatform.cpp)
 set(SINKSHOT_GAME_BACKEND sinkshot_backend_null)
 
 # --- web ------------------------------------------------------------------------------
@@ -35,7 +32,7 @@ if(EMSCRIPTEN)
     ${SINKSHOT_BACKEND_DIR}/web/*.cpp
     ${SINKSHOT_BACKEND_DIR}/gl/*.cpp
     ${SINKSHOT_BACKEND_DIR}/openal/*.cpp)
-  sinkshot_backend_library(sinkshot_backend_web ${SINKSHOT_WEB_SOURCES} ${SINKSHOT_NULL_DESKTOP_ENTRY})
+  sinkshot_backend_library(sinkshot_backend_web ${SINKSHOT_WEB_SOURCES})
   set(SINKSHOT_GAME_BACKEND sinkshot_backend_web)
   message(STATUS "Sinkshot: browser backend (WebGL2, OpenAL on Web Audio)")
   return()
@@ -77,7 +74,7 @@ file(GLOB SINKSHOT_DESKTOP_SOURCES CONFIGURE_DEPENDS
   ${SINKSHOT_BACKEND_DIR}/glfw/*.cpp
   ${SINKSHOT_BACKEND_DIR}/egl/*.cpp
   ${SINKSHOT_BACKEND_DIR}/openal/*.cpp)
-sinkshot_backend_library(sinkshot_backend_desktop ${SINKSHOT_DESKTOP_SOURCES} ${SINKSHOT_NULL_WEB_ENTRY})
+sinkshot_backend_library(sinkshot_backend_desktop ${SINKSHOT_DESKTOP_SOURCES})
 target_include_directories(sinkshot_backend_desktop SYSTEM PRIVATE ${SINKSHOT_GLES3_INCLUDE} ${OPENAL_INCLUDE_DIR})
 target_link_libraries(sinkshot_backend_desktop
   PRIVATE glfw ${SINKSHOT_GLES_LIBRARY} ${SINKSHOT_EGL_LIBRARY} ${OPENAL_LIBRARY})

@@ -31,11 +31,12 @@ void Engine::SetLateStep(Step step) { Steps().Late = std::move(step); }
 void Engine::UseStandardSteps() {
     SetPhysicsStep([](float dt) { Physics::Step(dt); });
     SetTweenStep([](float dt) { Tweens::Advance(dt); });
+    // The pointer is routed against the layout of the last late step: the one the player
+    // saw drawn. Between that and this frame's input nothing lays out anew, and the first
+    // scene is laid out as it is loaded (a scene loaded during a frame, by that frame's
+    // late step), so one layout a frame is enough.
     SetPreFrameStep([](float) {
-        if (Scene* scene = SceneManager::Active()) {
-            UiLayout::Apply(*scene);
-            UiInput::Process(*scene);
-        }
+        if (Scene* scene = SceneManager::Active()) UiInput::Process(*scene);
     });
     SetLateStep([](float) {
         if (Scene* scene = SceneManager::Active()) {

@@ -6,9 +6,12 @@
 //   render.
 // Render only draws: everything a drawn frame shows is settled before it, so a headless
 // run keeps the same state as a drawn one.
-// The physics, tween and render steps are modules of their own, plugged in as hooks so
-// that the core stays free of them. The steps live in the EngineContext; its Reset
-// removes them (tests that drive the frame by hand).
+// Engine stands above every engine folder and composes them into the frame: the folders
+// know nothing of one another's place in it (engine/core has no physics, no UI and no
+// renderer). UseStandardSteps plugs the physics, the tweens, the UI and the trails into
+// the frame's steps; the backend plugs in its renderer (Platform.h), the one step the
+// engine cannot provide; a test that drives a part of the frame by hand leaves the other
+// steps out. The steps live in the EngineContext; its Reset removes them.
 #pragma once
 
 #include <functional>
@@ -28,8 +31,9 @@ public:
     static void SetLateStep(Step step);
 
     // The steps every target runs: fixed physics steps, tweens, before the updates the
-    // UI layout and the pointer routed to the widgets, and after the frame the UI layout
-    // again (for what the updates moved) and the trails' samples.
+    // pointer routed to the widgets, and after the frame the UI layout (once a frame:
+    // the pointer of the next frame is routed against it, as drawn) and the trails'
+    // samples.
     static void UseStandardSteps();
 
     // One frame of `rawDelta` seconds (capped at Time::MaxDeltaTime).

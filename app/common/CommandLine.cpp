@@ -3,6 +3,7 @@
 #include "app/common/AutoPlayer.h"
 #include "app/common/GameSetup.h"
 #include "app/common/HeadlessRunner.h"
+#include "app/common/NumberText.h"
 #include "app/common/Options.h"
 #include "app/common/QuotedText.h"
 #include "app/common/ScriptFile.h"
@@ -10,7 +11,6 @@
 #include "engine/EngineContext.h"
 #include "engine/core/Random.h"
 #include "engine/backend/Platform.h"
-#include "engine/backend/WebPlatform.h"
 #include "app/common/Dump.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DevicePreferences.h"
@@ -43,6 +43,14 @@ int ListNotifications(const Options& options) {
     return 0;
 }
 
+// The frame of every run: the aimer's input where it plays, then the engine's frame.
+engine::backend::FrameCallback GameFrame(bool autoplay, AutoPlayer& autoPlayer) {
+    return [autoplay, &autoPlayer](float dt) {
+        if (autoplay) autoPlayer.BeforeFrame();
+        engine::Engine::Frame(dt);
+    };
+}
+
 int RunHeadless(const Options& options) {
     // The script is read and checked before the game starts, so a bad line runs nothing.
     Script script;
@@ -62,70 +70,66 @@ int RunHeadless(const Options& options) {
     const std::string dataFolder = FindDataFolder(options, Target::Headless);
     auto store = MakeSettingsStore(dataFolder);
     SetUpGame(options, Target::Headless, *store, dataFolder);
-    HeadlessRunner runner(options);
+    HeadlessRunner runner(options, std::move(script));
     // The error is given in headless screen pixels; the aimer drags in reference pixels.
     AutoPlayer autoPlayer(options.AimError * 1080.0f / static_cast<float>(options.ScreenWidth),
                           engine::Random::CurrentSeed() ^ 0xA17E770Bull);
-    if (options.Autoplay) runner.BeforeFrame = [&] { autoPlayer.BeforeFrame(); };
-    runner.RunFrames(options.Frames);
-    const int code = runner.Run(script);
-    if (code == 0 && options.Dump) runner.PrintDump();
+    const int code = runner.Run(GameFrame(options.Autoplay, autoPlayer));
     // The scene and the engine's hold on the store go before the store does.
     engine::EngineContext::Get().Reset();
     return code;
 }
 
 int RunWindowed(const Options& options) {
-    if (!engine::backend::DesktopAvailable()) {
+    if (engine::backend::ThisWindow() != engine::backend::WindowKind::Desktop) {
         std::fprintf(stderr, "the desktop window is not available in this build; use --headless\n");
         return 1;
     }
     const std::string dataFolder = FindDataFolder(options, Target::Desktop);
-    auto store = MakeSettingsStore(dataFolder);
-    SetUpGame(options, Target::Desktop, *store, dataFolder);
-    AutoPlayer autoPlayer;
     engine::backend::WindowConfig config;
     // Linked shader programs are kept beside the player's values: a start after the
     // first links them without compiling.
     if (!dataFolder.empty()) config.ProgramCacheFolder = dataFolder + "/programs";
-    const int code = engine::backend::RunDesktop(config, [&](float dt) {
-        if (options.Autoplay) autoPlayer.BeforeFrame();
-        engine::Engine::Frame(dt);
-    });
+    std::unique_ptr<engine::backend::Platform> window = engine::backend::MakeWindowPlatform(config);
+    if (!window) return 1;
+    auto store = MakeSettingsStore(dataFolder);
+    SetUpGame(options, Target::Desktop, *store, dataFolder);
+    AutoPlayer autoPlayer;
+    const int code = window->Run(GameFrame(options.Autoplay, autoPlayer));
     engine::EngineContext::Get().Reset();
     return code;
 }
+
 int RunInBrowser() {
     // A test harness may set the few options a browser run takes (battle, seed,
     // autoplay) through a page global; the shipped page's address carries none.
     Options options;
-    if (engine::backend::WebAutomationOption("battle").value_or("") == "1") options.Battle = true;
-    if (auto seed = engine::backend::WebAutomationOption("seed")) {
-        std::string error;
-        std::string arg0 = "sinkshot", arg1 = "--seed", arg2 = *seed;
-        char* args[] = {arg0.data(), arg1.data(), arg2.data()};
-        if (auto parsed = ParseOptions(3, args, error)) options.Seed = parsed->Seed;
+    if (engine::backend::AutomationOption("battle").value_or("") == "1") options.Battle = true;
+    if (auto text = engine::backend::AutomationOption("seed")) {
+        uint64_t seed = 0;
+        if (ParseNumber(*text, seed))
+            options.Seed = seed;
+        else
+            std::fprintf(stderr, "the seed %s is not a whole number; a drawn one is used\n", Quoted(*text).c_str());
     }
-    const bool autoplay = engine::backend::WebAutomationOption("autoplay").value_or("") == "1";
+    options.Autoplay = engine::backend::AutomationOption("autoplay").value_or("") == "1";
     // Everything the frames use lives on the heap: the browser's loop outlives this call.
-    engine::backend::ExpectLaterWebAssets();
-    static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeWebSettingsStore();
-    engine::backend::UseWebNotificationStorage();
-    engine::DevicePreferences::SetReducedMotion(engine::backend::WebMediaMatches("(prefers-reduced-motion: reduce)"));
-    engine::DevicePreferences::SetPointer(engine::backend::WebMediaMatches("(pointer: coarse)") ? engine::PointerKind::Touch
-                                                                                             : engine::PointerKind::Mouse);
+    engine::backend::ExpectLaterAssets();
+    static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeOwnSettingsStore();
+    engine::backend::UseOwnNotificationStorage();
+    engine::DevicePreferences::SetReducedMotion(engine::backend::MediaMatches("(prefers-reduced-motion: reduce)"));
+    engine::DevicePreferences::SetPointer(engine::backend::MediaMatches("(pointer: coarse)") ? engine::PointerKind::Touch
+                                                                                         : engine::PointerKind::Mouse);
     SetUpGame(options, Target::Web, *store, FindDataFolder(options, Target::Web));
-    engine::backend::SetWebDump([] { return DumpState(); });
+    engine::backend::SetDumpHook([] { return DumpState(); });
     static AutoPlayer autoPlayer;
-    return engine::backend::RunWeb([autoplay](float dt) {
-        if (autoplay) autoPlayer.BeforeFrame();
-        engine::Engine::Frame(dt);
-    });
+    static std::unique_ptr<engine::backend::Platform> page = engine::backend::MakeWindowPlatform({});
+    return page->Run(GameFrame(options.Autoplay, autoPlayer));
 }
 } // namespace
 
 int RunFromCommandLine(int argc, char** argv) {
-    if (engine::backend::WebAvailable()) return RunInBrowser();
+    if (engine::backend::ThisWindow() == engine::backend::WindowKind::Browser) return RunInBrowser();
     std::string error;
     auto options = ParseOptions(argc, argv, error);
     if (!options) {

@@ -3,7 +3,6 @@
 #include "app/common/Dump.h"
 #include "app/common/QuotedText.h"
 #include "engine/Engine.h"
-#include "engine/backend/Platform.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
@@ -113,7 +112,7 @@ struct HeadlessRunner::Step {
     int operator()(const script::Repeat&) const { return 0; }
 };
 
-HeadlessRunner::HeadlessRunner(const Options& o) : options(o) {}
+HeadlessRunner::HeadlessRunner(const Options& o, Script commands) : options(o), script(std::move(commands)) {}
 
 engine::Vec2 HeadlessRunner::ToReference(engine::Vec2 p) const {
     return {p.x * engine::Screen::Width() / static_cast<float>(options.ScreenWidth),
@@ -121,10 +120,7 @@ engine::Vec2 HeadlessRunner::ToReference(engine::Vec2 p) const {
 }
 
 void HeadlessRunner::RunFrames(int64_t count) {
-    for (int64_t i = 0; i < count; ++i) {
-        if (BeforeFrame) BeforeFrame();
-        engine::Engine::Frame(options.Dt);
-    }
+    for (int64_t i = 0; i < count; ++i) (*frame)(options.Dt);
 }
 
 int HeadlessRunner::Fail(int line, const std::string& reason, int code) const {
@@ -138,16 +134,23 @@ void HeadlessRunner::PrintDump() const {
     std::fflush(stdout);
 }
 
-int HeadlessRunner::Run(const Script& script) { return RunBlock(script, 0, script.Commands.size()); }
+int HeadlessRunner::Run(const engine::backend::FrameCallback& frameCallback) {
+    frame = &frameCallback;
+    RunFrames(options.Frames);
+    const int code = RunBlock(0, script.Commands.size());
+    if (code == 0 && options.Dump) PrintDump();
+    frame = nullptr;
+    return code;
+}
 
-int HeadlessRunner::RunBlock(const Script& script, size_t begin, size_t end) {
+int HeadlessRunner::RunBlock(size_t begin, size_t end) {
     for (size_t i = begin; i < end; ++i) {
         const ScriptCommand& command = script.Commands[i];
         if (const auto* repeat = std::get_if<script::Repeat>(&command.Action)) {
             const size_t blockEnd = i + 1 + repeat->BlockSize;
             if (repeat->BlockSize > 0) // an empty block needs no rounds run
                 for (int64_t round = 0; round < repeat->Rounds; ++round)
-                    if (int code = RunBlock(script, i + 1, blockEnd); code != 0) return code;
+                    if (int code = RunBlock(i + 1, blockEnd); code != 0) return code;
             i = blockEnd - 1;
             continue;
         }

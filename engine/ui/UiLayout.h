@@ -1,6 +1,7 @@
 // UiLayout: places every RectTransform of the screens relative to its parent's rectangle
-// (parents first), writing the transforms' AnchorShift. The engine runs Apply before the
-// updates (the pointer is routed against it) and again before drawing.
+// (parents first), writing the transforms' AnchorShift. The engine runs Apply once a
+// frame, after the updates and before drawing; the next frame's pointer is routed
+// against that placement, the one drawn.
 //
 // Apply places again only what changed since it last ran: nothing at all when the
 // scene's layout stamp (Scene::LayoutStamp) and the screen's size and safe area are as

@@ -297,7 +297,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < frames; ++i) Engine::Frame(1.0f / 60.0f);
         code = backend::SaveOffscreenScreenshot(offscreen, width, height) ? 0 : 1;
     } else {
-        code = backend::RunDesktop({"Sinkshot render probe", 540, 1040}, [](float dt) { Engine::Frame(dt); });
+        const auto window = backend::MakeWindowPlatform({"Sinkshot render probe", 540, 1040});
+        code = window ? window->Run([](float dt) { Engine::Frame(dt); }) : 1;
     }
     return code;
 }

@@ -1,5 +1,8 @@
-// DesktopPlatform: the desktop build's RunDesktop: window, renderer, sound and the main
-// loop, plus the screenshot hook that tests use (see engine/backend/Platform.h).
+// DesktopPlatform: the desktop build's Platform.h: the window's run (window, renderer,
+// sound and the main loop, plus the screenshot hook that tests use) and the desktop's
+// answers to the rest (the player's values and reminders go to the data folder, options
+// come from the command line). Its offscreen screenshots are drawn through EGL
+// (engine/backend/egl/).
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
@@ -13,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/LocalNotifications.h"
+#include "engine/platform/SettingsStore.h"
 
 #include <chrono>
 #include <cstdio>
@@ -48,11 +52,18 @@ void ReadWindowSize(int& width, int& height) {
         height = h;
     }
 }
-} // namespace
 
-bool DesktopAvailable() { return true; }
+// The desktop window: opened by Run, closed when the player closes it.
+class DesktopWindowPlatform : public Platform {
+public:
+    explicit DesktopWindowPlatform(const WindowConfig& config) : config(config) {}
+    int Run(const FrameCallback& frame) override;
 
-int RunDesktop(const WindowConfig& config, const std::function<void(float)>& frame) {
+private:
+    WindowConfig config;
+};
+
+int DesktopWindowPlatform::Run(const FrameCallback& frame) {
     const ScreenshotRequest screenshot = ReadScreenshotRequest();
     const bool reportFirstFrame = FirstFrameReportAsked();
     int width = config.Width, height = config.Height;
@@ -124,5 +135,24 @@ int RunDesktop(const WindowConfig& config, const std::function<void(float)>& fra
     AudioDevice::Use(nullptr);
     return exitCode;
 }
+} // namespace
+
+WindowKind ThisWindow() { return WindowKind::Desktop; }
+
+std::unique_ptr<Platform> MakeWindowPlatform(const WindowConfig& config) {
+    return std::make_unique<DesktopWindowPlatform>(config);
+}
+
+void ExpectLaterAssets() {}
+
+std::unique_ptr<SettingsStore> MakeOwnSettingsStore() { return nullptr; }
+
+bool UseOwnNotificationStorage() { return false; }
+
+void SetDumpHook(std::function<std::string()>) {}
+
+std::optional<std::string> AutomationOption(const std::string&) { return std::nullopt; }
+
+bool MediaMatches(const std::string&) { return false; }
 
 } // namespace engine::backend

@@ -1,23 +1,37 @@
-// NullPlatform: the desktop entry of every binary without the desktop backend (tests,
-// headless-only builds, CI images without GLFW, the browser). It answers, so the app can
-// say so and carry on. Part of the null and browser backend libraries
-// (cmake/Backends.cmake).
+// NullPlatform: the whole of Platform.h for every binary without a window backend (unit
+// and scenario tests, benchmarks, builds without the desktop packages). It has no window
+// and no page: it answers so, and the app says so and carries on (headless runs need
+// neither).
 #include "engine/backend/Platform.h"
+
+#include "engine/platform/SettingsStore.h"
 
 #include <cstdio>
 
 namespace engine::backend {
 
-bool DesktopAvailable() { return false; }
+WindowKind ThisWindow() { return WindowKind::None; }
 
-int RunDesktop(const WindowConfig&, const std::function<void(float)>&) {
-    std::fprintf(stderr, "the desktop window is not available in this build\n");
-    return 1;
+std::unique_ptr<Platform> MakeWindowPlatform(const WindowConfig&) {
+    std::fprintf(stderr, "no window is available in this build\n");
+    return nullptr;
 }
 
 bool SaveOffscreenScreenshot(const std::string&, int, int) {
     std::fprintf(stderr, "screenshots are not available in this build\n");
     return false;
 }
+
+void ExpectLaterAssets() {}
+
+std::unique_ptr<SettingsStore> MakeOwnSettingsStore() { return nullptr; }
+
+bool UseOwnNotificationStorage() { return false; }
+
+void SetDumpHook(std::function<std::string()>) {}
+
+std::optional<std::string> AutomationOption(const std::string&) { return std::nullopt; }
+
+bool MediaMatches(const std::string&) { return false; }
 
 } // namespace engine::backend

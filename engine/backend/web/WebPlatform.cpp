@@ -1,5 +1,6 @@
-// WebPlatform: the browser build's entry into the page (see engine/backend/WebPlatform.h).
-// RunWeb sets the page up in this order: canvas layout, WebGL2 context and renderer,
+// WebPlatform: the browser build's Platform.h: the page's run and the page's answers to
+// the rest (its own store, reminders, dump hook, automation options and media queries).
+// Run sets the page up in this order: canvas layout, WebGL2 context and renderer,
 // sound (held: see below), input, test hooks; then it starts the animation-frame loop.
 // Each frame: apply a pending resize, run the game's frame, follow the nickname field,
 // and mark the first frame for the page's load-time figure.
@@ -8,7 +9,7 @@
 // milliseconds), the later assets are unpacked when the page has them, and the sounds
 // are decoded one a frame from then on; a sound played before all that is held, not
 // lost (DeferredAudioDevice).
-#include "engine/backend/WebPlatform.h"
+#include "engine/backend/Platform.h"
 
 #include "engine/backend/web/LocalStorageSettingsStore.h"
 #include "engine/backend/web/WebNotificationStorage.h"
@@ -93,11 +94,13 @@ void PrepareLaterSounds() {
     }
 }
 
-} // namespace
+// The page: Run hands the frames to the browser's animation loop.
+class BrowserPage : public Platform {
+public:
+    int Run(const FrameCallback& frame) override;
+};
 
-bool WebAvailable() { return true; }
-
-int RunWeb(const std::function<void(float)>& frame) {
+int BrowserPage::Run(const FrameCallback& frame) {
     gameFrame = frame;
     WebCanvas::Refresh();
     if (!WebGraphics::Start(WebCanvas::Layout().PixelWidth, WebCanvas::Layout().PixelHeight)) {
@@ -122,11 +125,22 @@ int RunWeb(const std::function<void(float)>& frame) {
     return 0;
 }
 
-void ExpectLaterWebAssets() { WebLaterAssets::Expect(); }
+} // namespace
 
-std::unique_ptr<SettingsStore> MakeWebSettingsStore() { return std::make_unique<LocalStorageSettingsStore>(); }
+WindowKind ThisWindow() { return WindowKind::Browser; }
 
-void UseWebNotificationStorage() {
+std::unique_ptr<Platform> MakeWindowPlatform(const WindowConfig&) { return std::make_unique<BrowserPage>(); }
+
+bool SaveOffscreenScreenshot(const std::string&, int, int) {
+    std::fprintf(stderr, "screenshots are not available in the browser\n");
+    return false;
+}
+
+void ExpectLaterAssets() { WebLaterAssets::Expect(); }
+
+std::unique_ptr<SettingsStore> MakeOwnSettingsStore() { return std::make_unique<LocalStorageSettingsStore>(); }
+
+bool UseOwnNotificationStorage() {
     static WebNotificationStorage storage;
     LocalNotifications::UseStorage(&storage);
     // The page's own half decides whether the browser can deliver, and asks inside a tap.
@@ -143,11 +157,12 @@ void UseWebNotificationStorage() {
         [] { sinkshot_web_reminder_disarm(); },
         [] { sinkshot_web_reminder_decline(); },
     });
+    return true;
 }
 
-void SetWebDump(std::function<std::string()> dump) { WebPageHooks::SetDump(std::move(dump)); }
+void SetDumpHook(std::function<std::string()> dump) { WebPageHooks::SetDump(std::move(dump)); }
 
-std::optional<std::string> WebAutomationOption(const std::string& name) {
+std::optional<std::string> AutomationOption(const std::string& name) {
     char* raw = sinkshot_web_automation_option(name.c_str());
     if (!raw) return std::nullopt;
     std::string value = raw;
@@ -155,7 +170,7 @@ std::optional<std::string> WebAutomationOption(const std::string& name) {
     return value;
 }
 
-bool WebMediaMatches(const std::string& query) { return sinkshot_web_media_matches(query.c_str()) != 0; }
+bool MediaMatches(const std::string& query) { return sinkshot_web_media_matches(query.c_str()) != 0; }
 
 } // namespace engine::backend
 

@@ -48,13 +48,10 @@ protected:
     }
 
     // The script, recording every frame. `everything`: the layout of every rectangle,
-    // shown or not, in both of the frame's layouts, changed or not.
+    // shown or not, in the frame's layout, changed or not.
     std::vector<Frame> Play(bool everything) {
         if (everything) {
-            engine::Engine::SetPreFrameStep([](float) {
-                engine::UiLayout::ApplyFull(Scene());
-                engine::UiInput::Process(Scene());
-            });
+            engine::Engine::SetPreFrameStep([](float) { engine::UiInput::Process(Scene()); });
             engine::Engine::SetLateStep([](float) {
                 engine::UiLayout::ApplyFull(Scene());
                 engine::TrailRenderer::RecordAll(Scene(), engine::Time::GameTime(), engine::Time::FrameCount(),
