@@ -266,7 +266,7 @@ TEST_P(BattleLabelLayoutTest, TheGatesWholeSlideStaysClearOfTheHudAndTheCannonIn
     engine::Screen::SetAspect(GetParam().Height / GetParam().Width);
     engine::SceneManager::LoadNow(MainScene::Name);
     sinkshot::StartBattleDirectly();
-    for (int frame = 0; frame < 60 * 5; ++frame) engine::Engine::Frame(Dt);
+    Frames(60 * 5);
     engine::Scene& scene = *engine::SceneManager::Active();
     engine::UiLayout::Apply(scene);
     engine::SceneObject* hud = scene.FindRoot("InGameMenu")->Find("Hud");
