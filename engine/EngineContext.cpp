@@ -14,6 +14,7 @@
 #include "engine/physics/internal/PhysicsState.h"
 #include "engine/physics/internal/PhysicsWorldRegistry.h"
 #include "engine/platform/AnalyticsState.h"
+#include "engine/platform/DevicePreferencesState.h"
 #include "engine/platform/LocalNotificationsState.h"
 #include "engine/platform/SettingsState.h"
 #include "engine/render/CameraRegistry.h"
@@ -37,6 +38,7 @@ struct EngineContext::Parts {
     // 2. Values: the frame, the platform and the services the game reports to.
     TimeState Time;
     ScreenState Screen;
+    DevicePreferencesState Device;
     RandomState Random;
     InputState Input;
     PhysicsState Physics;
@@ -83,6 +85,7 @@ void EngineContext::SetCurrent(EngineContext& context) {
     BoundState<UiInputState>::Bind(&p.UiInput);
     BoundState<TimeState>::Bind(&p.Time);
     BoundState<ScreenState>::Bind(&p.Screen);
+    BoundState<DevicePreferencesState>::Bind(&p.Device);
     BoundState<RandomState>::Bind(&p.Random);
     BoundState<InputState>::Bind(&p.Input);
     BoundState<PhysicsState>::Bind(&p.Physics);
@@ -126,6 +129,7 @@ void EngineContext::Reset() {
 
     p.Time = TimeState{};
     p.Screen = ScreenState{};
+    p.Device = DevicePreferencesState{};
     p.Random = RandomState{};
     p.Input = InputState{};
     p.UiInput.PressedWidget = ObjectHandle();

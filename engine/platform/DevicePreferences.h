@@ -9,16 +9,13 @@ namespace engine {
 
 enum class PointerKind { Unknown, Touch, Mouse };
 
+// The values live in the EngineContext; its Reset forgets them.
 class DevicePreferences {
 public:
-    static bool ReducedMotion() { return reducedMotion; }
-    static void SetReducedMotion(bool reduced) { reducedMotion = reduced; }
-    static PointerKind Pointer() { return pointer; }
-    static void SetPointer(PointerKind kind) { pointer = kind; }
-
-private:
-    static inline bool reducedMotion = false;
-    static inline PointerKind pointer = PointerKind::Unknown;
+    static bool ReducedMotion();
+    static void SetReducedMotion(bool reduced);
+    static PointerKind Pointer();
+    static void SetPointer(PointerKind kind);
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,8 @@ void FillEveryPart() {
     engine::Log::Debug("a line");
     engine::Random::Seed(99);
     engine::Screen::SetSize(1080.0f, 2340.0f);
+    engine::DevicePreferences::SetReducedMotion(true);
+    engine::DevicePreferences::SetPointer(engine::PointerKind::Touch);
     engine::Physics::SetGravity(Vec3(0.0f));
     engine::Settings::Store().SetInt("Kept", 1);
     engine::AudioLog::Record("Sounds/shoot");
@@ -100,6 +103,8 @@ TEST(EngineContextTest, ResetPutsEveryPartBackAsAtStartUp) {
     EXPECT_EQ(engine::Random::CurrentSeed(), 1u);
     EXPECT_EQ(engine::Random::NextUInt(), firstDraw);
     EXPECT_EQ(engine::Screen::Height(), engine::Screen::ReferenceHeight);
+    EXPECT_FALSE(engine::DevicePreferences::ReducedMotion());
+    EXPECT_EQ(engine::DevicePreferences::Pointer(), engine::PointerKind::Unknown);
     EXPECT_EQ(engine::Physics::Gravity(), Vec3(0.0f, -9.81f, 0.0f));
     EXPECT_TRUE(engine::Settings::Store().Values().empty());
     EXPECT_TRUE(engine::AudioLog::Plays().empty());
