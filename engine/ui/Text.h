@@ -3,12 +3,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
+#include "engine/text/TextAlign.h"
 
 #include <string>
 
 namespace engine {
-
-enum class TextAlign { Left, Center, Right };
 
 class Text : public ComponentBase<Text> {
 public:

@@ -1,9 +1,10 @@
 // TextFit: fits a label that must stay on one line (a nickname) into its box: the
 // label's size when it fits, else a smaller size down to its minimum, else the minimum
-// size with the text cut and an ellipsis. Widths come from the display font itself
-// (advances and kerning through stb_truetype, on the CPU), the same metrics the
-// renderer lays glyphs out with, so headless layout and its tests see what is drawn.
-// Without the font file (an install without assets) texts are left as they are.
+// size with the text cut and an ellipsis. A width is the pen's advance over the line as
+// the renderer lays it out (engine/text: the same reading of the bytes, the same face,
+// the same glyph metrics), so a text is fitted with the width it is drawn with, and
+// headless runs and their tests see it too. Without any font (see DisplayFont) texts are
+// left as they are.
 #pragma once
 
 #include <string>
@@ -20,8 +21,8 @@ struct FittedText {
 
 class TextFit {
 public:
-    // The display font's width of one line of `utf8` at `fontSize` reference pixels
-    // (0 when the font is not available).
+    // The display font's width of `utf8` at `fontSize` reference pixels: its widest line
+    // up to the pen's end (0 when no font is available).
     static float LineWidth(const std::string& utf8, float fontSize);
     // `text` fitted into `boxWidth` reference pixels, if it asks for it (ShrinkToFit).
     static FittedText Fit(const Text& text, float boxWidth);

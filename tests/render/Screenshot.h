@@ -3,7 +3,7 @@
 // pixels (1080 wide, y up) through the same letterbox the renderer uses.
 #pragma once
 
-#include "engine/backend/gl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 #include "engine/ui/RectTransform.h"
 
 #include <stb/stb_image.h>
@@ -27,7 +27,7 @@ struct Rgb {
 struct Shot {
     int Width = 0, Height = 0;
     std::vector<uint8_t> Pixels; // RGBA, rows from the top
-    engine::backend::Letterbox Box;
+    engine::Letterbox Box;
     float ReferenceHeight = 1920.0f;
 
     Rgb Pixel(int x, int y) const {
@@ -87,7 +87,7 @@ inline std::optional<Shot> Load(const std::string& path) {
     stbi_image_free(data);
     shot.ReferenceHeight =
         std::max(1920.0f, 1080.0f * static_cast<float>(shot.Height) / static_cast<float>(shot.Width));
-    shot.Box = engine::backend::Letterbox::Fit(shot.Width, shot.Height, 1080.0f, shot.ReferenceHeight);
+    shot.Box = engine::Letterbox::Fit(shot.Width, shot.Height, 1080.0f, shot.ReferenceHeight);
     return shot;
 }
 

@@ -5,7 +5,7 @@
 // Missing pictures or fonts never stop it: it draws plain shapes, or no text.
 #pragma once
 
-#include "engine/backend/gl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <memory>
 #include <string>

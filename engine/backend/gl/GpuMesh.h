@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
-#include "engine/backend/gl/MeshData.h"
+#include "engine/render/MeshData.h"
 
 namespace engine::backend {
 

@@ -48,6 +48,10 @@ void QuadBatch::Quad(const BatchVertex c[4]) {
     vertices.push_back(c[3]);
 }
 
+void QuadBatch::Quads(const std::vector<BatchVertex>& corners) {
+    for (size_t i = 0; i + 3 < corners.size(); i += 4) Quad(&corners[i]);
+}
+
 void QuadBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c) {
     vertices.push_back(a);
     vertices.push_back(b);

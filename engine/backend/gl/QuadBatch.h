@@ -6,30 +6,15 @@
 // page while the batch fills is in the page before any draw of the batch reads it; were
 // the earlier draws already issued, the driver would have to finish them before the page
 // could change (a software driver stalls a whole frame's drawing on it).
-// Each vertex carries a shape mode, read by the batch shader:
-//   Texture: texture colour (premultiplied) times the vertex colour;
-//   Glyph:   the texture's red channel is coverage (font atlases are one channel);
-//   RoundedRect: no texture; Uv is the offset from the rectangle's centre in pixels of the
-//            shape's own units, Shape.yz its half size, Shape.w its corner radius;
-//   SoftDisc: no texture; Uv in [-1, 1], alpha falls off towards the rim (smoke puffs).
-// Vertex colours are straight alpha; the shader premultiplies.
+// The vertex and its shape modes are engine/render/BatchVertex.h.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
-#include "engine/math/MathTypes.h"
+#include "engine/render/BatchVertex.h"
 
 #include <vector>
 
 namespace engine::backend {
-
-enum class ShapeMode { Texture = 0, Glyph = 1, RoundedRect = 2, SoftDisc = 3 };
-
-struct BatchVertex {
-    Vec3 Position;
-    Vec2 Uv;
-    Vec4 Color;
-    Vec4 Shape; // x: mode, yzw: mode parameters
-};
 
 class QuadBatch {
 public:
@@ -44,6 +29,8 @@ public:
     void SetTexture(GLuint texture);
     // Corners in order: bottom-left, bottom-right, top-right, top-left.
     void Quad(const BatchVertex corners[4]);
+    // Quads given as runs of four corners in that order.
+    void Quads(const std::vector<BatchVertex>& corners);
     void Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
     // Draws what was collected, in order, with the program and the state that are bound.
     void Flush();

@@ -1,7 +1,7 @@
 #include "engine/backend/gl/RenderContext.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/backend/gl/Shaders.h"
+#include "engine/text/DisplayFont.h"
 
 namespace engine::backend {
 
@@ -23,18 +23,14 @@ bool RenderContext::Init(const ProgramCache* programs) {
 }
 
 Font* RenderContext::TextFont() {
-    // Loaded on first use, so a resource root set after start-up is still honoured.
-    if (!fontTried) {
-        fontTried = true;
-        font.Load({Resources::Root() + "/Fonts/display.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                   "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf",
-                   "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"});
-    }
-    return font.Valid() ? &font : nullptr;
+    // Asked at each use, so a resource root set after start-up is still honoured.
+    const std::shared_ptr<const FontFace>& face = DisplayFont::Get();
+    if (face != font.Face()) font.Use(face);
+    return face ? &font : nullptr;
 }
 
 void RenderContext::BeginFrame() {
-    if (fontTried && font.Valid()) font.BeginFrame();
+    font.BeginFrame();
 }
 
 const GpuMesh& RenderContext::Mesh(PrimitiveMesh mesh) const {

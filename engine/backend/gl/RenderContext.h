@@ -4,10 +4,10 @@
 
 #include "engine/backend/gl/Font.h"
 #include "engine/backend/gl/GpuMesh.h"
-#include "engine/backend/gl/Letterbox.h"
 #include "engine/backend/gl/QuadBatch.h"
 #include "engine/backend/gl/ShaderProgram.h"
 #include "engine/backend/gl/TextureCache.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace engine::backend {
@@ -30,7 +30,7 @@ struct RenderContext {
     GpuMesh BoxMesh, SphereMesh, CylinderMesh;
     TextureCache Textures;
     Texture White;
-    // The game's font, or null if no font loads.
+    // The display face's atlases, or null if no font loads.
     Font* TextFont();
     // Start of a frame: lets caches drop what is no longer drawn.
     void BeginFrame();
@@ -41,7 +41,6 @@ struct RenderContext {
 
 private:
     Font font;
-    bool fontTried = false;
 };
 
 } // namespace engine::backend

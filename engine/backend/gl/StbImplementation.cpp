@@ -1,7 +1,7 @@
 // StbImplementation: the one translation unit that compiles the stb libraries the
 // renderer uses (PNG decoding, PNG writing for screenshots), so that no build depends on
-// a system copy of their object code. TrueType is compiled by the engine's text
-// fitting (engine/ui/TextFit.cpp), which measures with the same font code.
+// a system copy of their object code. TrueType is compiled by engine/text
+// (FontFace.cpp), whose glyph metrics the renderer lays text out with.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO

@@ -6,17 +6,19 @@
 
 namespace engine::backend {
 
-void DrawTextBlock(QuadBatch& batch, const FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
+void DrawTextBlock(QuadBatch& batch, FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
                    const Vec4& color, Vec2 offset) {
     const Vec3 right = place.Right * place.UnitsPerPixel;
     const Vec3 up = place.Up * place.UnitsPerPixel;
     const Vec4 shape{static_cast<float>(ShapeMode::Glyph), 0, 0, 0};
     for (const PlacedGlyph& placed : block.Glyphs) {
-        const Glyph& g = *placed.Source;
+        const GlyphMetrics& m = *placed.Metrics;
+        if (!m.HasInk()) continue;
+        const AtlasGlyph& g = atlas.Get(m);
         if (g.Page < 0) continue;
         batch.SetTexture(atlas.PageTexture(g.Page));
-        const Vec2 lo = placed.Pen + g.BoxMin + offset;
-        const Vec2 hi = placed.Pen + g.BoxMax + offset;
+        const Vec2 lo = placed.Pen + m.BoxMin + offset;
+        const Vec2 hi = placed.Pen + m.BoxMax + offset;
         const BatchVertex quad[4] = {
             {place.Origin + right * lo.x + up * lo.y, {g.UvMin.x, g.UvMin.y}, color, shape},
             {place.Origin + right * hi.x + up * lo.y, {g.UvMax.x, g.UvMin.y}, color, shape},
@@ -27,7 +29,7 @@ void DrawTextBlock(QuadBatch& batch, const FontAtlas& atlas, const TextBlock& bl
     }
 }
 
-void DrawTextOutlined(QuadBatch& batch, const FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
+void DrawTextOutlined(QuadBatch& batch, FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
                       const Vec4& color, const Vec4& outlineColor, float outlinePixels) {
     if (outlinePixels > 0.0f && outlineColor.w > 0.0f) {
         // More directions for a wider rim, or its corners show as separate copies.

@@ -4,7 +4,8 @@
 #pragma once
 
 #include "engine/backend/gl/QuadBatch.h"
-#include "engine/backend/gl/TextLayout.h"
+#include "engine/backend/gl/FontAtlas.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine::backend {
 
@@ -15,10 +16,11 @@ struct TextPlacement {
     float UnitsPerPixel = 1.0f;
 };
 
-void DrawTextBlock(QuadBatch& batch, const FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
+// `block` was laid out with `atlas`'s metrics.
+void DrawTextBlock(QuadBatch& batch, FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
                    const Vec4& color, Vec2 offsetPixels = Vec2(0.0f));
 // `outlinePixels` is the rim's width in atlas pixels.
-void DrawTextOutlined(QuadBatch& batch, const FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
+void DrawTextOutlined(QuadBatch& batch, FontAtlas& atlas, const TextBlock& block, const TextPlacement& place,
                       const Vec4& color, const Vec4& outlineColor, float outlinePixels);
 
 } // namespace engine::backend

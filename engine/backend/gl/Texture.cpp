@@ -1,6 +1,6 @@
 #include "engine/backend/gl/Texture.h"
 
-#include "engine/backend/gl/MipChain.h"
+#include "engine/render/MipChain.h"
 
 namespace engine::backend {
 

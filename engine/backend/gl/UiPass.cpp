@@ -1,12 +1,12 @@
 #include "engine/backend/gl/UiPass.h"
 
-#include "engine/backend/gl/ClipPose.h"
-#include "engine/backend/gl/ColorConvert.h"
 #include "engine/backend/gl/TextDrawer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/ClipPose.h"
+#include "engine/render/ColorConvert.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -107,7 +107,7 @@ Vec3 UiPass::DrawLabel(const Label& label, const Rect& rect, const State& state,
     FontAtlas& atlas = font->Atlas(pixelHeight);
     const float units = label.FontSize / static_cast<float>(pixelHeight); // reference px per atlas px
     const float wrap = label.Wrap ? std::max(0.0f, rect.Size().x - 2.0f * label.Padding) / units : 0.0f;
-    const TextBlock block = LayoutText(atlas, label.Text, label.Align, wrap);
+    const TextBlock block = LayoutText(atlas.Metrics(), label.Text, label.Align, wrap);
 
     Vec2 origin;
     origin.x = label.Align == TextAlign::Left     ? rect.Min.x + label.Padding
@@ -124,7 +124,7 @@ Vec3 UiPass::DrawLabel(const Label& label, const Rect& rect, const State& state,
                          std::clamp(static_cast<float>(pixelHeight) * 0.05f, 1.0f, 4.0f));
     }
     const Vec2 caret = Vec2(place.Origin) + block.Caret * place.UnitsPerPixel;
-    return {caret, atlas.LineHeight() * place.UnitsPerPixel};
+    return {caret, atlas.Metrics().LineHeight() * place.UnitsPerPixel};
 }
 
 // --- input fields ----------------------------------------------------------------------

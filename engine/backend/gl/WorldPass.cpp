@@ -1,13 +1,12 @@
 #include "engine/backend/gl/WorldPass.h"
 
-#include "engine/backend/gl/ClipPose.h"
-#include "engine/backend/gl/ColorConvert.h"
-#include "engine/backend/gl/Ribbon.h"
 #include "engine/backend/gl/TextDrawer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ClipPose.h"
+#include "engine/render/ColorConvert.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
@@ -148,7 +147,9 @@ void WorldPass::DrawLine(const LineRenderer& line, const Pose& pose, RenderConte
         ribbon.push_back({Vec3(pose.Matrix * Vec4(line.Positions[static_cast<size_t>(i)], 1.0f)), c, line.Width});
     }
     context.Batch.SetTexture(0);
-    DrawRibbon(context.Batch, ribbon, cameraPosition);
+    ribbonCorners.clear();
+    AppendRibbon(ribbon, cameraPosition, ribbonCorners);
+    context.Batch.Quads(ribbonCorners);
 }
 
 void WorldPass::DrawTrail(const TrailRenderer& trail, const Pose& pose, RenderContext& context) {
@@ -164,7 +165,9 @@ void WorldPass::DrawTrail(const TrailRenderer& trail, const Pose& pose, RenderCo
         ribbon.push_back({s.Position, c, trail.Width * (1.0f - 0.5f * t)});
     }
     context.Batch.SetTexture(0);
-    DrawRibbon(context.Batch, ribbon, cameraPosition);
+    ribbonCorners.clear();
+    AppendRibbon(ribbon, cameraPosition, ribbonCorners);
+    context.Batch.Quads(ribbonCorners);
 }
 
 // --- particles -------------------------------------------------------------------------
@@ -222,9 +225,9 @@ void WorldPass::DrawWorldText(const WorldText& text, const Pose& pose, RenderCon
     const int pixelHeight = std::clamp(static_cast<int>(std::ceil(wanted / static_cast<float>(step))) * step, 16,
                                        Font::MaxPixelHeight);
     FontAtlas& atlas = font->Atlas(pixelHeight);
-    const TextBlock block = LayoutText(atlas, text.Text, TextAlign::Center);
+    const TextBlock block = LayoutText(atlas.Metrics(), text.Text, TextAlign::Center);
     TextPlacement place;
-    place.UnitsPerPixel = capHeight / std::max(1.0f, atlas.CapHeight());
+    place.UnitsPerPixel = capHeight / std::max(1.0f, atlas.Metrics().CapHeight());
     place.Right = cameraRight;
     place.Up = cameraUp;
     place.Origin = position + cameraUp * (block.Height * 0.5f * place.UnitsPerPixel);

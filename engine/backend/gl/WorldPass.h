@@ -11,10 +11,10 @@
 // is the reference canvas's, which the letterbox keeps on screen.
 #pragma once
 
-#include "engine/backend/gl/ParticleSimulator.h"
-#include "engine/backend/gl/Ribbon.h"
 #include "engine/backend/gl/RenderContext.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/ParticleSimulator.h"
+#include "engine/render/Ribbon.h"
 
 #include <vector>
 
@@ -79,6 +79,7 @@ private:
     // Scratch lists kept across frames, so a steady frame allocates nothing new.
     std::vector<Particle> particles;
     std::vector<RibbonPoint> ribbon;
+    std::vector<BatchVertex> ribbonCorners;
     std::vector<float> along;
 };
 

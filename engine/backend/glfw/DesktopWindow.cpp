@@ -1,9 +1,9 @@
 #include "engine/backend/glfw/DesktopWindow.h"
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/backend/gl/Utf8.h"
 #include "engine/backend/glfw/WindowHints.h"
 #include "engine/input/Input.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/InputField.h"
 
 #include <algorithm>

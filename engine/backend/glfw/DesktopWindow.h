@@ -5,7 +5,7 @@
 // minimising to the audio device's Pause/Resume.
 #pragma once
 
-#include "engine/backend/gl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <string>
 

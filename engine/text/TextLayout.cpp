@@ -1,10 +1,10 @@
-#include "engine/backend/gl/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
-#include "engine/backend/gl/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 
-namespace engine::backend {
+namespace engine {
 
 namespace {
 struct Line {
@@ -16,16 +16,17 @@ struct Line {
 void Measure(Line& line) {
     line.InkWidth = 0.0f;
     for (const PlacedGlyph& g : line.Glyphs)
-        if (g.Source->Page >= 0) line.InkWidth = std::max(line.InkWidth, g.Pen.x + g.Source->Advance);
+        if (g.Metrics->HasInk()) line.InkWidth = std::max(line.InkWidth, g.Pen.x + g.Metrics->Advance);
 }
 } // namespace
 
-TextBlock LayoutText(FontAtlas& atlas, const std::string& text, TextAlign align, float wrapWidth) {
+TextBlock LayoutText(FontMetrics& metrics, std::string_view text, TextAlign align, float wrapWidth) {
     std::vector<Line> lines(1);
-    const Glyph* previous = nullptr;
+    const GlyphMetrics* previous = nullptr;
     int lastSpace = -1; // index in the current line of the last space
 
-    for (uint32_t cp : DecodeUtf8(text)) {
+    for (size_t at = 0; at < text.size();) {
+        uint32_t cp = NextCodePoint(text, at);
         Line* line = &lines.back();
         if (cp == '\n') {
             lines.emplace_back();
@@ -35,16 +36,16 @@ TextBlock LayoutText(FontAtlas& atlas, const std::string& text, TextAlign align,
         }
         if (cp == '\r') continue;
         if (cp == '\t') cp = ' ';
-        const Glyph& glyph = atlas.Get(cp);
-        float x = line->PenX + (previous ? atlas.Kerning(*previous, glyph) : 0.0f);
+        const GlyphMetrics& glyph = metrics.Glyph(cp);
+        float x = line->PenX + (previous ? metrics.Kerning(*previous, glyph) : 0.0f);
         if (wrapWidth > 0.0f && cp != ' ' && lastSpace >= 0 && x + glyph.Advance > wrapWidth) {
             // Move the word after the last space onto a new line.
             Line next;
             const auto first = line->Glyphs.begin() + lastSpace + 1;
             const float shift = first != line->Glyphs.end() ? first->Pen.x : line->PenX;
-            for (auto it = first; it != line->Glyphs.end(); ++it) next.Glyphs.push_back({it->Source, {it->Pen.x - shift, 0}});
+            for (auto it = first; it != line->Glyphs.end(); ++it) next.Glyphs.push_back({it->Metrics, {it->Pen.x - shift, 0}});
             line->Glyphs.erase(line->Glyphs.begin() + lastSpace, line->Glyphs.end());
-            line->PenX = line->Glyphs.empty() ? 0.0f : line->Glyphs.back().Pen.x + line->Glyphs.back().Source->Advance;
+            line->PenX = line->Glyphs.empty() ? 0.0f : line->Glyphs.back().Pen.x + line->Glyphs.back().Metrics->Advance;
             next.PenX = x - shift;
             lines.push_back(std::move(next));
             line = &lines.back();
@@ -59,20 +60,21 @@ TextBlock LayoutText(FontAtlas& atlas, const std::string& text, TextAlign align,
 
     TextBlock block;
     block.Lines = static_cast<int>(lines.size());
-    const float lineHeight = atlas.LineHeight();
+    const float lineHeight = metrics.LineHeight();
     for (size_t i = 0; i < lines.size(); ++i) {
         Line& line = lines[i];
         Measure(line);
         const float offset = align == TextAlign::Left ? 0.0f
                              : align == TextAlign::Center ? -line.InkWidth * 0.5f
                                                           : -line.InkWidth;
-        const float baseline = -(atlas.Ascent() + static_cast<float>(i) * lineHeight);
-        for (const PlacedGlyph& g : line.Glyphs) block.Glyphs.push_back({g.Source, {g.Pen.x + offset, baseline}});
+        const float baseline = -(metrics.Ascent() + static_cast<float>(i) * lineHeight);
+        for (const PlacedGlyph& g : line.Glyphs) block.Glyphs.push_back({g.Metrics, {g.Pen.x + offset, baseline}});
         block.Width = std::max(block.Width, line.InkWidth);
+        block.Advance = std::max(block.Advance, line.PenX);
         if (i + 1 == lines.size()) block.Caret = {line.PenX + offset, baseline};
     }
-    block.Height = atlas.Ascent() - atlas.Descent() + static_cast<float>(lines.size() - 1) * lineHeight;
+    block.Height = metrics.Ascent() - metrics.Descent() + static_cast<float>(lines.size() - 1) * lineHeight;
     return block;
 }
 
-} // namespace engine::backend
+} // namespace engine

@@ -1,12 +1,12 @@
 // The primitive meshes' sizes and normals, which the game's physics sizes rely on.
-#include "engine/backend/gl/MeshData.h"
+#include "engine/render/MeshData.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using engine::Vec3;
-using engine::backend::MeshData;
+using engine::MeshData;
 
 TEST(MeshData, PrimitivesHaveTheirUnitSizesAndOutwardNormals) {
     struct Case {

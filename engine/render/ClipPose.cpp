@@ -1,11 +1,11 @@
-#include "engine/backend/gl/ClipPose.h"
+#include "engine/render/ClipPose.h"
 
 #include "engine/render/Animator.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace engine::backend {
+namespace engine {
 
 namespace {
 float Smooth(float from, float to, float t) {
@@ -43,4 +43,4 @@ ClipPose ClipPose::Evaluate(const char* clip, double time) {
     return pose;
 }
 
-} // namespace engine::backend
+} // namespace engine

@@ -1,9 +1,9 @@
-#include "engine/backend/gl/MipChain.h"
+#include "engine/render/MipChain.h"
 
 #include <algorithm>
 #include <cstddef>
 
-namespace engine::backend {
+namespace engine {
 
 MipLevel HalveRgba(const uint8_t* rgba, int width, int height) {
     MipLevel level;
@@ -27,4 +27,4 @@ MipLevel HalveRgba(const uint8_t* rgba, int width, int height) {
     return level;
 }
 
-} // namespace engine::backend
+} // namespace engine

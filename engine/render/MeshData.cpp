@@ -1,9 +1,9 @@
-#include "engine/backend/gl/MeshData.h"
+#include "engine/render/MeshData.h"
 
 #include <cmath>
 #include <numbers>
 
-namespace engine::backend {
+namespace engine {
 
 namespace {
 constexpr float Pi = std::numbers::pi_v<float>;
@@ -94,4 +94,4 @@ MeshData MeshData::Cylinder(int slices) {
     return mesh;
 }
 
-} // namespace engine::backend
+} // namespace engine

@@ -1,9 +1,9 @@
-#include "engine/backend/gl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::backend {
+namespace engine {
 
 Letterbox Letterbox::Fit(int framebufferWidth, int framebufferHeight, float referenceWidth, float referenceHeight) {
     Letterbox box;
@@ -23,4 +23,4 @@ Vec2 Letterbox::WindowToReference(Vec2 window, Vec2 windowSize, Vec2 framebuffer
     return (framebuffer - Vec2(static_cast<float>(X), static_cast<float>(Y))) / Scale;
 }
 
-} // namespace engine::backend
+} // namespace engine

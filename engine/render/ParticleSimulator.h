@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace engine::backend {
+namespace engine {
 
 struct Particle {
     Vec3 Position{0.0f};
@@ -39,4 +39,4 @@ void SimulateParticles(const ParticleEmitter& emitter, std::vector<Particle>& ou
 // Seconds after which a burst that does not loop has no particle left.
 float BurstDuration(ParticlePreset preset);
 
-} // namespace engine::backend
+} // namespace engine

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine::backend {
+namespace engine {
 
 struct MipLevel {
     int Width = 0;
@@ -20,4 +20,4 @@ struct MipLevel {
 // The level below an RGBA8 picture of width x height (rows in any order, kept as given).
 MipLevel HalveRgba(const uint8_t* rgba, int width, int height);
 
-} // namespace engine::backend
+} // namespace engine

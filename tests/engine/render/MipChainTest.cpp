@@ -1,14 +1,14 @@
 // The mipmap chain made on the CPU: each level's size, and its pixels as the mean of the
 // 2 x 2 pixels above them, an odd edge's last row or column counted twice.
-#include "engine/backend/gl/MipChain.h"
+#include "engine/render/MipChain.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-using engine::backend::HalveRgba;
-using engine::backend::MipLevel;
+using engine::HalveRgba;
+using engine::MipLevel;
 
 TEST(MipChain, LevelsHalveDownToOnePixel) {
     const std::vector<std::pair<int, int>> expected = {{48, 36}, {24, 18}, {12, 9}, {6, 4}, {3, 2}, {1, 1}};

@@ -1,10 +1,10 @@
 // The canvas's place in a framebuffer and the way back from window coordinates.
-#include "engine/backend/gl/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 #include <gtest/gtest.h>
 
 using engine::Vec2;
-using engine::backend::Letterbox;
+using engine::Letterbox;
 
 TEST(Letterbox, FitsThePortraitCanvasCentredWithBars) {
     struct Case {

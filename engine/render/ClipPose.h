@@ -8,10 +8,8 @@
 #pragma once
 
 namespace engine {
-class Animator;
-}
 
-namespace engine::backend {
+class Animator;
 
 struct ClipPose {
     bool Visible = true;
@@ -29,4 +27,4 @@ struct ClipPose {
     static ClipPose Evaluate(const char* clip, double time);
 };
 
-} // namespace engine::backend
+} // namespace engine

@@ -1,9 +1,9 @@
-#include "engine/backend/gl/ParticleSimulator.h"
+#include "engine/render/ParticleSimulator.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace engine::backend {
+namespace engine {
 
 namespace {
 // A small integer hash (a murmur finaliser): independent uniform numbers per particle.
@@ -134,4 +134,4 @@ void SimulateParticles(const ParticleEmitter& e, std::vector<Particle>& out) {
     }
 }
 
-} // namespace engine::backend
+} // namespace engine

@@ -6,7 +6,7 @@
 
 #include "engine/math/MathTypes.h"
 
-namespace engine::backend {
+namespace engine {
 
 struct Letterbox {
     int X = 0, Y = 0;          // lower-left corner of the canvas, framebuffer pixels
@@ -21,4 +21,4 @@ struct Letterbox {
     Vec2 WindowToReference(Vec2 window, Vec2 windowSize, Vec2 framebufferSize) const;
 };
 
-} // namespace engine::backend
+} // namespace engine

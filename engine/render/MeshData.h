@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace engine::backend {
+namespace engine {
 
 struct MeshVertex {
     Vec3 Position;
@@ -26,4 +26,4 @@ struct MeshData {
     static MeshData Cylinder(int slices = 40);
 };
 
-} // namespace engine::backend
+} // namespace engine

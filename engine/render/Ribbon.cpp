@@ -1,8 +1,8 @@
-#include "engine/backend/gl/Ribbon.h"
+#include "engine/render/Ribbon.h"
 
-namespace engine::backend {
+namespace engine {
 
-void DrawRibbon(QuadBatch& batch, const std::vector<RibbonPoint>& points, const Vec3& cameraPosition) {
+void AppendRibbon(const std::vector<RibbonPoint>& points, const Vec3& cameraPosition, std::vector<BatchVertex>& corners) {
     if (points.size() < 2) return;
     const Vec4 shape{static_cast<float>(ShapeMode::Texture), 0, 0, 0};
     Vec3 direction{0.0f, 1.0f, 0.0f};
@@ -18,16 +18,13 @@ void DrawRibbon(QuadBatch& batch, const std::vector<RibbonPoint>& points, const 
         if (i > 0) {
             const RibbonPoint& a = points[i - 1];
             const RibbonPoint& b = points[i];
-            const BatchVertex quad[4] = {
-                {a.Position - previousSide, {0, 0}, a.Color, shape},
-                {b.Position - side, {1, 0}, b.Color, shape},
-                {b.Position + side, {1, 1}, b.Color, shape},
-                {a.Position + previousSide, {0, 1}, a.Color, shape},
-            };
-            batch.Quad(quad);
+            corners.push_back({a.Position - previousSide, {0, 0}, a.Color, shape});
+            corners.push_back({b.Position - side, {1, 0}, b.Color, shape});
+            corners.push_back({b.Position + side, {1, 1}, b.Color, shape});
+            corners.push_back({a.Position + previousSide, {0, 1}, a.Color, shape});
         }
         previousSide = side;
     }
 }
 
-} // namespace engine::backend
+} // namespace engine

@@ -1,13 +1,13 @@
 // Particles as a pure function of seed and age: repeatable, bounded, and gone on time.
-#include "engine/backend/gl/ParticleSimulator.h"
+#include "engine/render/ParticleSimulator.h"
 
 #include <gtest/gtest.h>
 
 using engine::ParticlePreset;
-using engine::backend::BurstDuration;
-using engine::backend::Particle;
-using engine::backend::ParticleEmitter;
-using engine::backend::SimulateParticles;
+using engine::BurstDuration;
+using engine::Particle;
+using engine::ParticleEmitter;
+using engine::SimulateParticles;
 
 namespace {
 std::vector<Particle> At(ParticlePreset preset, double age, uint32_t seed = 7, bool loop = false) {

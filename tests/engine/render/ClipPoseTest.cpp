@@ -1,5 +1,5 @@
 // The animator clips' poses over time, and the hidden state before any trigger.
-#include "engine/backend/gl/ClipPose.h"
+#include "engine/render/ClipPose.h"
 
 #include "engine/EngineContext.h"
 #include "engine/core/Time.h"
@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using engine::backend::ClipPose;
+using engine::ClipPose;
 
 TEST(ClipPose, NoAnimatorIsTheIdentityAndAnAnimatorThatPlayedNothingHides) {
     const ClipPose none = ClipPose::Of(nullptr);

@@ -4,8 +4,8 @@
 
 #include "engine/math/MathTypes.h"
 
-namespace engine::backend {
+namespace engine {
 
 inline Vec4 ToColor(Color32 c) { return Vec4(c.r, c.g, c.b, c.a) / 255.0f; }
 
-} // namespace engine::backend
+} // namespace engine
