@@ -12,13 +12,10 @@
 #include "engine/core/TimeState.h"
 #include "engine/input/InputState.h"
 #include "engine/physics/internal/PhysicsState.h"
-#include "engine/physics/internal/PhysicsWorldRegistry.h"
 #include "engine/platform/AnalyticsState.h"
 #include "engine/platform/DevicePreferencesState.h"
 #include "engine/platform/LocalNotificationsState.h"
 #include "engine/platform/SettingsState.h"
-#include "engine/render/CameraRegistry.h"
-#include "engine/render/TrailRegistry.h"
 #include "engine/tween/TweensState.h"
 #include "engine/ui/UiInputState.h"
 #include "engine/ui/UiLayoutState.h"
@@ -30,9 +27,6 @@ struct EngineContext::Parts {
     // 1. The log and the registries of live things: built first, gone last.
     LogState Log;
     ObjectRegistry Objects;
-    PhysicsWorldRegistry PhysicsWorlds;
-    CameraRegistry Cameras;
-    TrailRegistry Trails;
     UiInputState UiInput;
 
     // 2. Values: the frame, the platform and the services the game reports to.
@@ -79,9 +73,6 @@ void EngineContext::SetCurrent(EngineContext& context) {
     Parts& p = *context.parts;
     BoundState<LogState>::Bind(&p.Log);
     BoundState<ObjectRegistry>::Bind(&p.Objects);
-    BoundState<PhysicsWorldRegistry>::Bind(&p.PhysicsWorlds);
-    BoundState<CameraRegistry>::Bind(&p.Cameras);
-    BoundState<TrailRegistry>::Bind(&p.Trails);
     BoundState<UiInputState>::Bind(&p.UiInput);
     BoundState<TimeState>::Bind(&p.Time);
     BoundState<ScreenState>::Bind(&p.Screen);

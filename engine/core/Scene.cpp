@@ -66,6 +66,7 @@ void Scene::Adopt(SceneObject& object) {
 void Scene::AdoptTree(SceneObject& object, std::vector<Component*>& created) {
     ForgetTag(object.Tag());
     object.scene = this;
+    object.changeSerial = SceneChanges::NoEntry; // a serial of the record of a scene it left
     for (auto& c : object.components) {
         Enlist(*c);
         c->Attached();
@@ -117,8 +118,22 @@ void Scene::AttachRoot(std::unique_ptr<SceneObject> object) {
     if (object) roots.push_back(std::move(object));
 }
 
+void Scene::DropPart(const ScenePart& part) {
+    std::erase_if(parts, [&](const HeldPart& p) { return p.Part.get() == &part; });
+}
+
+void Scene::CheckKeptResults() {
+    for (HeldPart& p : parts) p.Part->CheckKept();
+}
+
+void Scene::ForgetChangesIn(const SceneObject& subtree) {
+    changes.Forget(subtree);
+    for (const auto& child : subtree.children) ForgetChangesIn(*child);
+}
+
 void Scene::Release(SceneObject& object) {
     ForgetTagsIn(object);
+    ForgetChangesIn(object);
     DetachTree(object);
     std::vector<Component*> leaving;
     std::function<void(SceneObject&)> unlink = [&](SceneObject& o) {
@@ -266,7 +281,14 @@ void Scene::ResumeRoutines(int64_t frame, float deltaTime) {
 }
 
 void Scene::CollectRemoved() {
-    if (!anyRemoved) return;
+#ifndef NDEBUG
+    CheckKeptResults();
+#endif
+    if (anyRemoved) SweepRemoved();
+    changes.DropRead();
+}
+
+void Scene::SweepRemoved() {
     anyRemoved = false;
     // No kept tag result holds a removed object: Remove forgot the tags of all it marked.
     for (auto* list : {&components, &unstarted, &disabledUnstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
@@ -278,6 +300,7 @@ void Scene::CollectRemoved() {
             for (auto it = list.begin(); it != list.end();) {
                 if ((*it)->removed) {
                     DetachTree(**it);
+                    ForgetChangesIn(**it);
                     doomed.push_back(std::move(*it));
                     it = list.erase(it);
                 } else {

@@ -9,7 +9,9 @@
 #pragma once
 
 #include "engine/core/ChangeStamp.h"
+#include "engine/core/SceneChanges.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/ScenePart.h"
 #include "engine/math/MathTypes.h"
 
 #include <cstdint>
@@ -60,10 +62,33 @@ public:
     uint64_t LayoutStamp() const { return layoutStamp; }
     void MarkLayoutChanged() { layoutStamp = ChangeStamp::Next(); }
 
+    // The record of what changed in this scene (SceneChanges.h), for the parts and caches
+    // that derive results from its objects.
+    SceneChanges& Changes() { return changes; }
+
+    // The scene's part of class T (ScenePart.h), or null. T names itself by PartKey<T>.
+    template <class T>
+    T* FindPart() const {
+        for (const HeldPart& p : parts)
+            if (p.Key == PartKey<T>()) return static_cast<T*>(p.Part.get());
+        return nullptr;
+    }
+    template <class T>
+    T& AddPart(std::unique_ptr<T> part) {
+        T& ref = *part;
+        parts.push_back({PartKey<T>(), std::move(part)});
+        return ref;
+    }
+    void DropPart(const ScenePart& part);
+    // Each part's CheckKept; run at the end of every frame where SINKSHOT_ASSERT is on.
+    void CheckKeptResults();
+
     // Frame phases, called by the engine in this order.
     void RunStarts();
     void RunUpdates();
     void ResumeRoutines(int64_t frame, float deltaTime);
+    // The end of the frame: the objects marked for removal go, and the change entries
+    // that every reader has read are dropped.
     void CollectRemoved();
 
     // While building, Create is held back until FinishBuilding, so that a component
@@ -72,6 +97,22 @@ public:
     void FinishBuilding();
 
 private:
+    // One address per part class, with no run-time type information (the browser build
+    // has none).
+    template <class T>
+    static const void* PartKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct HeldPart {
+        const void* Key;
+        std::unique_ptr<ScenePart> Part;
+    };
+    // Forgets the change entries of a subtree that leaves the scene or goes.
+    void ForgetChangesIn(const SceneObject& subtree);
+    // Takes the objects marked for removal out of the tree and lets them go.
+    void SweepRemoved();
+
     friend class SceneObject;
     friend class Component;
     // Takes a live component onto the lists, at the end of the creation order.
@@ -99,6 +140,10 @@ private:
     void DetachTree(SceneObject& object);
 
     std::string name;
+    // Before the roots and the parts: the parts (destroyed first) may still read it, and
+    // the objects (gone in the destructor's body) sign out of the parts.
+    SceneChanges changes;
+    std::vector<HeldPart> parts;
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> components;
     std::vector<Component*> unstarted;
@@ -118,5 +163,18 @@ private:
     bool anyRemoved = false;
     uint64_t layoutStamp = ChangeStamp::Next();
 };
+
+inline uint8_t SceneChanges::WhatSince(const SceneObject& object, uint64_t cursor) const {
+    const uint64_t serial = object.changeSerial;
+    // Most objects asked about have no entry since the cursor: one compare for them
+    // (NoEntry is the largest serial, and cursors never fall below the first entry).
+    if (serial < cursor || serial - base >= entries.size()) return 0;
+    const ChangeEntry& entry = entries[size_t(serial - base)];
+    return entry.Object == &object ? entry.What : 0;
+}
+
+inline void SceneObject::RecordChange(uint8_t what) {
+    if (scene) scene->Changes().Record(*this, what, changeSerial);
+}
 
 } // namespace engine

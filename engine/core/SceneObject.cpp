@@ -106,6 +106,7 @@ bool SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     parent = newParent;
     ActivityChanged();
     transform.MarkChanged();
+    RecordChange(SceneChange::Parent);
     if (newParent)
         newParent->children.push_back(std::move(self));
     else

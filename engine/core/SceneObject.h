@@ -107,6 +107,12 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    // Records a change of this object (bits of SceneChange) in its scene's record
+    // (SceneChanges.h); a template records nothing. Called by the writers: transform and
+    // collider setters, SetParent.
+    // (Defined in Scene.h.)
+    inline void RecordChange(uint8_t what);
+
     ObjectHandle Handle() const { return handle; }
     Scene* OwnerScene() const { return scene; }
     bool IsRemoved() const { return removed; }
@@ -117,6 +123,7 @@ public:
 
 private:
     friend class Scene;
+    friend class SceneChanges;
     void AttachComponent(std::unique_ptr<Component> component);
     // Every write of an active flag or of a parent calls this.
     static void ActivityChanged() { ++activityStamp; }
@@ -133,6 +140,8 @@ private:
     // ActiveInHierarchy's kept answer and the stamp it was found under (0: never).
     mutable uint64_t activityCheckedAt = 0;
     mutable bool activeInHierarchy = true;
+    // The serial of this object's latest entry in its scene's SceneChanges.
+    uint64_t changeSerial = ~uint64_t{0};
     static inline uint64_t activityStamp = 1;
 };
 

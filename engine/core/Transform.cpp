@@ -40,10 +40,12 @@ void Transform::SetAnchorShift(const Vec3& shift) {
     if (SameBits(shift, anchorShift)) return;
     anchorShift = shift;
     stamp = ChangeStamp::Next();
+    if (owner) owner->RecordChange(SceneChange::Pose);
 }
 
 void Transform::MarkChanged() {
     stamp = ChangeStamp::Next();
+    if (owner) owner->RecordChange(SceneChange::Pose);
     if (watchedByLayout) MarkForLayout();
 }
 

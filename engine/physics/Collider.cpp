@@ -1,7 +1,7 @@
 // Collider: registration with the scene's physics world, and world-space helpers.
 #include "engine/physics/Collider.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/internal/PhysicsWorld.h"
 #include "engine/physics/internal/WorldShape.h"
 
@@ -15,6 +15,10 @@ Collider::~Collider() {
 void Collider::SetCenter(const Vec3& localCenter) {
     center = localCenter;
     MarkShapeChanged();
+}
+
+void Collider::MarkShapeChanged() {
+    if (HasObject()) Object().RecordChange(SceneChange::Shape);
 }
 
 Vec3 Collider::WorldCenter() const {

@@ -3,8 +3,8 @@
 // Layer. A collider on an object with a RigidBody moves with that body; every other
 // collider is static: it stays where its transform puts it, which game code may change
 // at any time (the world sees the new pose at the next step or query). The shape's
-// values are edited through setters, which leave a change mark (ChangeStamp) as
-// transform writes do.
+// values are edited through setters, which record the change in the scene's change
+// record (SceneChanges) as transform writes do.
 // A trigger (IsTrigger) blocks nothing; it reports bodies entering and leaving it to the
 // components of its own object (TriggerEnter/TriggerLeave, see PhysicsWorld.h).
 // A collider registers with its scene's physics world when it enters a live scene
@@ -12,7 +12,6 @@
 // A disabled collider (Enabled false) is ignored, like one on an inactive object.
 #pragma once
 
-#include "engine/core/ChangeStamp.h"
 #include "engine/core/Component.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/PhysicsLink.h"
@@ -50,13 +49,12 @@ public:
 
 protected:
     // Called by the shapes' setters: the world sees the edit at its next step or query.
-    void MarkShapeChanged() { shapeStamp = ChangeStamp::Next(); }
+    void MarkShapeChanged();
 
 private:
     friend class PhysicsWorld;
     PhysicsLink link;
     Vec3 center{0.0f};
-    uint64_t shapeStamp = ChangeStamp::Next();
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/BoundState.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/CameraRegistry.h"
 
@@ -12,14 +12,24 @@
 namespace engine {
 
 namespace {
-std::vector<Camera*>& Cameras() { return BoundState<CameraRegistry>::Get().Cameras; }
+CameraRegistry* CamerasOf(const Scene* scene) { return scene ? scene->FindPart<CameraRegistry>() : nullptr; }
 } // namespace
 
-void Camera::Attached() { Cameras().push_back(this); }
-void Camera::Detached() { std::erase(Cameras(), this); }
+void Camera::Attached() {
+    Scene& scene = *Object().OwnerScene();
+    CameraRegistry* registry = CamerasOf(&scene);
+    if (!registry) registry = &scene.AddPart(std::make_unique<CameraRegistry>());
+    registry->Cameras.push_back(this);
+}
+
+void Camera::Detached() {
+    if (CameraRegistry* registry = CamerasOf(Object().OwnerScene())) std::erase(registry->Cameras, this);
+}
 
 Camera* Camera::Main() {
-    for (Camera* c : Cameras())
+    const CameraRegistry* registry = CamerasOf(SceneManager::Active());
+    if (!registry) return nullptr;
+    for (Camera* c : registry->Cameras)
         if (c->Enabled && c->Object().ActiveInHierarchy() && !c->Object().IsRemoved()) return c;
     return nullptr;
 }

@@ -1,7 +1,9 @@
-// CameraRegistry: the cameras of live scenes, in the order they entered (Camera.h).
-// Private to its folder; held and bound by the EngineContext, which keeps it until every
-// scene is gone.
+// CameraRegistry: the cameras of one live scene, in the order they entered (Camera.h).
+// A part of the scene (ScenePart), made by its first camera and gone with the scene.
+// Private to its folder.
 #pragma once
+
+#include "engine/core/ScenePart.h"
 
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace engine {
 
 class Camera;
 
-struct CameraRegistry {
+struct CameraRegistry : ScenePart {
     std::vector<Camera*> Cameras;
 };
 

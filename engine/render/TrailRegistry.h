@@ -1,7 +1,9 @@
-// TrailRegistry: the trails of live scenes, in the order they entered (TrailRenderer.h),
-// so that the frame samples them without walking the scene. Private to its folder; held
-// and bound by the EngineContext, which keeps it until every scene is gone.
+// TrailRegistry: the trails of one live scene, in the order they entered (TrailRenderer.h),
+// so that the frame samples them without walking the scene. A part of the scene
+// (ScenePart), made by its first trail and gone with the scene. Private to its folder.
 #pragma once
+
+#include "engine/core/ScenePart.h"
 
 #include <vector>
 
@@ -9,7 +11,7 @@ namespace engine {
 
 class TrailRenderer;
 
-struct TrailRegistry {
+struct TrailRegistry : ScenePart {
     std::vector<TrailRenderer*> Trails;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/render/TrailRenderer.h"
 
-#include "engine/core/BoundState.h"
 #include "engine/core/Scene.h"
 #include "engine/render/TrailRegistry.h"
 
@@ -10,7 +9,7 @@
 namespace engine {
 
 namespace {
-std::vector<TrailRenderer*>& Trails() { return BoundState<TrailRegistry>::Get().Trails; }
+TrailRegistry* TrailsOf(const Scene* scene) { return scene ? scene->FindPart<TrailRegistry>() : nullptr; }
 
 // Active in the hierarchy, not removed, and not on a screen (screens carry no trails).
 bool ShownOffScreens(const SceneObject& object, TrailRenderer::ScreenTest isScreen) {
@@ -24,8 +23,16 @@ bool ShownOffScreens(const SceneObject& object, TrailRenderer::ScreenTest isScre
 }
 } // namespace
 
-void TrailRenderer::Attached() { Trails().push_back(this); }
-void TrailRenderer::Detached() { std::erase(Trails(), this); }
+void TrailRenderer::Attached() {
+    Scene& scene = *Object().OwnerScene();
+    TrailRegistry* registry = TrailsOf(&scene);
+    if (!registry) registry = &scene.AddPart(std::make_unique<TrailRegistry>());
+    registry->Trails.push_back(this);
+}
+
+void TrailRenderer::Detached() {
+    if (TrailRegistry* registry = TrailsOf(Object().OwnerScene())) std::erase(registry->Trails, this);
+}
 
 void TrailRenderer::Record(double now, int64_t frame) {
     const Vec3 head = Object().transform.WorldPosition();
@@ -41,8 +48,10 @@ void TrailRenderer::Record(double now, int64_t frame) {
 
 void TrailRenderer::RecordAll(const Scene& scene, double now, int64_t frame, ScreenTest isScreen) {
     // Each trail samples only its own object, so the order they are visited in is free.
-    for (TrailRenderer* trail : Trails())
-        if (trail->Enabled && trail->Object().OwnerScene() == &scene && ShownOffScreens(trail->Object(), isScreen))
+    const TrailRegistry* registry = TrailsOf(&scene);
+    if (!registry) return;
+    for (TrailRenderer* trail : registry->Trails)
+        if (trail->Enabled && ShownOffScreens(trail->Object(), isScreen))
             trail->Record(now, frame);
 }
 

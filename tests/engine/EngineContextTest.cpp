@@ -88,7 +88,6 @@ TEST(EngineContextTest, ResetPutsEveryPartBackAsAtStartUp) {
     // The objects went, and signed out of every registry on the way.
     EXPECT_EQ(engine::SceneManager::Active(), nullptr);
     EXPECT_FALSE(wall.IsAlive());
-    EXPECT_EQ(engine::PhysicsWorld::Find(full), nullptr); // only compared, never read
     EXPECT_EQ(engine::Camera::Main(), nullptr);
     EXPECT_EQ(engine::InputField::Focused(), nullptr);
     EXPECT_EQ(engine::Tweens::Count(), 0u);

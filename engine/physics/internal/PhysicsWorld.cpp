@@ -7,16 +7,16 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include "engine/core/Assert.h"
-#include "engine/core/BoundState.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/physics/internal/PhysicsWorldRegistry.h"
 #include "engine/physics/internal/ShapeTests.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -45,37 +45,22 @@ constexpr size_t LinearScanLimit = 32;
 
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
-std::vector<std::unique_ptr<PhysicsWorld>>& Worlds() { return BoundState<PhysicsWorldRegistry>::Get().Worlds; }
-
-using WorldScene = PhysicsWorldRegistry::Owner;
-std::vector<WorldScene>& Owners() { return BoundState<PhysicsWorldRegistry>::Get().Owners; }
-
 } // namespace
 
 // [REGISTRY] -------------------------------------------------------------------------
 
-PhysicsWorldRegistry::PhysicsWorldRegistry() = default;
-PhysicsWorldRegistry::~PhysicsWorldRegistry() = default;
-
-PhysicsWorld* PhysicsWorld::Find(const Scene* scene) {
-    if (!scene) return nullptr;
-    for (const WorldScene& o : Owners())
-        if (o.OwnerScene == scene) return o.World;
-    return nullptr;
-}
+PhysicsWorld* PhysicsWorld::Find(const Scene* scene) { return scene ? scene->FindPart<PhysicsWorld>() : nullptr; }
 
 namespace {
-PhysicsWorld& Obtain(const Scene* scene) {
-    if (PhysicsWorld* world = PhysicsWorld::Find(scene)) return *world;
-    Worlds().push_back(std::make_unique<PhysicsWorld>(scene));
-    Owners().push_back({scene, Worlds().back().get()});
-    return *Worlds().back();
+PhysicsWorld& Obtain(Scene& scene) {
+    if (PhysicsWorld* world = PhysicsWorld::Find(&scene)) return *world;
+    return scene.AddPart(std::make_unique<PhysicsWorld>(scene));
 }
 } // namespace
 
 void PhysicsWorld::Register(Collider& collider) {
     if (collider.link.World) return;
-    if (const Scene* owner = collider.Object().OwnerScene()) Obtain(owner).AddCollider(collider);
+    if (Scene* owner = collider.Object().OwnerScene()) Obtain(*owner).AddCollider(collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
@@ -87,7 +72,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Register(RigidBody& body) {
     if (body.link.World) return;
-    if (const Scene* owner = body.Object().OwnerScene()) Obtain(owner).AddBody(body);
+    if (Scene* owner = body.Object().OwnerScene()) Obtain(*owner).AddBody(body);
 }
 
 void PhysicsWorld::Unregister(RigidBody& body) {
@@ -109,14 +94,17 @@ void PhysicsWorld::Forget(RigidBody& body) {
 
 void PhysicsWorld::ReleaseIfEmpty(PhysicsWorld* world) {
     if (!world || !world->Empty() || world->busy) return;
-    std::erase_if(Owners(), [&](const WorldScene& o) { return o.World == world; });
-    std::erase_if(Worlds(), [&](const std::unique_ptr<PhysicsWorld>& w) { return w.get() == world; });
+    world->scene->DropPart(*world);
 }
 
-PhysicsWorld::PhysicsWorld(const Scene* scene)
-    : scene(scene), staticGrid(StaticCellSize, StaticBuckets), bodyGrid(BodyCellSize, BodyBuckets) {}
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene(&scene),
+      changeReader(scene.Changes().AddReader()),
+      staticGrid(StaticCellSize, StaticBuckets),
+      bodyGrid(BodyCellSize, BodyBuckets) {}
 
 PhysicsWorld::~PhysicsWorld() {
+    scene->Changes().RemoveReader(changeReader);
     // Only an empty world is dropped; unlink anything left all the same.
     for (StaticEntry& s : statics)
         if (s.Shape) s.Shape->link = PhysicsLink();
@@ -245,7 +233,6 @@ void PhysicsWorld::AddStatic(Collider& collider) {
     entry.Shape = &collider;
     entry.Cached = collider.ComputeWorldShape();
     entry.Bounds = entry.Cached.Bounds();
-    RecordPose(entry);
     staticGrid.Insert(slot, entry.Bounds);
     collider.link.World = this;
     collider.link.Slot = slot;
@@ -259,7 +246,6 @@ void PhysicsWorld::RemoveStatic(Collider& collider) {
     StaticEntry& entry = statics[slot];
     staticGrid.Remove(slot, entry.Bounds);
     entry.Shape = nullptr;
-    entry.Chain.clear();
     ++entry.Generation;
     freeStatics.push_back(slot);
     collider.link.Kind = PhysicsLink::Role::None;
@@ -286,34 +272,23 @@ SphereCollider* PhysicsWorld::ColliderOf(const RigidBody& body) const {
 // [STATIC POSES] ---------------------------------------------------------------------
 
 void PhysicsWorld::SyncStatics() {
-    // Nothing written anywhere since the last sync: every cached pose still holds.
-    const uint64_t latest = ChangeStamp::Latest();
-    if (latest == syncedAt) return;
+    SceneChanges& changes = scene->Changes();
+    const uint64_t from = changes.Cursor(changeReader);
+    // Nothing recorded since the last sync: every cached pose still holds. Otherwise the
+    // statics' chains are asked (a compare for each object with no entry since), which
+    // is cheaper than reading the entries when hundreds of balls moved.
+    if (changes.Drain(changeReader).empty()) return;
     for (uint32_t slot = 0; slot < statics.size(); ++slot)
-        if (statics[slot].Shape && PoseChanged(statics[slot])) RefreshStatic(slot);
-    syncedAt = latest;
+        if (statics[slot].Shape && MovedSince(statics[slot], from)) RefreshStatic(slot);
 }
 
-bool PhysicsWorld::PoseChanged(const StaticEntry& entry) const {
-    const Collider& collider = *entry.Shape;
-    if (collider.shapeStamp != entry.ShapeStamp) return true;
-    // Stamps are never reused, so the same transform at each level with the same stamp
-    // means the same local values and the same parent all the way up.
-    size_t level = 0;
-    for (const SceneObject* o = &collider.Object(); o; o = o->Parent(), ++level) {
-        if (level == entry.Chain.size()) return true;
-        const PoseLink& link = entry.Chain[level];
-        if (link.Node != &o->transform || link.Stamp != o->transform.Stamp()) return true;
-    }
-    return level != entry.Chain.size();
-}
-
-void PhysicsWorld::RecordPose(StaticEntry& entry) {
-    const Collider& collider = *entry.Shape;
-    entry.ShapeStamp = collider.shapeStamp;
-    entry.Chain.clear();
-    for (const SceneObject* o = &collider.Object(); o; o = o->Parent())
-        entry.Chain.push_back({&o->transform, o->transform.Stamp()});
+bool PhysicsWorld::MovedSince(const StaticEntry& entry, uint64_t cursor) const {
+    const SceneChanges& changes = scene->Changes();
+    const SceneObject& object = entry.Shape->Object();
+    if (changes.WhatSince(object, cursor) & SceneChange::Shape) return true;
+    for (const SceneObject* o = &object; o; o = o->Parent())
+        if (changes.WhatSince(*o, cursor) & (SceneChange::Pose | SceneChange::Parent)) return true;
+    return false;
 }
 
 void PhysicsWorld::RefreshStatic(uint32_t slot) {
@@ -326,7 +301,30 @@ void PhysicsWorld::RefreshStatic(uint32_t slot) {
     }
     entry.Cached = shape;
     entry.Bounds = bounds;
-    RecordPose(entry);
+}
+
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+[[maybe_unused]] bool SameShape(const WorldShape& a, const WorldShape& b) {
+    // Field by field: the struct has padding.
+    return a.Type == b.Type && SameBits(a.Center, b.Center) && SameBits(a.Radius, b.Radius) &&
+           SameBits(a.Axes, b.Axes) && SameBits(a.HalfExtents, b.HalfExtents);
+}
+} // namespace
+
+void PhysicsWorld::CheckKept() {
+    if (busy) return;
+    SyncStatics();
+    for (const StaticEntry& entry : statics) {
+        if (!entry.Shape) continue;
+        [[maybe_unused]] const WorldShape fresh = entry.Shape->ComputeWorldShape();
+        SINKSHOT_ASSERT(SameShape(entry.Cached, fresh) && SameBits(entry.Bounds, fresh.Bounds()),
+                        "the kept shape of the static " + PathOf(*entry.Shape) +
+                            " is not its shape now: a change of its pose or shape was not recorded or not read");
+    }
 }
 
 // [STEP] -----------------------------------------------------------------------------
@@ -485,18 +483,26 @@ bool PhysicsWorld::BodyMoves(const BodyEntry& entry) const {
 bool PhysicsWorld::BodyLive(const BodyEntry& entry) const { return BodyMoves(entry) && entry.Sphere->Enabled; }
 
 void PhysicsWorld::GatherStatics(const Aabb& box, std::optional<uint32_t> layerMask, std::vector<uint32_t>& found) {
+    if (layerMask)
+        Gather(box, [&](const StaticEntry& s) { return (*layerMask & LayerBit(s.Shape->Object().Layer)) != 0; }, found);
+    else
+        Gather(box, [](const StaticEntry&) { return true; }, found);
+}
+
+template <class OnMask>
+void PhysicsWorld::Gather(const Aabb& box, OnMask onMask, std::vector<uint32_t>& found) {
     found.clear();
-    const bool anyLayer = !layerMask;
-    const uint32_t mask = layerMask.value_or(0);
-    const auto takes = [&](const StaticEntry& s) {
-        return s.Bounds.Overlaps(box) && (anyLayer || (mask & LayerBit(s.Shape->Object().Layer))) && StaticLive(s);
-    };
+    // (The step's broad phase asks with no mask: a test of its own, measured 5% of the
+    // crowded frame.)
+    const auto takes = [&](const StaticEntry& s) { return s.Bounds.Overlaps(box) && onMask(s) && StaticLive(s); };
     if (statics.size() <= LinearScanLimit) {
         // (Read once: the pushes could, for all the compiler knows, move the table.)
         const StaticEntry* const table = statics.data();
         const uint32_t count = uint32_t(statics.size());
-        for (uint32_t id = 0; id < count; ++id)
-            if (table[id].Shape && takes(table[id])) found.push_back(id);
+        for (uint32_t id = 0; id < count; ++id) {
+            const StaticEntry& s = table[id];
+            if (s.Bounds.Overlaps(box) && s.Shape && onMask(s) && StaticLive(s)) found.push_back(id);
+        }
         return;
     }
     const uint32_t mark = NextStamp();

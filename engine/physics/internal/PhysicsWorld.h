@@ -6,15 +6,14 @@
 // - Keeps every registered collider and body. Bodies are balls: a RigidBody with a
 //   SphereCollider on its object. Every other collider is static.
 // - Static colliders live in a uniform grid (SpatialGrid) over their world bounds, with
-//   their world shapes cached. They may be moved by code at any time: every transform
-//   write and every edit of a collider's shape takes a new change stamp (ChangeStamp),
-//   and each static remembers the stamps of its collider and of its object and each
-//   ancestor as they were when its shape was computed. Before each fixed step and each
-//   query the world compares the newest stamp with the one it last synced at: the same,
-//   and nothing can have moved (the usual case between the queries of a preview walk);
-//   otherwise it walks each static's chain comparing stamps, and recomputes (and, if it
-//   changed cells, moves in the grid) only the statics whose stamps changed. So a move
-//   made by game code between steps is seen by the very next query, exactly.
+//   their world shapes cached. They may be moved by code at any time: the world reads
+//   its scene's change record (SceneChanges) before each fixed step and each query. No
+//   new entry, and nothing can have moved (the usual case between the queries of a
+//   preview walk); otherwise it asks the record, for each static's object and each
+//   ancestor, whether it moved since (a UI animation's writes are no static's), and
+//   recomputes (and, if it changed cells, moves in the grid) only the statics that did. So a move made by game
+//   code between steps is seen by the very next query, exactly. CheckKept compares every
+//   cached shape with a fresh computation.
 // - Steps each ball (BallMotion) against the solid statics near it, found around its
 //   reach for the step by the one broad phase (GatherStatics) that the path queries use
 //   too: the grid, or for a scene of at most 32 statics a look at each (measured faster).
@@ -51,6 +50,7 @@
 //   not). Statics have no such gap.
 #pragma once
 
+#include "engine/core/ScenePart.h"
 #include "engine/physics/Aabb.h"
 #include "engine/physics/internal/BallMotion.h"
 #include "engine/physics/internal/SpatialGrid.h"
@@ -70,7 +70,7 @@ class SceneObject;
 class SphereCollider;
 class Transform;
 
-class PhysicsWorld {
+class PhysicsWorld : public ScenePart {
 public:
     // The world of `scene`, or null when nothing of it is registered.
     static PhysicsWorld* Find(const Scene* scene);
@@ -84,8 +84,8 @@ public:
     // Drops `world` once nothing is registered in it (never while it steps).
     static void ReleaseIfEmpty(PhysicsWorld* world);
 
-    explicit PhysicsWorld(const Scene* scene);
-    ~PhysicsWorld();
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
@@ -101,20 +101,16 @@ public:
     size_t StaticCount() const { return statics.size() - freeStatics.size(); }
     bool Empty() const { return registered == 0; }
 
+    // Every static's cached shape and bounds against a fresh computation (SINKSHOT_ASSERT).
+    void CheckKept() override;
+
 private:
-    // One level of a static's pose: a transform and its change stamp when last read.
-    struct PoseLink {
-        const Transform* Node = nullptr;
-        uint64_t Stamp = 0;
-    };
     struct StaticEntry {
         Collider* Shape = nullptr; // null: a free slot
         uint32_t Generation = 0;
         uint32_t Stamp = 0; // the query mark, not a change stamp
         WorldShape Cached;
         Aabb Bounds;
-        uint64_t ShapeStamp = 0;
-        std::vector<PoseLink> Chain; // the object first, then each ancestor
     };
     enum class OverlapState : uint8_t { Unvisited, Staying, Left };
     struct Overlap {
@@ -146,8 +142,9 @@ private:
 
     // Static poses.
     void SyncStatics();
-    bool PoseChanged(const StaticEntry& entry) const;
-    void RecordPose(StaticEntry& entry);
+    // Whether the record holds a move of the static's object or an ancestor, or an edit
+    // of its shape, since `cursor`.
+    bool MovedSince(const StaticEntry& entry, uint64_t cursor) const;
     void RefreshStatic(uint32_t slot);
 
     // Stepping.
@@ -161,6 +158,8 @@ private:
     // `layerMask` if given (layers filter queries, not the step): the one broad phase of
     // steps and path queries alike.
     void GatherStatics(const Aabb& box, std::optional<uint32_t> layerMask, std::vector<uint32_t>& found);
+    template <class OnMask>
+    void Gather(const Aabb& box, OnMask onMask, std::vector<uint32_t>& found);
     bool StaticHit(const StaticEntry& entry, const Aabb& box, const Vec3& centre, float radius) const;
     bool BodiesCanHit(uint32_t layerMask);
     bool BodyHit(const Aabb& box, const Vec3& centre, float radius, uint32_t layerMask, uint32_t mark);
@@ -172,7 +171,8 @@ private:
     bool BodyMoves(const BodyEntry& entry) const;
     bool BodyLive(const BodyEntry& entry) const;
 
-    const Scene* scene;
+    Scene* scene;
+    int changeReader; // this world's reader of the scene's SceneChanges
     int registered = 0; // components linked to this world, whatever their role
     bool busy = false;
 
@@ -188,7 +188,6 @@ private:
     uint32_t bodyLayers = 0; // layers that bodies were on when last looked at
 
     uint32_t stamp = 0;
-    uint64_t syncedAt = 0; // the newest change stamp when the statics were last synced
 
     // Scratch, kept between steps so that a step allocates nothing once warm.
     std::vector<uint32_t> nearby;

@@ -1,0 +1,66 @@
+// SceneChanges: recording, draining and dropping the entries of a scene's change record.
+#include "engine/core/SceneChanges.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+uint64_t SceneChanges::LatestOf(const SceneObject& object) const {
+    const uint64_t serial = object.changeSerial;
+    if (serial == NoEntry || serial < base || serial - base >= entries.size()) return NoEntry;
+    return entries[size_t(serial - base)].Object == &object ? serial : NoEntry;
+}
+
+void SceneChanges::Append(SceneObject& object, uint8_t what, uint64_t& serial) {
+    if (readers == 0) return;
+    // The object has no entry listed, or some reader has seen it: a new one, carrying the
+    // old bits so that WhatSince needs to look at the latest only.
+    const uint64_t latest = LatestOf(object);
+    const uint8_t carried = latest == NoEntry ? 0 : entries[size_t(latest - base)].What;
+    serial = base + entries.size();
+    entries.push_back({&object, uint8_t(what | carried)});
+}
+
+int SceneChanges::AddReader() {
+    ++readers;
+    const uint64_t end = base + entries.size();
+    for (size_t i = 0; i < cursors.size(); ++i)
+        if (cursors[i] == FreeReader) {
+            cursors[i] = end;
+            return int(i);
+        }
+    cursors.push_back(end);
+    return int(cursors.size() - 1);
+}
+
+void SceneChanges::RemoveReader(int reader) {
+    cursors[size_t(reader)] = FreeReader;
+    --readers;
+}
+
+std::span<const ChangeEntry> SceneChanges::Drain(int reader) {
+    uint64_t& cursor = cursors[size_t(reader)];
+    const uint64_t end = base + entries.size();
+    const std::span<const ChangeEntry> fresh(entries.data() + (cursor - base), size_t(end - cursor));
+    cursor = end;
+    readUpTo = std::max(readUpTo, end);
+    return fresh;
+}
+
+void SceneChanges::Forget(const SceneObject& object) {
+    const uint64_t latest = LatestOf(object);
+    if (latest != NoEntry) entries[size_t(latest - base)].Object = nullptr;
+}
+
+void SceneChanges::DropRead() {
+    uint64_t lowest = base + entries.size();
+    for (uint64_t c : cursors)
+        if (c != FreeReader) lowest = std::min(lowest, c);
+    if (lowest == base) return;
+    entries.erase(entries.begin(), entries.begin() + ptrdiff_t(lowest - base));
+    base = lowest;
+}
+
+} // namespace engine

@@ -1,0 +1,92 @@
+// SceneChanges: the one record of what changed in a live scene, kept by the scene for the
+// results derived from its objects (a physics world's static shapes, and so on).
+//
+// Writers record an object with what changed (a bit of SceneChange): a transform's local
+// values, its parent, a collider's shape. An object is listed once between two reads:
+// a second change before anyone has read its entry adds its bit to that entry. Templates
+// (objects of no scene) record nothing, and a scene with no reader records nothing.
+//
+// Readers drain: each keeps a cursor, and Drain hands it the entries recorded since it
+// last looked and moves it past them; WhatSince then tells, for any live object, what
+// was recorded about it since a cursor, in one look at its latest entry (which carries
+// the bits of the object's earlier entries still listed). The scene drops the entries
+// that every reader has read at the end of each frame (DropRead).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+namespace SceneChange {
+enum : uint8_t {
+    Pose = 1 << 0,   // a local position, rotation, scale or anchor shift
+    Parent = 1 << 1, // moved to another parent: the whole subtree's world poses
+    Shape = 1 << 2,  // a collider's shape values
+};
+} // namespace SceneChange
+
+struct ChangeEntry {
+    SceneObject* Object; // null once the object has gone
+    uint8_t What;
+};
+
+class SceneChanges {
+public:
+    SceneChanges() = default;
+    SceneChanges(const SceneChanges&) = delete;
+    SceneChanges& operator=(const SceneChanges&) = delete;
+
+    // Inline for its usual case, a scene with no reader or an entry not read yet: every
+    // transform write comes here.
+    // (`serial` is the object's changeSerial: listed, it names the object's own entry,
+    // as an object that joins a scene starts with none.)
+    void Record(SceneObject& object, uint8_t what, uint64_t& serial) {
+        if (serial >= readUpTo && serial - base < entries.size()) {
+            entries[size_t(serial - base)].What |= what;
+            return;
+        }
+        Append(object, what, serial);
+    }
+
+    // A reader's registration: until removed, entries it has not read are kept.
+    int AddReader();
+    void RemoveReader(int reader);
+    // Where the reader stands: pass it to WhatSince after a Drain.
+    uint64_t Cursor(int reader) const { return cursors[size_t(reader)]; }
+    // The entries recorded since the reader last drained (a span valid until the next
+    // Record), and moves the reader past them.
+    std::span<const ChangeEntry> Drain(int reader);
+    // The bits recorded about `object` since `cursor` (0: nothing).
+    // (Defined in Scene.h, where SceneObject is complete: inline, as readers ask it of
+    // every ancestor of what they keep.)
+    inline uint8_t WhatSince(const SceneObject& object, uint64_t cursor) const;
+
+    // Forgets a departing object's entries, so that no reader meets it again.
+    void Forget(const SceneObject& object);
+    // Drops the entries every reader has read; from the end of the frame.
+    void DropRead();
+
+    size_t Pending() const { return entries.size(); }
+
+private:
+    void Append(SceneObject& object, uint8_t what, uint64_t& serial);
+    // The serial of `object`'s latest entry if it is still listed, else NoEntry.
+    uint64_t LatestOf(const SceneObject& object) const;
+
+public:
+    static constexpr uint64_t NoEntry = ~uint64_t{0};
+
+private:
+    static constexpr uint64_t FreeReader = ~uint64_t{0};
+    std::vector<ChangeEntry> entries;
+    uint64_t base = 0;     // the serial of entries[0]
+    uint64_t readUpTo = 0; // every entry below this serial has been handed to some reader
+    std::vector<uint64_t> cursors;
+    int readers = 0;
+};
+
+} // namespace engine
