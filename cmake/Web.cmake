@@ -29,12 +29,12 @@
 #   -sINLINING_LIMIT=0  after -Oz, which otherwise compiles with -fno-inline-functions and
 #                       keeps every small accessor a call: letting the size-aware inliner
 #                       work takes 16 KB off the gzip wasm and the browser's frames from
-#                       about 2.2x native to 1.2-1.5x (the README's performance section)
+#                       about 2.2x native to 1.2-1.5x (docs/performance.md)
 #   -sENVIRONMENT=web   no Node or worker glue in the JavaScript
 #   -sMALLOC=emmalloc   the small allocator: 3 KB less gzip wasm than dlmalloc, which
 #                       brings the site under 320 KB; the frames allocate little, and
-#                       interleaved rounds timed them no slower than with dlmalloc (the
-#                       README's performance section)
+#                       interleaved rounds timed them no slower than with dlmalloc
+#                       (docs/performance.md)
 #   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
 #                       the context enables no extension by default (WebGraphics), so
 #                       the code that would is left out
@@ -63,7 +63,7 @@
 
 # The optimisation level of the whole program: link-time optimisation generates all code
 # at the link's level, so one level holds for every object (tools/bench-web.sh measures
-# the choices; the README's performance section has the figures).
+# the choices; docs/performance.md has the figures).
 set(SINKSHOT_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation level of the browser build (MinSizeRel)")
 set(SINKSHOT_WEB_COMPILE_FLAGS -fno-exceptions -fno-rtti -Wno-deprecated-experimental-coroutine)
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
