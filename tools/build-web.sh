@@ -102,6 +102,11 @@ empty = '<script type="application/json" id="sinkshot-files">{}</script>'
 if empty not in text:
     sys.exit("build-web: web/index.html has no empty sinkshot-files list")
 text = text.replace(empty, empty.replace("{}", json.dumps(names, sort_keys=True)))
+# The page says which build it is: the worker keeps no other build's page (web/sw.js).
+unmarked = '<meta name="sinkshot-build" content="">'
+if text.count(unmarked) != 1:
+    sys.exit("build-web: web/index.html should have exactly one empty sinkshot-build meta tag")
+text = text.replace(unmarked, unmarked.replace('""', '"' + version + '"'))
 # The page's own script minified like the worker's; its comments, and the indentation
 # of its markup and style, go too (the page has no preformatted text).
 inline = re.compile(r"<script>\n(.*?)</script>", re.S)

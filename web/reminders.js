@@ -77,6 +77,8 @@
     });
   }
 
+  // An open can wait for ever (a browser whose database is stuck, another tab holding
+  // an upgrade): past OPEN_TIMEOUT_MS it fails, and a connection that comes later is closed.
   function open(indexedDB) {
     const req = indexedDB.open(DB_NAME, DB_VERSION);
     req.onupgradeneeded = () => {
@@ -84,7 +86,14 @@
       if (!db.objectStoreNames.contains(SCHEDULE_STORE)) db.createObjectStore(SCHEDULE_STORE);
       if (!db.objectStoreNames.contains(SHOWN_STORE)) db.createObjectStore(SHOWN_STORE);
     };
-    return request(req);
+    let timer;
+    const late = new Promise((resolve, reject) => {
+      timer = setTimeout(() => {
+        req.onsuccess = () => req.result.close();
+        reject(new Error(`IndexedDB did not open within ${api.OPEN_TIMEOUT_MS / 1000} s`));
+      }, api.OPEN_TIMEOUT_MS);
+    });
+    return Promise.race([request(req), late]).finally(() => clearTimeout(timer));
   }
 
   function done(tx) {
@@ -140,7 +149,7 @@
   }
 
   const api = {
-    DB_NAME, SYNC_TAG, MIN_INTERVAL_MS, PERMISSION_KEY,
+    DB_NAME, SYNC_TAG, MIN_INTERVAL_MS, PERMISSION_KEY, OPEN_TIMEOUT_MS: 10000,
     scheduleFromDocument, validSchedule, selectDue, writeSchedule, readState, markShown,
   };
   if (typeof module !== "undefined" && module.exports) module.exports = api;

@@ -36,29 +36,62 @@ function sameDocumentAs(file) {
     return keyOf(file) === INDEX && KEYS.has(SCOPE_ROOT) ? SCOPE_ROOT : null;
 }
 
-// A hashed name always means the same bytes, so the copy the page just fetched into the
-// HTTP cache is this build's: no second download. Any other file is revalidated with
-// the server ('no-cache'), which answers "not modified" for what the page has and sends
-// what it has not, so an older build's page or manifest is never kept.
-function requestFor(file) {
-    return new Request(keyOf(file), { cache: IMMUTABLE.has(file) ? "default" : "no-cache" });
+// The page of this build carries its version (tools/build-web.sh writes it): during a
+// deploy a stale edge may still answer with the previous build's page, which names files
+// this worker does not keep.
+const PAGE_MARK = `<meta name="sinkshot-build" content="${VERSION}">`;
+// A hashed name holds the first 16 hex digits of the SHA-256 of its bytes.
+const HASH_IN_NAME = /\.([0-9a-f]{16})\.[a-z]+$/;
+
+async function sha256Hex(buffer) {
+    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", buffer));
+    return Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
-// Everything of this version or nothing: one failed file fails the whole install.
+// Whether `response` holds this build's `file`: a hashed file's bytes match its name,
+// the page carries this build's version; other files are taken as they come.
+async function ownCopy(file, response) {
+    const hashed = HASH_IN_NAME.exec(file);
+    if (hashed) return (await sha256Hex(await response.clone().arrayBuffer())).startsWith(hashed[1]);
+    if (file === "./" || keyOf(file) === INDEX) return (await response.clone().text()).includes(PAGE_MARK);
+    return true;
+}
+
+// A hashed name always means the same bytes, so the copy the page just fetched into the
+// HTTP cache is tried first: no second download. Any other file is revalidated with the
+// server ('no-cache'). A wrong or failed copy is fetched again past the HTTP cache
+// ('reload'), which would otherwise hand back the same bad bytes, kept there for good.
+async function fetchOwn(file) {
+    let why = "";
+    for (const mode of [IMMUTABLE.has(file) ? "default" : "no-cache", "reload", "reload"]) {
+        try {
+            const response = await fetch(new Request(keyOf(file), { cache: mode }));
+            if (!response.ok) why = `HTTP ${response.status}`;
+            else if (await ownCopy(file, response)) return response;
+            else why = "not this build's copy";
+        } catch (error) {
+            why = String(error);
+        }
+    }
+    throw new Error(`${file}: ${why}`);
+}
+
+// Everything of this version or nothing: one failed file fails the whole install, and
+// the install is done only once the cache holds every file, each checked again.
 async function precache() {
     const cache = await caches.open(CACHE);
     const fetched = FILES.filter((file) => !sameDocumentAs(file));
-    const responses = await Promise.all(fetched.map(async (file) => {
-        const response = await fetch(requestFor(file));
-        if (!response.ok) throw new Error(`HTTP ${response.status} for ${file}`);
-        return response;
-    }));
+    const responses = await Promise.all(fetched.map(fetchOwn));
     const stored = fetched.map((file, i) => cache.put(keyOf(file), responses[i].clone()));
     for (const file of FILES) {
         const original = sameDocumentAs(file);
         if (original) stored.push(cache.put(keyOf(file), responses[fetched.indexOf("./")].clone()));
     }
     await Promise.all(stored);
+    for (const file of FILES) {
+        const hit = await cache.match(keyOf(file));
+        if (!hit || !(await ownCopy(file, hit))) throw new Error(`${file} is not cached as this build's`);
+    }
 }
 
 self.addEventListener("install", (event) => {
@@ -121,7 +154,6 @@ async function showDueReminder() {
     const { show, markShown } = Reminders.selectDue(state.schedule.reminders, state.shown, Math.floor(Date.now() / 1000));
     if (!show) return;
     try {
-        await Reminders.markShown(indexedDB, markShown);
         await self.registration.showNotification(show.title, {
             body: show.text,
             icon: "icons/icon-192.png",
@@ -130,9 +162,12 @@ async function showDueReminder() {
             data: { sinkshotReminder: show.id },
         });
     } catch (error) {
-        // A permission revoked since, or storage that refuses the marks.
+        // A permission revoked since: nothing is marked, so the reminder shows once it is back.
         console.warn("reminders: not shown:", error);
+        return;
     }
+    // Marks that do not stick show the reminder again at the next wake-up: better twice than never.
+    await Reminders.markShown(indexedDB, markShown).catch((error) => console.warn("reminders: shown, not marked:", error));
 }
 
 self.addEventListener("periodicsync", (event) => {

@@ -73,10 +73,11 @@ std::optional<SettingsValue> LocalStorageSettingsStore::Decode(const std::string
 
 LocalStorageSettingsStore::LocalStorageSettingsStore() {
     char* raw = sinkshot_web_settings_load();
-    const auto entries = nlohmann::json::parse(raw ? raw : "{}", nullptr, false);
+    const auto entries = raw ? nlohmann::json::parse(raw, nullptr, false) : nlohmann::json();
     std::free(raw);
     if (!entries.is_object()) {
-        // Never expected; but writing now could overwrite values that are there unread.
+        // Writing now could overwrite the player's values that are there unread: play on
+        // defaults from memory, and let the next visit read again.
         Log::Warning("settings: localStorage could not be read; this visit's values will not be saved");
         readOnly = true;
         writesRefused = true;

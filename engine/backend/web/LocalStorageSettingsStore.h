@@ -8,8 +8,9 @@
 // tag, a number out of range) is skipped with a warning and left in storage untouched.
 // Every change writes only the entries that differ from what storage holds. A write
 // the browser refuses (quota, storage disabled) keeps the value in memory, warns once,
-// and is tried again with the next change. Storage that cannot be read at all is left
-// alone for the visit (values then last in memory only), so nothing unread is overwritten.
+// and is tried again with the next change. Storage that cannot be read whole (a read
+// that throws, even for one entry) is left alone for the visit: the game plays on
+// defaults in memory and says its values are not saved, so nothing unread is overwritten.
 #pragma once
 
 #include "engine/platform/SettingsStore.h"

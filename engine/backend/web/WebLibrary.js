@@ -108,20 +108,24 @@ mergeInto(LibraryManager.library, {
 
   // [settings] --------------------------------------------------------------------
   // Every stored entry under the prefix, as a JSON object {key: taggedValue} with the
-  // prefix removed; "{}" when storage is unavailable (private mode, disabled cookies).
+  // prefix removed; 0 when storage cannot be read whole (unavailable, or `length`,
+  // `key(i)` or `getItem` throwing, even part-way): what was not read may hold the
+  // player's progress, so the store then keeps this visit's values from it.
   sinkshot_web_settings_load__deps: ['$sinkshotWeb'],
   sinkshot_web_settings_load: function() {
     var entries = {};
     try {
+      var storage = window.localStorage;
       var prefix = sinkshotWeb.settingsPrefix;
-      for (var i = 0; i < window.localStorage.length; i++) {
-        var key = window.localStorage.key(i);
+      for (var i = 0; i < storage.length; i++) {
+        var key = storage.key(i);
         if (key !== null && key.indexOf(prefix) === 0) {
-          entries[sinkshotWeb.wellFormed(key.substring(prefix.length))] = sinkshotWeb.wellFormed(window.localStorage.getItem(key));
+          entries[sinkshotWeb.wellFormed(key.substring(prefix.length))] = sinkshotWeb.wellFormed(storage.getItem(key));
         }
       }
     } catch (e) {
-      console.warn('settings: localStorage unavailable, values last only this visit:', e);
+      console.warn('settings: localStorage cannot be read:', e);
+      return 0;
     }
     return sinkshotWeb.toHeap(JSON.stringify(entries));
   },
@@ -358,7 +362,7 @@ mergeInto(LibraryManager.library, {
       // One write at a time, in the game's order: the last schedule wins.
       sinkshotReminders.lastMirror = (sinkshotReminders.lastMirror || Promise.resolve()).then(function() {
         return R['writeSchedule'](indexedDB, schedule);
-      }).catch(function(e) { sinkshotReminders.warn('IndexedDB refuses the schedule', e); });
+      }).catch(function(e) { sinkshotReminders.warn('the schedule is not copied for the service worker', e); });
       sinkshotReminders.closeShown(keep);
     } catch (e) {
       // Whatever the page's storage does, the game goes on.

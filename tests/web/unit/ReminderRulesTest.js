@@ -45,3 +45,20 @@ test("the game's stored schedule reads as the worker's record; a damaged one is 
   assert.strictEqual(R.validSchedule({ reminders: [{ id: 1, title: "t", text: "x", fireTime: NaN }] }), false);
   assert.strictEqual(R.validSchedule(undefined), false);
 });
+
+test("an IndexedDB open that never answers fails after the timeout; a late connection is closed", async () => {
+  const req = {};
+  const db = { closed: false, close() { this.closed = true; } };
+  const stuck = { open: () => req };
+  const saved = R.OPEN_TIMEOUT_MS;
+  R.OPEN_TIMEOUT_MS = 20;
+  try {
+    await assert.rejects(R.readState(stuck), /IndexedDB did not open within 0.02 s/);
+    await assert.rejects(R.writeSchedule(stuck, { reminders: [] }), /did not open/);
+  } finally {
+    R.OPEN_TIMEOUT_MS = saved;
+  }
+  req.result = db;
+  req.onsuccess();
+  assert.ok(db.closed, "the late connection is left open");
+});
