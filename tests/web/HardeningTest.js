@@ -212,10 +212,11 @@ async function readFails(browser, server, kind) {
   const page = await b.newPage(context);
   await page.goto(server.url + "?nosw");
   await b.waitForFirstFrame(page);
-  const warned = await b.waitForDump(page, (d) => "SaveWarning/Banner/Title" in d.texts, `${kind}: the storage banner`, 20000);
-  b.check(warned.texts["SaveWarning/Banner/Title"] === "PROGRESS CAN'T BE SAVED", `${kind}: the banner reads ${warned.texts["SaveWarning/Banner/Title"]}`);
-  const over = await b.waitForDump(page, (d) => "WinMenu/TapToContinue" in d.texts || "LoseMenu/TapToRetry" in d.texts,
-    `${kind}: the end of the battle`, 300000);
+  let banner = null; // seen while the battle runs (it shows for a few seconds)
+  const over = await b.waitForDump(page, (d) => {
+    banner = banner || d.texts["SaveWarning/Banner/Title"];
+    return "WinMenu/TapToContinue" in d.texts || "LoseMenu/TapToRetry" in d.texts;
+  }, `${kind}: the end of the battle`, 300000);
   await b.tap(page, await b.widgetCentre(page, over.phase === "END_GAME_WIN" ? "TapToContinue" : "TapToRetry"));
   let menu = await b.waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu, `${kind}: the main menu`, 30000);
   const coins = menu.prefs.PlayerCoin || 0;
@@ -227,6 +228,7 @@ async function readFails(browser, server, kind) {
   const entries = Object.fromEntries(Object.entries(await page.evaluate(() => window.storedGameEntries())).sort());
   b.check(JSON.stringify(entries) === JSON.stringify(Object.fromEntries(Object.entries(STORED).sort())),
     `${kind}: storage after a battle (${over.phase}) and ${coins >= 15 ? "a purchase" : "no purchase"} holds ${JSON.stringify(entries)}`);
+  b.check(banner === "PROGRESS CAN'T BE SAVED", `${kind}: the storage banner read ${JSON.stringify(banner)}`);
   b.check(page.problems.length === 0, `${kind}: page problems: ` + page.problems.join("; "));
   await context.close();
   return `${kind}: ${over.phase}, ${coins >= 15 ? "bought" : "nothing bought"}, memory ${JSON.stringify(menu.prefs)}`;
