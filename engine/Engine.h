@@ -6,12 +6,12 @@
 //   render.
 // Render only draws: everything a drawn frame shows is settled before it, so a headless
 // run keeps the same state as a drawn one.
-// Engine stands above every engine folder and composes them into the frame: the folders
-// know nothing of one another's place in it (engine/core has no physics, no UI and no
-// renderer). UseStandardSteps plugs the physics, the tweens, the UI and the trails into
-// the frame's steps; the backend plugs in its renderer (Platform.h), the one step the
-// engine cannot provide; a test that drives a part of the frame by hand leaves the other
-// steps out. The steps live in the EngineContext; its Reset removes them.
+// The frame itself knows only the core and the input: the physics, the tweens, the UI,
+// the trails and the renderer are plugged in as steps, so that no folder depends on
+// another's place in the frame. StandardSteps (beside this file) plugs in all but the
+// renderer, which the backend plugs in (Platform.h); a test that drives a part of the
+// frame by hand plugs in what it needs. The steps live in the EngineContext; its Reset
+// removes them.
 #pragma once
 
 #include <functional>
@@ -29,12 +29,6 @@ public:
     static void SetPreFrameStep(Step step);
     // Runs once at the end of the frame's work, before render.
     static void SetLateStep(Step step);
-
-    // The steps every target runs: fixed physics steps, tweens, before the updates the
-    // pointer routed to the widgets, and after the frame the UI layout (once a frame:
-    // the pointer of the next frame is routed against it, as drawn) and the trails'
-    // samples.
-    static void UseStandardSteps();
 
     // One frame of `rawDelta` seconds (capped at Time::MaxDeltaTime).
     static void Frame(float rawDelta);

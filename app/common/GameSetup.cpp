@@ -1,6 +1,6 @@
 #include "app/common/GameSetup.h"
 
-#include "engine/Engine.h"
+#include "engine/StandardSteps.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -89,7 +89,7 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
     if (target == Target::Headless)
         engine::Screen::SetAspect(static_cast<float>(options.ScreenHeight) / static_cast<float>(options.ScreenWidth));
 
-    engine::Engine::UseStandardSteps();
+    engine::StandardSteps::Use();
 
     DataState::Initialise();
     MainScene::Register();

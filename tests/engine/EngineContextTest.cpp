@@ -4,6 +4,7 @@
 #include "engine/EngineContext.h"
 
 #include "engine/Engine.h"
+#include "engine/StandardSteps.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
 #include "engine/core/Log.h"
@@ -52,7 +53,7 @@ void FillEveryPart() {
     scene.FindRoot("Name")->GetComponent<engine::InputField>()->SetFocused(true);
     engine::Tweens::Sequence(*scene.FindRoot("Wall")).MoveTo(Vec3(1.0f), 1.0f, engine::Ease::Linear);
 
-    engine::Engine::UseStandardSteps();
+    engine::StandardSteps::Use();
     engine::Log::SetEcho(false);
     engine::Log::Debug("a line");
     engine::Random::Seed(99);

@@ -6,7 +6,7 @@
 #include "GameTestFixture.h"
 #include "tests/support/Frames.h"
 
-#include "engine/Engine.h"
+#include "engine/StandardSteps.h"
 #include "engine/EngineContext.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioLog.h"
@@ -41,7 +41,7 @@ protected:
     // What the app sets up before its first load: the standard frame steps, the game's
     // state and the main scene's builder.
     static void UseMainScene() {
-        engine::Engine::UseStandardSteps();
+        engine::StandardSteps::Use();
         DataState::Initialise();
         MainScene::Register();
     }

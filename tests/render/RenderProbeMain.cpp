@@ -10,6 +10,7 @@
 // frames and saves one offscreen picture of WxH pixels.
 // Geometry is chosen so the tests can name the pixels each thing must cover.
 #include "engine/Engine.h"
+#include "engine/StandardSteps.h"
 #include "engine/assets/Resources.h"
 #include "engine/backend/Platform.h"
 #include "engine/core/Scene.h"
@@ -289,7 +290,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The game's own frame steps: layout and pointer routing, trails sampled before render.
-    Engine::UseStandardSteps();
+    StandardSteps::Use();
     UiLayout::Apply(*SceneManager::Active());
     int code = 0;
     if (!offscreen.empty()) {

@@ -1,6 +1,6 @@
 // Trails are sampled by the engine's frame, drawn or not: their history is the same in a
 // headless run, and it never bridges a gap (a hidden or disabled trail, a teleport).
-#include "engine/Engine.h"
+#include "engine/StandardSteps.h"
 #include "engine/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -24,7 +24,7 @@ class TrailRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::EngineContext::Get().Reset();
-        engine::Engine::UseStandardSteps(); // no render step: a headless run
+        engine::StandardSteps::Use(); // no render step: a headless run
         engine::SceneManager::Register("trail", [](engine::Scene& s) {
             auto& ball = s.CreateObject("Ball");
             ball.AddComponent<Flyer>();
