@@ -5,8 +5,6 @@
 // own repeats with the game. Integers from [a, b) with b excluded; floats from [a, b].
 #pragma once
 
-#include "engine/core/RandomState.h"
-
 #include <cstdint>
 
 namespace engine {
@@ -15,7 +13,11 @@ class RandomStream {
 public:
     explicit RandomStream(uint64_t seed = 1) { Seed(seed); }
 
+    // Sets the words from `seed` through splitmix64.
     void Seed(uint64_t seed);
+    // The seed it last took.
+    uint64_t CurrentSeed() const { return seed; }
+    // The next 32 random bits.
     uint32_t NextUInt();
     // Uniform integer in [a, b); returns a when b <= a.
     int Range(int a, int b);
@@ -23,7 +25,8 @@ public:
     float Range(float a, float b);
 
 private:
-    RandomState state;
+    uint32_t words[4] = {1, 2, 3, 4};
+    uint64_t seed = 1;
 };
 
 } // namespace engine
