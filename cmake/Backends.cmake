@@ -3,9 +3,10 @@
 #   sinkshot_backend_null     no window, no GPU, no sound device: every entry point
 #                             answers "not available" (unit and scenario tests, benchmarks,
 #                             builds without the desktop packages)
-#   sinkshot_backend_desktop  GLFW window + OpenGL ES 3 through EGL + OpenAL, and offscreen
-#                             screenshots through EGL alone (the native game, render tests);
-#                             built when its packages are found
+#   sinkshot_backend_desktop  GLFW window + OpenGL ES 3 through EGL + OpenAL (MP3 clips
+#                             through libmpg123), and offscreen screenshots through EGL
+#                             alone (the native game, render tests); built when its
+#                             packages are found
 #   sinkshot_backend_web      the browser: canvas, WebGL2, Web Audio through OpenAL,
 #                             localStorage (the Emscripten build)
 # Each library answers the whole of engine/backend/Platform.h from its own files: none
@@ -49,6 +50,9 @@ find_path(SINKSHOT_GLES3_INCLUDE GLES3/gl3.h)
 find_library(SINKSHOT_GLES_LIBRARY GLESv2)
 find_library(SINKSHOT_EGL_LIBRARY EGL)
 find_package(OpenAL QUIET)
+# MP3 clips decode through libmpg123 on the desktop (the browser decodes them itself).
+find_path(SINKSHOT_MPG123_INCLUDE mpg123.h)
+find_library(SINKSHOT_MPG123_LIBRARY mpg123)
 
 set(missing "")
 if(NOT glfw3_FOUND)
@@ -63,6 +67,9 @@ endif()
 if(NOT OPENAL_FOUND)
   list(APPEND missing "OpenAL (libopenal-dev)")
 endif()
+if(NOT SINKSHOT_MPG123_INCLUDE OR NOT SINKSHOT_MPG123_LIBRARY)
+  list(APPEND missing "mpg123 (libmpg123-dev)")
+endif()
 if(missing)
   list(JOIN missing ", " missingText)
   message(WARNING "Sinkshot: no desktop window in this build; missing ${missingText}")
@@ -73,10 +80,12 @@ file(GLOB SINKSHOT_DESKTOP_SOURCES CONFIGURE_DEPENDS
   ${SINKSHOT_BACKEND_DIR}/gl/*.cpp
   ${SINKSHOT_BACKEND_DIR}/glfw/*.cpp
   ${SINKSHOT_BACKEND_DIR}/egl/*.cpp
+  ${SINKSHOT_BACKEND_DIR}/mpg123/*.cpp
   ${SINKSHOT_BACKEND_DIR}/openal/*.cpp)
 sinkshot_backend_library(sinkshot_backend_desktop ${SINKSHOT_DESKTOP_SOURCES})
-target_include_directories(sinkshot_backend_desktop SYSTEM PRIVATE ${SINKSHOT_GLES3_INCLUDE} ${OPENAL_INCLUDE_DIR})
+target_include_directories(sinkshot_backend_desktop SYSTEM PRIVATE ${SINKSHOT_GLES3_INCLUDE} ${OPENAL_INCLUDE_DIR}
+  ${SINKSHOT_MPG123_INCLUDE})
 target_link_libraries(sinkshot_backend_desktop
-  PRIVATE glfw ${SINKSHOT_GLES_LIBRARY} ${SINKSHOT_EGL_LIBRARY} ${OPENAL_LIBRARY})
+  PRIVATE glfw ${SINKSHOT_GLES_LIBRARY} ${SINKSHOT_EGL_LIBRARY} ${OPENAL_LIBRARY} ${SINKSHOT_MPG123_LIBRARY})
 set(SINKSHOT_GAME_BACKEND sinkshot_backend_desktop)
 message(STATUS "Sinkshot: desktop backend (GLFW, OpenGL ES 3 through EGL, OpenAL)")

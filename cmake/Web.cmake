@@ -91,6 +91,7 @@ if(SINKSHOT_WEB_CLOSURE)
 endif()
 
 set(SINKSHOT_WEB_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebLibrary.js)
+set(SINKSHOT_WEB_AUDIO_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebAudioLibrary.js)
 set(SINKSHOT_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 include(${CMAKE_CURRENT_LIST_DIR}/WebAssets.cmake)
 
@@ -113,11 +114,12 @@ function(sinkshot_web_executable target)
     -sINITIAL_MEMORY=33554432
     -lopenal
     "SHELL:--js-library ${SINKSHOT_WEB_LIBRARY_JS}"
+    "SHELL:--js-library ${SINKSHOT_WEB_AUDIO_LIBRARY_JS}"
     ${SINKSHOT_WEB_CLOSURE_FLAGS})
   if(SINKSHOT_WEB_LINKER_LAUNCHER)
     set_property(TARGET ${target} PROPERTY CXX_LINKER_LAUNCHER ${SINKSHOT_WEB_LINKER_LAUNCHER})
   endif()
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SINKSHOT_WEB_LIBRARY_JS})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SINKSHOT_WEB_LIBRARY_JS} ${SINKSHOT_WEB_AUDIO_LIBRARY_JS})
   sinkshot_web_asset_packages(${target})
 endfunction()
 

@@ -27,6 +27,6 @@ tools/generate-assets.sh. This table says where each one comes from.
 | Images/trophy.png | npm @tabler/icons $(version @tabler/icons), filled trophy, with a gold gradient and outline added | MIT | Licenses/tabler-icons-MIT.txt |
 | Fonts/display.ttf | npm @fontsource/fredoka $(version @fontsource/fredoka), weight 700, Latin subset, woff2 unpacked to TTF | SIL Open Font License 1.1 | Licenses/fredoka-OFL.txt |
 | Images/rank-*.png, Images/coin.png, Textures/water.png, web/icons/*.png | drawn by tools/make-images.py | the project's own | |
-| Sounds/*.wav | synthesised by tools/make-sounds.sh with sox (no samples) | the project's own | |
+| Sounds/*.mp3 | synthesised by tools/make-sounds.py from sines and seeded noise (no samples), encoded by LAME (tools/make-sounds.sh) | the project's own | |
 | Materials/*.mat | written by tools/make-materials.py | the project's own | |
 MD

@@ -4,6 +4,7 @@
 #include "app/common/GameSetup.h"
 #include "app/common/HeadlessRunner.h"
 #include "app/common/NumberText.h"
+#include "app/common/SoundLog.h"
 #include "app/common/Options.h"
 #include "app/common/QuotedText.h"
 #include "app/common/ScriptFile.h"
@@ -67,6 +68,15 @@ int RunHeadless(const Options& options) {
         }
         script = std::move(*parsed);
     }
+    std::unique_ptr<SoundLog> soundLog;
+    if (!options.SoundLogPath.empty()) {
+        std::string why;
+        soundLog = SoundLog::Open(options.SoundLogPath, why);
+        if (!soundLog) {
+            std::fprintf(stderr, "cannot write the sound log %s: %s\n", Quoted(options.SoundLogPath).c_str(), why.c_str());
+            return 2;
+        }
+    }
     const std::string dataFolder = FindDataFolder(options, Target::Headless);
     auto store = MakeSettingsStore(dataFolder);
     SetUpGame(options, Target::Headless, *store, dataFolder);
@@ -74,7 +84,12 @@ int RunHeadless(const Options& options) {
     // The error is given in headless screen pixels; the aimer drags in reference pixels.
     AutoPlayer autoPlayer(options.AimError * 1080.0f / static_cast<float>(options.ScreenWidth),
                           engine::Random::CurrentSeed() ^ 0xA17E770Bull);
-    const int code = runner.Run(GameFrame(options.Autoplay, autoPlayer));
+    const engine::backend::FrameCallback gameFrame = GameFrame(options.Autoplay, autoPlayer);
+    const int code = soundLog ? runner.Run([&](float dt) {
+        gameFrame(dt);
+        soundLog->AfterFrame();
+    })
+                              : runner.Run(gameFrame);
     // The scene and the engine's hold on the store go before the store does.
     engine::EngineContext::Get().Reset();
     return code;

@@ -9,7 +9,7 @@ namespace sinkshot {
 const char* UsageText() {
     return "usage: sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]\n"
            "                [--script FILE|-] [--autoplay] [--aim-error PX] [--battle] [--frames N] [--dump]\n"
-           "                [--reduced-motion]\n"
+           "                [--reduced-motion] [--sound-log FILE]\n"
            "       sinkshot --notifications [--data-dir DIR]\n";
 }
 
@@ -84,6 +84,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.ScreenHeight = h;
         } else if (arg == "--script") {
             if (!value(o.ScriptPath)) return std::nullopt;
+        } else if (arg == "--sound-log") {
+            if (!value(o.SoundLogPath)) return std::nullopt;
         } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.Frames) || o.Frames < 0) {

@@ -1,7 +1,7 @@
 // Options: the sinkshot command line.
 //   sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]
 //            [--script FILE|-] [--autoplay] [--aim-error PX] [--battle] [--frames N] [--dump]
-//            [--reduced-motion]
+//            [--reduced-motion] [--sound-log FILE]
 //   sinkshot --notifications [--data-dir DIR]     lists the pending reminders
 #pragma once
 
@@ -33,6 +33,7 @@ struct Options {
     bool Battle = false;
     int64_t Frames = 0;
     bool Dump = false;
+    std::string SoundLogPath;   // headless: every sound played, with its frame (SoundLog.h)
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error`.

@@ -76,9 +76,17 @@ std::optional<std::string> Resources::ReadFile(const std::string& filePath) {
 }
 
 std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path) {
-    auto file = FindFile(path, {".wav", ".ogg"});
+    auto file = FindFile(path, {".mp3", ".wav"});
     if (!file) return nullptr;
     return std::make_shared<AudioClip>(AudioClip{path, *file});
+}
+
+bool Resources::IsAudioFile(const std::string& file) {
+    const auto endsWith = [&file](const char* ext) {
+        const size_t n = std::char_traits<char>::length(ext);
+        return file.size() > n && file.compare(file.size() - n, n, ext) == 0;
+    };
+    return endsWith(".mp3") || endsWith(".wav");
 }
 
 std::shared_ptr<Material> Resources::LoadMaterial(const std::string& path) {

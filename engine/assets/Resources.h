@@ -1,5 +1,5 @@
 // Resources: files under the resource root (assets/), loaded by their path without
-// extension ("Sounds/shoot" is assets/Sounds/shoot.wav), and object templates that the
+// extension ("Sounds/shoot" is assets/Sounds/shoot.mp3), and object templates that the
 // game builds in code and registers under a path ("Prefabs/Boost").
 // A missing resource gives null with no error: callers decide what absence means.
 // Files may also be expected: on their way, not there yet (the browser fetches what the
@@ -41,6 +41,8 @@ public:
     static const std::set<std::string>& ExpectedFiles();
 
     static std::shared_ptr<AudioClip> LoadAudioClip(const std::string& path);
+    // Whether a file is of a kind LoadAudioClip finds (by its extension: .mp3, .wav).
+    static bool IsAudioFile(const std::string& file);
     static std::shared_ptr<Material> LoadMaterial(const std::string& path);
     // The material at `path`, or a plain one of `fallback` colour when it is missing.
     static Material LoadMaterialOr(const std::string& path, Color32 fallback);

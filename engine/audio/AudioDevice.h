@@ -13,6 +13,11 @@ public:
     virtual void PlayOneShot(const AudioClip& clip, float volumeScale) = 0;
     // Decodes a clip ahead of its first play, so that play costs its frame nothing.
     virtual void Prepare(const AudioClip&) {}
+    // False while the clip's samples are still being decoded in the background (the
+    // browser decodes compressed clips so), starting that decode if it has not begun: a
+    // one-shot asked for meanwhile must be held, not played into silence. True once the
+    // clip can play, and for a clip that will never play (a damaged file).
+    virtual bool ReadyToPlay(const AudioClip&) { return true; }
     virtual void Pause() {}
     virtual void Resume() {}
     virtual void Vibrate() {}

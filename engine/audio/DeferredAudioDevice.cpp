@@ -14,7 +14,11 @@ void DeferredAudioDevice::Attach(std::unique_ptr<AudioDevice> next) {
     Pump();
 }
 
-bool DeferredAudioDevice::Ready(const AudioClip& clip) const { return device && !fileExpected(clip.FilePath); }
+bool DeferredAudioDevice::FileReady(const AudioClip& clip) const {
+    return device && !fileExpected(clip.FilePath);
+}
+
+bool DeferredAudioDevice::Ready(const AudioClip& clip) { return FileReady(clip) && device->ReadyToPlay(clip); }
 
 void DeferredAudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
     // While paused, as every device: a hidden tab stays quiet.
@@ -29,7 +33,7 @@ void DeferredAudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale) 
 }
 
 void DeferredAudioDevice::Prepare(const AudioClip& clip) {
-    if (Ready(clip)) device->Prepare(clip);
+    if (FileReady(clip)) device->Prepare(clip);
     else PrepareWhenReady(clip);
 }
 
@@ -69,7 +73,7 @@ void DeferredAudioDevice::Pump() {
     if (!device) return;
     PlayHeld();
     for (auto it = toPrepare.begin(); it != toPrepare.end(); ++it) {
-        if (!Ready(*it)) continue;
+        if (!FileReady(*it)) continue;
         const AudioClip clip = *it;
         toPrepare.erase(it);
         device->Prepare(clip);

@@ -1,11 +1,13 @@
 // DeferredAudioDevice: an audio device in front of one that is not there yet, for sounds
 // whose files are not there yet either. The browser opens its sound device only after the
 // first frame (creating an audio context costs that frame tens of milliseconds) and
-// fetches the sound files after it too, while the game may play a sound at any time. A
-// one-shot asked for before the device is attached, or while its clip's file is expected
-// (the test given at construction: Resources::Expected, from the assets above), is held, and played as soon as both are there, in the order
-// asked: never dropped. Clips given to PrepareWhenReady are decoded one a frame once they
-// can be, so that their first play decodes nothing.
+// fetches the sound files after it too, and decodes them in the background, while the
+// game may play a sound at any time. A one-shot asked for before the device is attached,
+// while its clip's file is expected (the test given at construction: Resources::Expected,
+// from the assets above) or while the device is still decoding it
+// (AudioDevice::ReadyToPlay), is held, and played as soon as all three are done, in the
+// order asked: never dropped. Clips given to PrepareWhenReady are decoded one a frame
+// once they can be, so that their first play decodes nothing.
 // While paused (a hidden tab) new one-shots are dropped, as by every device, and held ones
 // stay held: they were asked for while the game was seen. Pause and Resume are passed on,
 // and a device attached while paused starts paused.
@@ -48,7 +50,8 @@ private:
         AudioClip Clip;
         float VolumeScale = 1.0f;
     };
-    bool Ready(const AudioClip& clip) const;
+    bool FileReady(const AudioClip& clip) const;
+    bool Ready(const AudioClip& clip);
     void PlayHeld();
 
     FileTest fileExpected;

@@ -1,7 +1,7 @@
 #include "engine/backend/openal/OpenAlDevice.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/audio/WavFile.h"
+#include "engine/backend/openal/CompressedClip.h"
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
@@ -14,6 +14,9 @@ namespace engine::backend {
 namespace {
 ALCdevice* Device(void* handle) { return static_cast<ALCdevice*>(handle); }
 ALCcontext* Context(void* handle) { return static_cast<ALCcontext*>(handle); }
+// ALC_OUTPUT_LIMITER_SOFT of the extension ALC_SOFT_output_limiter (alext.h, which the
+// browser build's headers lack).
+constexpr ALCint OutputLimiterSoft = 0x199A;
 } // namespace
 
 OpenAlDevice::OpenAlDevice() {
@@ -22,7 +25,12 @@ OpenAlDevice::OpenAlDevice() {
         Log::Warning("sound: no audio device opens; playing silently");
         return;
     }
-    ALCcontext* createdContext = alcCreateContext(openedDevice, nullptr);
+    // One limiter on the mixed output, where the implementation has one (OpenAL Soft's
+    // look-ahead limiter; it is on by default there, asked for here so that it stays on):
+    // several clips that peak near full scale each may sound at once.
+    const ALCint limiterOn[] = {OutputLimiterSoft, ALC_TRUE, 0};
+    const bool hasLimiter = alcIsExtensionPresent(openedDevice, "ALC_SOFT_output_limiter") == ALC_TRUE;
+    ALCcontext* createdContext = alcCreateContext(openedDevice, hasLimiter ? limiterOn : nullptr);
     if (!createdContext || !alcMakeContextCurrent(createdContext)) {
         Log::Warning("sound: the audio device gives no context; playing silently");
         if (createdContext) alcDestroyContext(createdContext);
@@ -66,30 +74,54 @@ OpenAlDevice::~OpenAlDevice() {
 
 unsigned OpenAlDevice::BufferFor(const std::string& filePath) {
     if (auto it = buffers.find(filePath); it != buffers.end()) return it->second;
-    unsigned& slot = buffers[filePath];
+    if (auto it = decoding.find(filePath); it != decoding.end()) {
+        PcmSound sound;
+        std::string why;
+        const auto state = CompressedClip::Take(it->second, sound, why);
+        if (state == CompressedClip::State::Pending) return 0;
+        decoding.erase(it);
+        if (state == CompressedClip::State::Failed) {
+            Log::Warning("sound: " + filePath + " does not decode: " + why);
+            return buffers[filePath] = 0;
+        }
+        return buffers[filePath] = MakeBuffer(filePath, sound);
+    }
     const auto bytes = Resources::ReadFile(filePath);
     if (!bytes) {
         Log::Warning("sound: cannot read " + filePath);
-        return 0;
+        return buffers[filePath] = 0;
+    }
+    if (CompressedClip::Handles(filePath)) {
+        decoding[filePath] = CompressedClip::Start(*bytes);
+        return BufferFor(filePath); // the desktop's decode is done already
     }
     std::string why;
     const auto sound = ParseWav(*bytes, &why);
     if (!sound) {
         Log::Warning("sound: " + filePath + ": " + why);
-        return 0;
+        return buffers[filePath] = 0;
     }
-    const ALenum format = sound->Channels == 1 ? (sound->BitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
-                                               : (sound->BitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
+    return buffers[filePath] = MakeBuffer(filePath, *sound);
+}
+
+unsigned OpenAlDevice::MakeBuffer(const std::string& filePath, const PcmSound& sound) {
+    const ALenum format = sound.Channels == 1 ? (sound.BitsPerSample == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
+                                              : (sound.BitsPerSample == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, format, sound->Samples.data(), static_cast<ALsizei>(sound->Samples.size()), sound->SampleRate);
+    alBufferData(buffer, format, sound.Samples.data(), static_cast<ALsizei>(sound.Samples.size()), sound.SampleRate);
     if (alGetError() != AL_NO_ERROR) {
         Log::Warning("sound: " + filePath + " does not load into the device");
         alDeleteBuffers(1, &buffer);
         return 0;
     }
-    slot = buffer;
-    return slot;
+    return buffer;
+}
+
+bool OpenAlDevice::ReadyToPlay(const AudioClip& clip) {
+    if (!context || clip.FilePath.empty()) return true;
+    BufferFor(clip.FilePath);
+    return decoding.count(clip.FilePath) == 0;
 }
 
 unsigned OpenAlDevice::FreeSource() {
@@ -106,6 +138,7 @@ unsigned OpenAlDevice::FreeSource() {
 
 void OpenAlDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
     if (!context || paused || sources.empty() || clip.FilePath.empty()) return;
+    // A clip still decoding is silent here: DeferredAudioDevice holds its shots meanwhile.
     const ALuint buffer = BufferFor(clip.FilePath);
     if (!buffer) return;
     const unsigned index = FreeSource();

@@ -1,11 +1,15 @@
-// OpenAlDevice: the sound of the desktop and browser builds. Clips are WAV files, decoded
-// once and kept by file path. One-shots play on a pool of MaxVoices sources: a sound
+// OpenAlDevice: the sound of the desktop and browser builds. Clips are MP3 files (decoded
+// by the platform, CompressedClip.h; in the background on the browser) or WAV files
+// (WavFile.h), decoded once and kept by file path. One-shots play on a pool of MaxVoices sources: a sound
 // takes a source whose clip has ended (so a long battle's thousand shots all play), or,
 // when every source is busy, the one that started longest ago. If no audio device opens
-// (a machine or CI runner without sound) it stays silent after one warning.
+// (a machine or CI runner without sound) it stays silent after one warning. The mix goes
+// through the output's limiter where OpenAL has one (OpenAL Soft's; the browser's is put
+// on the page's output by WebAudioDevice), so that overlapping clips never clip.
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/WavFile.h"
 
 #include <cstdint>
 #include <map>
@@ -25,6 +29,7 @@ public:
 
     void PlayOneShot(const AudioClip& clip, float volumeScale) override;
     void Prepare(const AudioClip& clip) override;
+    bool ReadyToPlay(const AudioClip& clip) override;
     // While paused (a minimised window, a hidden tab) nothing sounds and new one-shots are dropped.
     void Pause() override;
     void Resume() override;
@@ -33,7 +38,9 @@ public:
     int PlayingVoices() const;
 
 private:
+    // A clip's buffer once decoded, or 0: still decoding (see decoding) or not playable.
     unsigned BufferFor(const std::string& filePath);
+    unsigned MakeBuffer(const std::string& filePath, const PcmSound& sound);
     unsigned FreeSource();
 
     // The OpenAL handles, kept opaque so that this header includes no OpenAL header.
@@ -43,6 +50,7 @@ private:
     std::vector<uint64_t> startedAt; // play serial per source, to find the oldest
     uint64_t serial = 0;
     std::map<std::string, unsigned> buffers; // 0: the file did not load
+    std::map<std::string, int> decoding;     // file path -> CompressedClip ticket
     std::vector<unsigned> pausedSources;
     bool paused = false;
 };

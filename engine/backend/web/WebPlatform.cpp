@@ -88,8 +88,8 @@ void Tick() {
 // Every clip among the later assets, to be decoded once it is in.
 void PrepareLaterSounds() {
     for (const std::string& file : Resources::ExpectedFiles()) {
+        if (!Resources::IsAudioFile(file)) continue;
         const size_t dot = file.rfind('.');
-        if (dot == std::string::npos || (file.compare(dot, 4, ".wav") != 0 && file.compare(dot, 4, ".ogg") != 0)) continue;
         if (auto clip = Resources::LoadAudioClip(file.substr(0, dot))) sound->PrepareWhenReady(*clip);
     }
 }

@@ -1,6 +1,7 @@
 // The device in front of one that comes later: a one-shot asked for before the device is
 // there or before its file has arrived is played once both are, in the order asked, and
-// never dropped; sounds are decoded one a frame once they can be.
+// never dropped, and so is one asked for while the device is still decoding its clip;
+// sounds are decoded one a frame once they can be.
 #include "engine/audio/DeferredAudioDevice.h"
 
 #include "tests/support/TempFolder.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@ using engine::DeferredAudioDevice;
 using engine::Resources;
 
 // What reached the real device, in order: "play Sounds/a 0.5", "prepare Sounds/a", "pause".
+// Clips named in `decoding` are still being decoded (as the browser does, in the
+// background): the device is not ready to play them.
 struct Recorder : engine::AudioDevice {
     explicit Recorder(std::vector<std::string>& log) : log(log) {}
+    bool ReadyToPlay(const AudioClip& clip) override { return decoding.count(clip.Path) == 0; }
     void PlayOneShot(const AudioClip& clip, float volume) override {
         log.push_back("play " + clip.Path + " " + std::to_string(volume).substr(0, 3));
     }
@@ -29,6 +34,7 @@ struct Recorder : engine::AudioDevice {
     void Pause() override { log.push_back("pause"); }
     void Resume() override { log.push_back("resume"); }
     std::vector<std::string>& log;
+    std::set<std::string> decoding;
 };
 
 class DeferredAudioDeviceTest : public ::testing::Test {
@@ -44,13 +50,18 @@ protected:
         TempFolder::Write(folder.File("later.wav"), "RIFF");
         Resources::FileArrived("later.wav");
     }
-    void Attach() { device.Attach(std::make_unique<Recorder>(log)); }
+    void Attach() {
+        auto recorder = std::make_unique<Recorder>(log);
+        real = recorder.get();
+        device.Attach(std::move(recorder));
+    }
 
     TempFolder folder;
     const AudioClip here{"here", folder.File("here.wav")};
     const AudioClip later{"later", folder.File("later.wav")};
     DeferredAudioDevice device{&Resources::Expected};
     std::vector<std::string> log;
+    Recorder* real = nullptr; // inside device, once attached
 };
 
 TEST_F(DeferredAudioDeviceTest, ShotsBeforeTheDeviceAndTheFilePlayOnceBothAreThere) {
@@ -81,6 +92,27 @@ TEST_F(DeferredAudioDeviceTest, HeldShotsPlayInTheFrameTheirFileArrives) {
     Arrive();
     device.Pump();
     EXPECT_EQ(log, (std::vector<std::string>{"play later 1.0"}));
+}
+
+TEST_F(DeferredAudioDeviceTest, ShotsOfAClipStillDecodingPlayOnceItIsDecoded) {
+    Attach();
+    real->decoding = {"here", "later"};
+    device.PlayOneShot(here, 1.0f);
+    device.PlayOneShot(here, 0.5f);
+    device.Pump();
+    Arrive();
+    device.PlayOneShot(later, 1.0f);
+    device.Pump();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(device.HeldCount(), 3u);
+
+    real->decoding = {"later"};
+    device.Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"play here 1.0", "play here 0.5"}));
+    real->decoding.clear();
+    device.Pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"play here 1.0", "play here 0.5", "play later 1.0"}));
+    EXPECT_EQ(device.HeldCount(), 0u);
 }
 
 TEST_F(DeferredAudioDeviceTest, AFileThatWillNotComeIsPassedOnForTheDeviceToRefuse) {

@@ -1,5 +1,5 @@
 // Reading sound files: PCM and IMA ADPCM (decoded sample for sample as sox decodes
-// them), the game's own sounds, and damaged or foreign ones refused safely.
+// them), and damaged or foreign ones refused safely.
 #include "engine/audio/WavFile.h"
 
 #include "engine/assets/Resources.h"
@@ -102,20 +102,5 @@ TEST(WavFile, DecodesImaAdpcmAsSoxDoesAndKeepsTheExactLength) {
         const size_t tornFrames = 505 + 1 + 2 * 8;
         ASSERT_EQ(torn->Samples.size(), tornFrames * static_cast<size_t>(c.Channels) * 2) << c.Adpcm;
         EXPECT_TRUE(std::equal(torn->Samples.begin(), torn->Samples.end(), reference->Samples.begin())) << c.Adpcm;
-    }
-}
-
-TEST(WavFile, TheGameSoundsRead) {
-    engine::Resources::SetRoot(std::string(SINKSHOT_SOURCE_DIR) + "/assets");
-    for (const char* name : {"Sounds/shoot", "Sounds/ball-entered", "Sounds/explode", "Sounds/perfect", "Sounds/add-coin",
-                             "Sounds/speed-boost", "Sounds/victory-applause"}) {
-        const auto clip = engine::Resources::LoadAudioClip(name);
-        if (!clip) continue; // the art may not have landed in this checkout
-        const auto bytes = engine::Resources::ReadFile(clip->FilePath);
-        ASSERT_TRUE(bytes) << name;
-        std::string why;
-        const auto sound = ParseWav(*bytes, &why);
-        ASSERT_TRUE(sound) << name << ": " << why;
-        EXPECT_FALSE(sound->Samples.empty()) << name;
     }
 }

@@ -1,0 +1,30 @@
+// SoundTest: the browser plays the game's clips: once a gesture has started the sound,
+// a battle's clips are decoded by the browser itself (every one of the seven, none
+// refused), the output has its limiter, and the shots, hits and falling floors of an
+// autoplayed battle are played with nothing going wrong on the page.
+"use strict";
+const b = require("./lib/browser");
+
+b.run("web.Sound", async ({ browser, server }) => {
+  const context = await browser.newContext(b.PHONE);
+  await b.automate(context, { battle: "1", autoplay: "1", seed: "7" });
+  const page = await b.newPage(context);
+  const warnings = [];
+  page.on("console", (message) => {
+    if (/sound/i.test(message.text())) warnings.push(message.type() + ": " + message.text());
+  });
+  await page.goto(server.url + "?nosw");
+  await b.waitForFirstFrame(page);
+  await b.tap(page, { x: 20, y: 20 }); // a gesture, so that the audio context may run
+  const played = await b.waitForDump(page, (d) => d.sounds && d.sounds["Sounds/explode"] >= 1 && d.sounds["Sounds/shoot"] >= 2,
+    "a floor falling in the autoplayed battle", 240000);
+  const audio = await page.evaluate(() => ({ states: Module.sinkshotAudioStates(), decodes: Module.sinkshotAudioDecodes() }));
+  console.log(`sounds played: ${JSON.stringify(played.sounds)}; audio: ${JSON.stringify(audio)}`);
+  b.check(audio.states.length === 1 && audio.states[0] === "running", `the sound is not running: ${JSON.stringify(audio.states)}`);
+  b.check(audio.decodes.decoded === 7 && audio.decodes.failed === 0,
+    `the browser did not decode the seven clips: ${JSON.stringify(audio.decodes)}`);
+  b.check(audio.decodes.limiters === 1, `the output has no limiter: ${JSON.stringify(audio.decodes)}`);
+  b.check(warnings.length === 0, `sound warnings on the page: ${warnings.join("; ")}`);
+  b.check(page.problems.length === 0, `page problems: ${page.problems.join("; ")}`);
+  await context.close();
+});
