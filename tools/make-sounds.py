@@ -187,7 +187,7 @@ def ball_entered(rng):
     out += 1.2 * impact
     thud = band(rng.standard_normal(len(t)), 300, 1100) * decay(t, 0.02)
     out += 1.0 * thud
-    return np.tanh(1.5 * out)
+    return np.tanh(1.5 * out) * tail(t, 0.5)
 
 
 def perfect(rng):
@@ -203,7 +203,7 @@ def perfect(rng):
         tone += 0.25 * highpass(rng.standard_normal(len(k)), 4000) * decay(k, 0.003)  # the strike
         place(out, tone * (0.8 + 0.1 * i), 0.065 * i)
     shimmer = sweep(t, 2600.0, 4200.0, 0.25) * np.minimum(1.0, t / 0.2) * decay(t, 0.15) * 0.08
-    return out + shimmer
+    return (out + shimmer) * tail(t, 0.4)
 
 
 def add_coin(rng):
@@ -222,7 +222,7 @@ def add_coin(rng):
         place(out, coin * rng.uniform(0.5, 1.0) * (1.0 if i < 2 else 0.75), at)
     # The low body of the first clink, so the jingle does not sound thin.
     out += 0.15 * mode(t, 1180.0, 0.05)
-    return out
+    return out * tail(t, 0.3)
 
 
 def victory_applause(rng):

@@ -30,14 +30,19 @@ OpenAlDevice::OpenAlDevice() {
     // several clips that peak near full scale each may sound at once.
     const ALCint limiterOn[] = {OutputLimiterSoft, ALC_TRUE, 0};
     const bool hasLimiter = alcIsExtensionPresent(openedDevice, "ALC_SOFT_output_limiter") == ALC_TRUE;
-    ALCcontext* createdContext = alcCreateContext(openedDevice, hasLimiter ? limiterOn : nullptr);
+    Open(openedDevice, hasLimiter ? limiterOn : nullptr);
+}
+
+void OpenAlDevice::Open(void* openedDevice, const int* attributes) {
+    ALCdevice* opened = Device(openedDevice);
+    ALCcontext* createdContext = alcCreateContext(opened, attributes);
     if (!createdContext || !alcMakeContextCurrent(createdContext)) {
         Log::Warning("sound: the audio device gives no context; playing silently");
         if (createdContext) alcDestroyContext(createdContext);
-        alcCloseDevice(openedDevice);
+        alcCloseDevice(opened);
         return;
     }
-    device = openedDevice;
+    device = opened;
     context = createdContext;
     sources.resize(MaxVoices, 0);
     alGenSources(MaxVoices, sources.data());
@@ -57,6 +62,48 @@ OpenAlDevice::OpenAlDevice() {
         alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
         alSource3f(s, AL_POSITION, 0.0f, 0.0f, 0.0f);
     }
+}
+
+#ifndef __EMSCRIPTEN__
+// ALC_SOFT_loopback (alext.h): a device that mixes only when asked, into memory.
+namespace {
+using LoopbackOpen = ALCdevice*(ALC_APIENTRY*)(const ALCchar*);
+using LoopbackRender = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
+constexpr ALCint FormatChannelsSoft = 0x1990, FormatTypeSoft = 0x1991, StereoSoft = 0x1501, FloatSoft = 0x1406;
+} // namespace
+#endif
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::Loopback(int rate, bool limiter) {
+#ifdef __EMSCRIPTEN__
+    (void)rate;
+    (void)limiter;
+    return nullptr;
+#else
+    if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
+    const auto open = reinterpret_cast<LoopbackOpen>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    if (!open) return nullptr;
+    ALCdevice* opened = open(nullptr);
+    if (!opened) return nullptr;
+    const ALCint attributes[] = {FormatChannelsSoft, StereoSoft, FormatTypeSoft, FloatSoft, ALC_FREQUENCY, rate,
+                                 OutputLimiterSoft, limiter ? ALC_TRUE : ALC_FALSE, 0};
+    std::unique_ptr<OpenAlDevice> made(new OpenAlDevice(Unopened{}));
+    made->Open(opened, attributes);
+    if (made->Silent()) return nullptr;
+    return made;
+#endif
+}
+
+bool OpenAlDevice::Render(float* stereo, int frames) {
+#ifdef __EMSCRIPTEN__
+    (void)stereo;
+    (void)frames;
+    return false;
+#else
+    const auto render = reinterpret_cast<LoopbackRender>(alcGetProcAddress(Device(device), "alcRenderSamplesSOFT"));
+    if (!context || !render) return false;
+    render(Device(device), stereo, frames);
+    return true;
+#endif
 }
 
 OpenAlDevice::~OpenAlDevice() {

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ public:
 
     OpenAlDevice();
     ~OpenAlDevice() override;
+    // A device that sounds nowhere and mixes only when Render asks, at `rate`, stereo,
+    // 32-bit float, with or without the output limiter: what the speakers would get, for
+    // measuring the mix (tools/sound-mix-desktop). Null where OpenAL has no loopback
+    // devices (the browser).
+    static std::unique_ptr<OpenAlDevice> Loopback(int rate, bool limiter);
+    // Mixes the next `frames` frames of a loopback device into `stereo` (interleaved).
+    bool Render(float* stereo, int frames);
     OpenAlDevice(const OpenAlDevice&) = delete;
     OpenAlDevice& operator=(const OpenAlDevice&) = delete;
 
@@ -38,6 +46,9 @@ public:
     int PlayingVoices() const;
 
 private:
+    struct Unopened {};
+    explicit OpenAlDevice(Unopened) {}
+    void Open(void* openedDevice, const int* attributes);
     // A clip's buffer once decoded, or 0: still decoding (see decoding) or not playable.
     unsigned BufferFor(const std::string& filePath);
     unsigned MakeBuffer(const std::string& filePath, const PcmSound& sound);

@@ -88,15 +88,17 @@ mergeInto(LibraryManager.library, {
   },
 
   // One limiter between the mix of every OpenAL source and the speakers, so that clips
-  // sounding together never clip: a hard-kneed compressor at -1 dBFS with a high ratio
-  // (Web Audio's own look-ahead of a few milliseconds catches the attack). Web Audio adds
-  // a make-up gain to every compressor, (1 / g)^0.6 of its gain g at full scale; the gain
-  // node after it takes that back, so that a sound under the threshold leaves as loud as
-  // it came in, as on the desktop.
+  // sounding together never clip: a hard-kneed compressor at -3 dBFS with a high ratio.
+  // Two balls landing in one frame play their clips twice at the same instant, 6 dB over
+  // one; a recorded battle's worst moment came to +5 dBFS before the limiter and -1.5
+  // after it (tools/sound-mix.sh): the compressor's attack lets a little through, which the
+  // 3 dB under full scale take. Web Audio adds a make-up gain to every compressor,
+  // (1 / g)^0.6 of its gain g at full scale; the gain node after it takes that back, so
+  // that a sound under the threshold leaves as loud as it came in, as on the desktop.
   sinkshot_web_audio_limit__deps: ['$AL', '$sinkshotAudio'],
   sinkshot_web_audio_limit: function() {
     if (typeof AL === 'undefined') return;
-    var threshold = -1, ratio = 20;
+    var threshold = -3, ratio = 20;
     for (var id in AL.contexts) {
       var context = AL.contexts[id];
       if (!context || !context.audioCtx || !context.gain || context.sinkshotLimiter) continue;
