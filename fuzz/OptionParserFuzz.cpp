@@ -1,5 +1,6 @@
 // Fuzz target: the command line parser. The input is the arguments, separated by zero
-// bytes. Options either parse within their ranges or are refused with a short reason.
+// bytes. Options either parse within their ranges or are refused with a short reason
+// that quotes at most 80 bytes of the input, its control bytes escaped.
 #include "FuzzCheck.h"
 
 #include "app/common/Options.h"
@@ -8,6 +9,27 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+namespace {
+// No control byte of the input reaches the terminal: each is shown as \xNN.
+bool NothingReachesTheTerminalRaw(const std::string& message) {
+    for (const char c : message)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    return true;
+}
+
+// A message quotes at most one value, of at most 80 bytes of it (an escape \xNN showing
+// one byte): everything between its first and last double quote.
+bool QuotesAtMost80Bytes(const std::string& message) {
+    const size_t open = message.find('"');
+    if (open == std::string::npos) return true;
+    const size_t close = message.rfind('"');
+    size_t shown = 0;
+    for (size_t i = open + 1; i < close; ++i, ++shown)
+        if (message[i] == '\\' && message[i + 1] == 'x' && i + 3 < close) i += 3;
+    return shown <= 80;
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> args{"sinkshot"};
@@ -29,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto options = sinkshot::ParseOptions(static_cast<int>(args.size()), argv.data(), error);
     if (!options) {
         FUZZ_CHECK(!error.empty() && error.size() < 512);
+        FUZZ_CHECK(NothingReachesTheTerminalRaw(error));
+        FUZZ_CHECK(QuotesAtMost80Bytes(error));
         return 0;
     }
     FUZZ_CHECK(options->Dt > sinkshot::Options::MinDt && options->Dt <= sinkshot::Options::MaxDt);

@@ -6,7 +6,7 @@
 #include "app/common/NumberText.h"
 #include "app/common/SoundLog.h"
 #include "app/common/Options.h"
-#include "app/common/QuotedText.h"
+#include "engine/core/QuotedText.h"
 #include "app/common/ScriptFile.h"
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
@@ -22,6 +22,8 @@
 #include <ctime>
 
 namespace sinkshot {
+
+using engine::Quoted;
 
 namespace {
 int ListNotifications(const Options& options) {
@@ -39,7 +41,9 @@ int ListNotifications(const Options& options) {
                           local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec);
         else
             std::snprintf(when, sizeof when, "%lld s", static_cast<long long>(n.FireTime));
-        std::printf("%s  [%s]  %s - %s\n", when, n.ChannelId.c_str(), n.Title.c_str(), n.Text.c_str());
+        // What the file holds is outside input: a damaged one must not reach the terminal raw.
+        std::printf("%s  [%s]  %s - %s\n", when, Quoted(n.ChannelId).c_str(), Quoted(n.Title).c_str(),
+                    Quoted(n.Text).c_str());
     }
     return 0;
 }

@@ -14,6 +14,8 @@
 #include "game/battle/BattleDump.h"
 #include "game/state/DataState.h"
 
+#include <cmath>
+
 namespace sinkshot {
 
 namespace {
@@ -40,6 +42,18 @@ json Prefs() {
             prefs[key] = std::get<std::string>(value);
     }
     return prefs;
+}
+// JSON numbers cannot hold NaN or the infinities (a stored float may be one): they are
+// written as the texts the settings file uses, "NaN", "Infinity" and "-Infinity",
+// wherever they occur, instead of the serialiser's silent null.
+void NonFiniteAsText(json& value) {
+    if (value.is_structured()) {
+        for (json& member : value) NonFiniteAsText(member);
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isnan(number)) value = "NaN";
+        else if (std::isinf(number)) value = number > 0 ? "Infinity" : "-Infinity";
+    }
 }
 } // namespace
 
@@ -84,6 +98,7 @@ json DumpJson() {
     dump["sounds"] = engine::AudioLog::Plays();
     dump["vibrations"] = engine::AudioLog::Vibrations();
     dump["tags"] = tags;
+    NonFiniteAsText(dump);
     return dump;
 }
 

@@ -1,6 +1,8 @@
 // Dump: the game's state as one line of JSON, for scripts, tests and bug reports. The
 // top-level keys are fixed: phase, frame, time, prefs, screens, records, towers, cannons,
 // texts (text widgets and input fields), notifications, analytics, sounds, vibrations, tags.
+// A float that is NaN or infinite, anywhere in it, is written as the text "NaN",
+// "Infinity" or "-Infinity" (JSON numbers cannot hold them).
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "app/common/HeadlessRunner.h"
 
 #include "app/common/Dump.h"
-#include "app/common/QuotedText.h"
+#include "engine/core/QuotedText.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/core/SceneManager.h"
@@ -17,6 +17,8 @@
 #include <cstdio>
 
 namespace sinkshot {
+
+using engine::Quoted;
 
 // One command's effect; a repeat is run by RunBlock, which knows where its block ends.
 struct HeadlessRunner::Step {

@@ -1,10 +1,12 @@
 #include "app/common/Options.h"
 
 #include "app/common/NumberText.h"
-#include "app/common/QuotedText.h"
+#include "engine/core/QuotedText.h"
 
 
 namespace sinkshot {
+
+using engine::Quoted;
 
 const char* UsageText() {
     return "usage: sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]\n"
@@ -40,7 +42,7 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             float px = 0;
             if (!ParseNumber(v, px) || !(px >= 0.0f) || px > 1000.0f || !std::isfinite(px)) {
-                error = "--aim-error takes screen pixels from 0 to 1000, not \"" + v + "\"";
+                error = "--aim-error takes screen pixels from 0 to 1000, not " + Quoted(v);
                 return std::nullopt;
             }
             o.AimError = px;

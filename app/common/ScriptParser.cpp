@@ -3,13 +3,15 @@
 #include "app/common/ScriptParser.h"
 
 #include "app/common/NumberText.h"
-#include "app/common/QuotedText.h"
+#include "engine/core/QuotedText.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 namespace sinkshot {
+
+using engine::Quoted;
 
 namespace {
 
@@ -209,6 +211,17 @@ std::string TooManyCommands() {
            " commands (a repeat's block counts once per round)";
 }
 
+std::string TypesTooMuch() {
+    return "the script types more than " + std::to_string(ScriptParser::MaxTypedBytes >> 20) +
+           " MB (a repeat's block counts once per round)";
+}
+
+// The bytes a command types into a field each time it runs.
+int64_t TypedBytes(const ScriptAction& action) {
+    const auto* type = std::get_if<script::Type>(&action);
+    return type ? static_cast<int64_t>(type->Text.Size) : 0;
+}
+
 } // namespace
 
 // === The script's structure ==========================================================
@@ -225,6 +238,12 @@ bool ScriptParser::Count(int64_t cost) {
     int64_t& total = open.empty() ? topCost : open.back().BlockCost;
     total = std::min(total + cost, MaxCommands + 1);
     return total <= MaxCommands;
+}
+
+bool ScriptParser::CountTyped(int64_t bytes) {
+    int64_t& total = open.empty() ? topTyped : open.back().BlockTyped;
+    total = std::min(total + bytes, MaxTypedBytes + 1);
+    return total <= MaxTypedBytes;
 }
 
 bool ScriptParser::AddLine(std::string_view raw) {
@@ -248,11 +267,14 @@ bool ScriptParser::AddLine(std::string_view raw) {
     const bool isRepeat = std::holds_alternative<script::Repeat>(*action);
     if (isRepeat && open.size() >= MaxDepth)
         return Refuse(lineNumber, "repeat blocks nest at most " + std::to_string(MaxDepth) + " deep");
+    const int64_t typed = TypedBytes(*action);
     script.Commands.push_back({lineNumber, std::move(*action)});
     if (isRepeat)
-        open.push_back({script.Commands.size() - 1, 0});
+        open.push_back({script.Commands.size() - 1, 0, 0});
     else if (!Count(1))
         return Refuse(lineNumber, TooManyCommands());
+    else if (!CountTyped(typed))
+        return Refuse(lineNumber, TypesTooMuch());
     return true;
 }
 
@@ -266,6 +288,8 @@ bool ScriptParser::CloseRepeat() {
     const int64_t rounds = std::max<int64_t>(repeat.Rounds, 1);
     const bool fits = closed.BlockCost == 0 || rounds <= MaxCommands / closed.BlockCost;
     if (!fits || !Count(1 + rounds * closed.BlockCost)) return Refuse(command.Line, TooManyCommands());
+    const bool typedFits = closed.BlockTyped == 0 || rounds <= MaxTypedBytes / closed.BlockTyped;
+    if (!typedFits || !CountTyped(rounds * closed.BlockTyped)) return Refuse(command.Line, TypesTooMuch());
     return true;
 }
 

@@ -3,9 +3,9 @@
 // runs: the first bad line stops the parse with its number and the reason, and a run
 // then touches nothing stored.
 //
-// What a script may cost is bounded: at most MaxCommands commands with each repeat's
-// block counted once per round (and at least once), and repeat blocks at most MaxDepth
-// deep; ScriptFile bounds the text to MaxBytes. A wait or timeout is turned into frames at the
+// What a script may cost is bounded: at most MaxCommands commands and MaxTypedBytes of
+// text typed into fields, with each repeat's block counted once per round (and at least
+// once), and repeat blocks at most MaxDepth deep; ScriptFile bounds the text to MaxBytes. A wait or timeout is turned into frames at the
 // run's --dt and refused when that number does not fit in a frame count.
 #pragma once
 
@@ -31,6 +31,7 @@ public:
     static constexpr size_t MaxBytes = 16u << 20;
     static constexpr int64_t MaxCommands = 1'000'000;
     static constexpr size_t MaxDepth = 100;
+    static constexpr int64_t MaxTypedBytes = int64_t{16} << 20;
 
     explicit ScriptParser(float dt);
 
@@ -46,11 +47,13 @@ private:
     struct OpenRepeat {
         size_t Index = 0;     // of the Repeat command
         int64_t BlockCost = 0; // commands of its block so far, repeats counted out
+        int64_t BlockTyped = 0; // bytes its block types so far, likewise
     };
 
     bool Refuse(int line, std::string reason);
     bool CloseRepeat();
     bool Count(int64_t cost);
+    bool CountTyped(int64_t bytes);
 
     float dt;
     Script script;
@@ -58,6 +61,7 @@ private:
     bool failed = false;
     int lineNumber = 0;
     int64_t topCost = 0;
+    int64_t topTyped = 0;
     std::vector<OpenRepeat> open;
 };
 

@@ -87,8 +87,17 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& co
         error = found.reason;
         return ReadStatus::Failed;
     }
+    if (int injected = FileFaults::At(FileStep::Read)) {
+        error = ErrorText("cannot read it", injected);
+        return ReadStatus::Unreadable;
+    }
     int fd = FileEntry::OpenRegular(found.target, O_RDONLY, error);
-    if (fd < 0) return ReadStatus::Failed;
+    if (fd < 0) {
+        // Swapped for something that is no file since Inspect(): not ours, as above.
+        struct stat info;
+        const bool regular = ::stat(found.target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        return regular ? ReadStatus::Unreadable : ReadStatus::Failed;
+    }
     char buffer[8192];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -96,7 +105,7 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& path, std::string& co
             if (errno == EINTR) continue;
             error = ErrorText("cannot read it", errno);
             ::close(fd);
-            return ReadStatus::Failed;
+            return ReadStatus::Unreadable;
         }
         if (n == 0) break;
         contents.append(buffer, static_cast<size_t>(n));
@@ -208,29 +217,51 @@ bool AtomicFile::MoveAside(const std::string& path, std::string& movedTo, std::s
     return false;
 }
 
+namespace {
+// Whether the writer `pid` of a temp file can no longer be writing it. Only a writer that
+// is gone: another running instance may be mid-write. Our own process has none in flight
+// when temps are cleared, so its names are leftovers of a reused pid.
+bool WriterGone(long pid) {
+    if (pid <= 0) return false;
+    bool ours = static_cast<pid_t>(pid) == ::getpid();
+    bool gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    return ours || gone;
+}
+
+// Deletes the entries of `folder` named "<file>.tmp-<pid>" or "<file>.tmp-<pid>-*" (the
+// first form an earlier build's) whose writer is gone, for every <file> that `ofFile` accepts.
+template <class Accept>
+void RemoveStaleTempsOf(const std::string& folder, Accept ofFile) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const std::string marker = ".tmp-";
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        const size_t at = name.rfind(marker);
+        if (at == std::string::npos || at == 0 || !ofFile(name.substr(0, at))) continue;
+        const char* digits = name.c_str() + at + marker.size();
+        char* end = nullptr;
+        long pid = std::strtol(digits, &end, 10);
+        if (end == digits || (*end != '-' && *end != '\0') || !WriterGone(pid)) continue;
+        ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
+}
+} // namespace
+
 void AtomicFile::RemoveStaleTemps(const std::string& name) {
     // Temp files sit beside what Replace() writes: a link's target.
     FileEntry::Found found = FileEntry::Inspect(name);
     if (found.kind == FileEntry::Kind::Unusable) return;
     const std::string& path = found.target;
-    std::string folder = FolderOf(path);
-    std::string prefix = NameOf(path) + ".tmp-";
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string name = entry->d_name;
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        char* end = nullptr;
-        long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
-        if (pid <= 0 || end == nullptr || *end != '-') continue;
-        // Only a writer that is gone: another running instance may be mid-write. Our
-        // own process has none in flight here, so its names are leftovers of a reused pid.
-        bool ours = static_cast<pid_t>(pid) == ::getpid();
-        bool gone = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
-        if (!ours && !gone) continue;
-        ::unlink((folder + "/" + name).c_str());
-    }
-    ::closedir(dir);
+    const std::string file = NameOf(path);
+    RemoveStaleTempsOf(FolderOf(path), [&](const std::string& of) { return of == file; });
+}
+
+void AtomicFile::RemoveStaleTempsIn(const std::string& folder, const std::string& suffix) {
+    RemoveStaleTempsOf(folder, [&](const std::string& of) {
+        return of.size() >= suffix.size() && of.compare(of.size() - suffix.size(), suffix.size(), suffix) == 0;
+    });
 }
 
 } // namespace engine

@@ -28,11 +28,13 @@ namespace engine {
 
 class AtomicFile {
 public:
-    enum class ReadStatus { Ok, Missing, Failed };
+    enum class ReadStatus { Ok, Missing, Unreadable, Failed };
 
     // Reads the whole file into `contents`. Missing means there is no such file (or a
-    // link to a missing one); Failed means something is there but cannot be read (or is
-    // implausibly large, or is not a regular file), with `error` set.
+    // link to a missing one). Unreadable means a regular file is there but opening or
+    // reading it failed (permissions, an I/O error): what it holds is unknown, not
+    // damaged. Failed means what is there is no file of ours: not a regular file, or
+    // implausibly large. Both set `error`.
     static ReadStatus Read(const std::string& path, std::string& contents, std::string& error);
 
     // Replaces the file with `contents` as described above. On failure returns false,
@@ -45,6 +47,9 @@ public:
 
     // Deletes "<file>.tmp-<pid>-*" files whose process no longer runs.
     static void RemoveStaleTemps(const std::string& path);
+    // The same for every file of `folder` whose name ends in `suffix` (".program"), for a
+    // folder of files whose names are not known in advance.
+    static void RemoveStaleTempsIn(const std::string& folder, const std::string& suffix);
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "engine/platform/DataFolder.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/QuotedText.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -33,13 +34,13 @@ bool MakeFolders(const std::string& path, std::string& error) {
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         std::string part = path.substr(0, slash);
         if (!part.empty() && part.back() != '/' && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            error = "cannot create '" + part + "': " + std::strerror(errno);
+            error = "cannot create " + Quoted(part) + ": " + std::strerror(errno);
             return false;
         }
         if (slash == std::string::npos) break;
     }
     if (!IsFolder(path)) {
-        error = "'" + path + "' exists but is not a folder";
+        error = Quoted(path) + " exists but is not a folder";
         return false;
     }
     return true;

@@ -30,6 +30,11 @@ std::optional<std::string> DocumentFile::Load() {
         return contents;
     case AtomicFile::ReadStatus::Missing:
         return std::nullopt;
+    case AtomicFile::ReadStatus::Unreadable:
+        readFailed = true;
+        Warn(what + " file '" + path + "' cannot be read (" + error +
+             "); playing on values in memory this run, and leaving the file as it is");
+        return std::nullopt;
     case AtomicFile::ReadStatus::Failed:
         SetAside(error);
         return std::nullopt;
@@ -51,6 +56,11 @@ void DocumentFile::SetAside(const std::string& reason) {
 }
 
 bool DocumentFile::Save(const std::string& contents) {
+    // Load() has said so already; what the file holds is unknown, so it stays.
+    if (readFailed) {
+        saveFailing = true;
+        return false;
+    }
     std::string error;
     bool saved = false;
     if (damagedInPlace) {

@@ -1,8 +1,11 @@
 // DocumentFile: one persistent document on the disk (the settings, the notification
 // schedule), with the error handling both share.
 //
-// - Load() reads it; a missing file is simply nothing stored yet. A file that exists
-//   but cannot be read is damaged.
+// - Load() reads it; a missing file is simply nothing stored yet. A regular file that
+//   exists but cannot be read (permissions, an I/O error) holds what is unknown, so it
+//   is never written over: one warning says so, and every Save() of this run fails
+//   (the owner plays on its values in memory); the next run reads it again. Anything
+//   else that cannot be read (a FIFO, a folder, a file too large to be ours) is damaged.
 // - SetAside() is called by the owner when the contents do not parse or have the wrong
 //   shape: the file is moved aside (AtomicFile::MoveAside, never deleted) and exactly one
 //   warning line on stderr names both paths. If it cannot be moved, it is not
@@ -34,12 +37,15 @@ public:
 
     const std::string& Path() const { return path; }
     bool SaveFailing() const { return saveFailing; }
+    // True when Load() found a file it could not read: nothing is saved this run.
+    bool ReadFailed() const { return readFailed; }
 
 private:
     std::string path;
     std::string what;
     bool saveFailing = false;
     bool damagedInPlace = false;
+    bool readFailed = false;
 };
 
 } // namespace engine

@@ -10,6 +10,7 @@ namespace engine {
 
 // The steps a hook can fail.
 enum class FileStep {
+    Read,       // AtomicFile::Read opening or reading a regular file (as an I/O error would)
     CreateTemp, // AtomicFile::Replace creating its temp file
     Write,      // ... writing it (half the contents are written first, as a full disk does)
     SyncFile,   // ... flushing it

@@ -82,6 +82,9 @@ bool DecodeValue(const json& entry, SettingsValue& out) {
 
 FileSettingsStore::FileSettingsStore(const std::string& folder) : file(folder + "/settings.json", "settings") {
     auto text = file.Load();
+    // A file there that could not be read: the values last this run only, and the player
+    // is told as when the device refuses a write.
+    if (file.ReadFailed()) writesRefused = true;
     if (!text) return;
     std::string reason;
     if (!Decode(*text, values, reason)) {

@@ -14,9 +14,13 @@
 //
 // Guarantees:
 // - Loaded once, at construction. A missing file means a fresh install (no values).
-// - A file that is unreadable, does not parse or has another shape, format or version is
-//   never deleted: it is moved aside as "settings.json.damaged-<UTC time>[-N]", the store
-//   starts with no values, and one warning line on stderr names both paths.
+// - A file that exists but cannot be read (permissions, an I/O error) is left as it is:
+//   the store starts with no values, keeps every change in memory only for the run, says
+//   so once (the storage refusal notice is due from the start), and never writes over
+//   the file; the next start reads it again.
+// - A file that does not parse, has another shape, format or version, or is no regular
+//   file is never deleted: it is moved aside as "settings.json.damaged-<UTC time>[-N]",
+//   the store starts with no values, and one warning line on stderr names both paths.
 // - Every write rewrites the whole file atomically (AtomicFile::Replace), so a crash or a
 //   kill at any moment leaves either the previous file or the new one, whole.
 // - A write that fails keeps the old file intact and the value in memory, warns once

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include "engine/core/BoundState.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/UiInputState.h"
 
 #include <algorithm>
@@ -10,12 +11,7 @@ namespace engine {
 namespace {
 InputField*& FocusedField() { return BoundState<UiInputState>::Get().FocusedField; }
 
-size_t Utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 } // namespace
 
 float InputField::TextPadding(const Rect& rect) { return std::min(24.0f, rect.Size().x * 0.1f); }
@@ -24,20 +20,18 @@ float InputField::TextWidth(const Rect& rect, float fontSize) {
     return rect.Size().x - 2.0f * TextPadding(rect) - fontSize * 0.2f;
 }
 
+size_t InputField::CharacterCount(std::string_view text) { return CountCodePoints(text); }
+
+std::string_view InputField::FirstCharacters(std::string_view text, size_t limit) {
+    return text.substr(0, PrefixBytes(text, limit));
+}
+
 void InputField::SetText(const std::string& newText) {
-    std::string clipped = newText;
-    if (CharacterLimit > 0) {
-        while (Utf8Length(clipped) > static_cast<size_t>(CharacterLimit)) {
-            // drop the last UTF-8 character
-            size_t end = clipped.size();
-            do {
-                --end;
-            } while (end > 0 && (static_cast<unsigned char>(clipped[end]) & 0xC0) == 0x80);
-            clipped.resize(end);
-        }
-    }
+    // One pass over at most the kept characters, however long the text offered.
+    const std::string_view clipped =
+        CharacterLimit > 0 ? FirstCharacters(newText, static_cast<size_t>(CharacterLimit)) : std::string_view(newText);
     if (clipped == text) return;
-    text = clipped;
+    text.assign(clipped);
     const auto current = listeners;
     for (const auto& listener : current) listener(text);
 }
@@ -49,7 +43,7 @@ void InputField::Backspace() {
     size_t end = text.size();
     do {
         --end;
-    } while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80);
+    } while (end > 0 && IsContinuation(static_cast<unsigned char>(text[end])));
     SetText(text.substr(0, end));
 }
 

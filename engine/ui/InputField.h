@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -26,7 +27,15 @@ public:
     std::string Placeholder = "Enter name...";
 
     const std::string& GetText() const { return text; }
+    // Replaces the text, cut to CharacterLimit characters.
     void SetText(const std::string& newText);
+
+    // Characters as the field counts them against its limit, read as the text is drawn
+    // (engine/text/Utf8: a byte that is not UTF-8 is a character of its own), so a
+    // character is at most four bytes.
+    static size_t CharacterCount(std::string_view text);
+    // The first `limit` characters of `text`, found in one pass over them.
+    static std::string_view FirstCharacters(std::string_view text, size_t limit);
     void AddTextChangedListener(std::function<void(const std::string&)> listener) {
         listeners.push_back(std::move(listener));
     }

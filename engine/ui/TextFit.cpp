@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace engine {
 
@@ -36,16 +37,34 @@ FittedText TextFit::Fit(const Text& text, float boxWidth) {
     fitted.Width = Width(metrics, fitted.Shown);
     if (fitted.Width <= boxWidth) return fitted;
     // Still too wide at the smallest size: keep as many characters as fit before an
-    // ellipsis, never cutting one in two.
-    for (size_t keep = CountCodePoints(text.text); keep-- > 0;) {
-        const std::string shown = text.text.substr(0, PrefixBytes(text.text, keep)) + Ellipsis;
-        const float width = Width(metrics, shown);
-        if (width <= boxWidth || keep == 0) {
-            fitted.Shown = shown;
-            fitted.Width = width;
-            break;
+    // ellipsis, never cutting one in two. Every prefix's width comes from one pass, the
+    // pen moved as LayoutText moves it (kerning, then advance; a new line at '\n'), so a
+    // long text costs time in proportion to its length, not to its square.
+    const GlyphMetrics& ellipsis = metrics.Glyph(0x2026);
+    const std::vector<uint32_t> codePoints = DecodeUtf8(text.text);
+    if (codePoints.empty()) return fitted;
+    float closedLines = 0.0f; // the widest line ended by a '\n'
+    float pen = 0.0f;
+    const GlyphMetrics* previous = nullptr;
+    size_t keep = 0;
+    for (size_t k = 0; k < codePoints.size(); ++k) {
+        const float withEllipsis = (pen + (previous ? metrics.Kerning(*previous, ellipsis) : 0.0f)) + ellipsis.Advance;
+        if (std::max(closedLines, withEllipsis) <= boxWidth) keep = k;
+        uint32_t cp = codePoints[k];
+        if (cp == '\n') {
+            closedLines = std::max(closedLines, pen);
+            pen = 0.0f;
+            previous = nullptr;
+            continue;
         }
+        if (cp == '\r') continue;
+        if (cp == '\t') cp = ' ';
+        const GlyphMetrics& glyph = metrics.Glyph(cp);
+        pen = (pen + (previous ? metrics.Kerning(*previous, glyph) : 0.0f)) + glyph.Advance;
+        previous = &glyph;
     }
+    fitted.Shown = text.text.substr(0, PrefixBytes(text.text, keep)) + Ellipsis;
+    fitted.Width = Width(metrics, fitted.Shown);
     return fitted;
 }
 

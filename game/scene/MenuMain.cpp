@@ -13,6 +13,7 @@
 #include "game/scene/MenuScreens.h"
 #include "game/scene/MenuWidgets.h"
 #include "game/scene/UiFactory.h"
+#include "game/state/StoredValues.h"
 
 #include <functional>
 
@@ -87,7 +88,7 @@ void BuildMainMenu(engine::SceneObject& screen) {
     engine::SceneObject& field = UiFactory::Rect(screen, "PseudoField", Top, {0.0f, -500.0f}, {720.0f, 120.0f});
     UiFactory::Panel(field, Colors::Card, 60.0f);
     auto& input = field.AddComponent<engine::InputField>();
-    input.CharacterLimit = 16;
+    input.CharacterLimit = static_cast<int>(StoredValues::PseudoCharacterLimit);
     input.Placeholder = "Your nickname";
     menu.PseudoField = &input;
     menu.RankContent = &RankPanel(screen, Top, {0.0f, -740.0f});

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +53,7 @@ TEST(ProgramCache, ALaterRunLinksTheKeptProgramsAndDrawsTheSamePicture) {
     ASSERT_TRUE(first);
     const auto kept = ReadFolder(data / "programs");
     ASSERT_EQ(kept.size(), 2u) << "the mesh and the batch programs";
-    for (const auto& [name, bytes] : kept) EXPECT_EQ(bytes.rfind("sinkshot-program 1\n", 0), 0u) << name;
+    for (const auto& [name, bytes] : kept) EXPECT_EQ(bytes.rfind("sinkshot-program 2\n", 0), 0u) << name;
 
     const auto inodes = Inodes(data / "programs");
     const auto second = rendertest::Take(game, "programs-second", 2);
@@ -69,6 +72,58 @@ TEST(ProgramCache, ALaterRunLinksTheKeptProgramsAndDrawsTheSamePicture) {
     ASSERT_TRUE(third);
     EXPECT_EQ(third->Pixels, first->Pixels);
     EXPECT_EQ(ReadFolder(data / "programs"), kept) << "the damaged files are replaced whole";
+}
+
+// Where a kept program's binary starts: after the layout line, the key's size and key,
+// the format, the binary's size and the checksum.
+size_t BinaryStart(const std::string& file) {
+    const size_t magic = std::string("sinkshot-program 2\n").size();
+    uint32_t keySize = 0;
+    for (int i = 0; i < 4; ++i) keySize |= static_cast<uint32_t>(static_cast<unsigned char>(file[magic + i])) << (8 * i);
+    return magic + 4 + keySize + 4 + 4 + 8;
+}
+
+// A pid that no process has, for a temp file left by a killed save.
+std::string GonePid() {
+    for (pid_t pid = 4000000;; --pid)
+        if (::kill(pid, 0) != 0 && errno == ESRCH) return std::to_string(pid);
+}
+
+// What an attacker or an unlucky kill leaves in the folder: the two files' binaries
+// swapped under their own headers (it linked and drew black), a FIFO in a file's place
+// (the start hung on it), and temp files of a killed save (never removed). The game
+// draws the same picture, replaces both files whole and removes the temp files.
+TEST(ProgramCache, SwappedBinariesAFifoAndAKilledSavesTempFilesAreMissesAndCleanedUp) {
+    if (!rendertest::CanOpenWindows()) GTEST_SKIP() << "no X server and no xvfb-run";
+    const fs::path data = fs::temp_directory_path() / ("sinkshot-programs-odd-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    const std::string game = std::string(SINKSHOT_BINARY) + " --seed 5 --data-dir '" + data.string() + "'";
+    const auto first = rendertest::Take(game, "programs-odd-first", 2);
+    ASSERT_TRUE(first);
+    const auto kept = ReadFolder(data / "programs");
+    ASSERT_EQ(kept.size(), 2u);
+
+    const std::string& a = kept.begin()->second;
+    const std::string& b = std::next(kept.begin())->second;
+    Overwrite(data / "programs" / kept.begin()->first, a.substr(0, BinaryStart(a)) + b.substr(BinaryStart(b)));
+    Overwrite(data / "programs" / std::next(kept.begin())->first, b.substr(0, BinaryStart(b)) + a.substr(BinaryStart(a)));
+    const auto swapped = rendertest::Take(game, "programs-odd-swapped", 2);
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(swapped->Pixels, first->Pixels);
+    EXPECT_EQ(ReadFolder(data / "programs"), kept) << "both files are written again";
+
+    const fs::path fifo = data / "programs" / kept.begin()->first;
+    fs::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string temp = kept.begin()->first + ".tmp-" + GonePid();
+    Overwrite(data / "programs" / temp, "half a file");
+    Overwrite(data / "programs" / (temp + "-Ab12Cd"), "half a file");
+    const auto afterFifo = rendertest::Take(game, "programs-odd-fifo", 2);
+    ASSERT_TRUE(afterFifo);
+    EXPECT_EQ(afterFifo->Pixels, first->Pixels);
+    EXPECT_TRUE(fs::is_regular_file(fifo));
+    EXPECT_EQ(ReadFolder(data / "programs"), kept) << "the FIFO is replaced and the temp files are gone";
+    fs::remove_all(data);
 }
 
 } // namespace

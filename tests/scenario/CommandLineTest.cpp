@@ -185,7 +185,7 @@ TEST(CommandLineNotificationsTest, ListsWhatAPlayedGameLeftPendingAndHeadlessRun
     const auto list = RunGame({"--notifications", "--data-dir", data});
     EXPECT_EQ(list.ExitCode, 0) << list.Err;
     EXPECT_NE(list.Out.find("1 pending notification\n"), std::string::npos) << list.Out;
-    EXPECT_NE(list.Out.find("[sinkshotchannel]  Destroy tower enemies ! - Come back"), std::string::npos) << list.Out;
+    EXPECT_NE(list.Out.find(R"(["sinkshotchannel"]  "Destroy tower enemies !" - "Come back")"), std::string::npos) << list.Out;
 }
 
 // The list writes each time as strftime's "%Y-%m-%d %H:%M:%S" in local time would, and a
@@ -205,8 +205,8 @@ TEST(CommandLineNotificationsTest, TimesShowAsLocalDatesOrAsSecondsWhenNoDateHol
     const std::time_t t = static_cast<std::time_t>(soon);
     char when[64];
     std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", std::localtime(&t));
-    EXPECT_NE(list.Out.find(std::string(when) + "  [sinkshotchannel]  Soon - a"), std::string::npos) << list.Out;
-    EXPECT_NE(list.Out.find(std::to_string(never) + " s  [sinkshotchannel]  Never - b"), std::string::npos) << list.Out;
+    EXPECT_NE(list.Out.find(std::string(when) + "  [\"sinkshotchannel\"]  \"Soon\" - \"a\""), std::string::npos) << list.Out;
+    EXPECT_NE(list.Out.find(std::to_string(never) + " s  [\"sinkshotchannel\"]  \"Never\" - \"b\""), std::string::npos) << list.Out;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -277,6 +278,107 @@ const Row Rows[] = {
      "tap PseudoField\ntype ab\xff\xfe" "cd\ndump\n", 0, "", {{"prefs", {{"PlayerPseudo", "ab\uFFFD\uFFFDcd"}}}}},
 };
 
+// --- The second round: faults found after the first round's fixes -----------------
+
+// A settings file holding `values` (members of "values", as the file writes them).
+std::string SettingsFile(const std::string& values) {
+    return R"({"format": "sinkshot-settings", "version": 1, "values": {)" + values + "}}";
+}
+
+// What the storage banner says while it shows.
+const json BannerShown = {{"SaveWarning/Banner/Title", "PROGRESS CAN'T BE SAVED"}};
+
+// The longest stored nickname a label sees: the nickname field's limit.
+const std::string SixteenW(16, 'W');
+const std::string LongNickname(100000, 'W');
+
+// The length of a text the dump shows (0 when it is absent), so a failure prints a number.
+size_t ShownLength(const json& dump, const std::string& path) {
+    const json& texts = dump["texts"];
+    return texts.contains(path) && texts[path].is_string() ? texts[path].get_ref<const std::string&>().size() : 0;
+}
+
+// A script that types `rounds` times a text of `bytes` bytes, two texts taking turns.
+std::string TypesRepeatedly(int rounds, size_t bytes) {
+    return "tap PseudoField\nrepeat " + std::to_string(rounds) + "\ntype " + std::string(bytes, 'a') + "\ntype " +
+           std::string(bytes, 'b') + "\nend\ndump\n";
+}
+
+// A pending reminder whose title and text hold control bytes, as a damaged file may.
+const std::string DamagedReminders =
+    R"({"format": "sinkshot-notifications", "version": 1, "nextId": 2, "channels": [],)"
+    R"( "pending": [{"id": 1, "title": "ab\u001b[31mRED\u0007", "text": ")" + std::string(300, 'x') +
+    R"(", "fireTime": 4102444800, "channelId": "sinkshotchannel"}]})";
+
+const Row SecondRoundRows[] = {
+    {1, "a settings file that exists but cannot be read is left as it is: the game plays on values in memory and "
+        "says so (it was moved aside and a fresh file written over the player's place)",
+     {}, "set PlayerCoin int 12\nframes 2\ndump\n", 0, "cannot be read",
+     {{"prefs", {{"PlayerCoin", 12}}}, {"texts", BannerShown}},
+     [](const scenario::RunResult&, const std::string& data) {
+         EXPECT_EQ(TypeOf(data + "/settings.json"), S_IFLNK);
+         EXPECT_EQ(scenario::ListFolder(data), std::vector<std::string>{"settings.json"});
+     },
+     // Reading /proc/self/mem from its start fails (EIO), even for root.
+     [](const std::string& data) { Link("/proc/self/mem", data + "/settings.json"); }},
+    {4, "a stored nickname of 100,000 characters reaches the field and the search's card as its first 16, said once",
+     {}, "tap PlayButton\nframes 30\ndump\n", 0, "stored PlayerPseudo is 100000 characters long",
+     {},
+     [](const scenario::RunResult& run, const std::string&) {
+         const auto dumps = run.Dumps();
+         ASSERT_FALSE(dumps.empty());
+         EXPECT_EQ(ShownLength(dumps.back(), "FindingOpponentMenu/PlayerCard/PlayerPseudo"), 16u);
+         // The stored text itself is kept until the player types another nickname.
+         EXPECT_EQ(dumps.back()["prefs"].value("PlayerPseudo", "").size(), LongNickname.size());
+     },
+     [](const std::string& data) {
+         scenario::WriteFileText(data + "/settings.json", SettingsFile(R"("PlayerPseudo": {"text": ")" + LongNickname + "\"}"));
+     }},
+    {4, "a stored nickname of 100,000 characters reaches the battle's name label as its first 16", {"--battle"},
+     "frames 2\ndump\n", 0, "", {},
+     [](const scenario::RunResult& run, const std::string&) {
+         const auto dumps = run.Dumps();
+         ASSERT_FALSE(dumps.empty());
+         for (const auto& [path, text] : dumps.back()["texts"].items()) EXPECT_LE(ShownLength(dumps.back(), path), 64u) << path;
+     },
+     [](const std::string& data) {
+         scenario::WriteFileText(data + "/settings.json", SettingsFile(R"("PlayerPseudo": {"text": ")" + LongNickname + "\"}"));
+     }},
+    {4, "a typed text of 100,000 characters is cut to the field's 16 at once", {},
+     "tap PseudoField\ntype " + LongNickname + "\ndump\n", 0, "",
+     {{"prefs", {{"PlayerPseudo", SixteenW}}}, {"texts", {{"MainMenu/PseudoField", SixteenW}}}}},
+    {4, "typing more than 16 MB, repeats counted out, is refused before anything runs", {},
+     "set PlayerCoin int 5\n" + TypesRepeatedly(500, 20000), 2,
+     "script line 3: the script types more than 16 MB (a repeat's block counts once per round)", {}, StoresNothing},
+    {8, "--aim-error's value is quoted with its control bytes escaped (ESC and BEL reached the terminal)",
+     {"--aim-error", "ab\x1b[31mRED\a"}, "", 2,
+     "sinkshot: --aim-error takes screen pixels from 0 to 1000, not \"ab\\x1B[31mRED\\x07\"\n", {}, StoresNothing},
+    {8, "a 600-byte --aim-error value is quoted to 80 bytes (it printed a 664-byte line)",
+     {"--aim-error", std::string(600, '9')}, "", 2,
+     "not \"" + std::string(80, '9') + "\"... (600 bytes)\n", {},
+     [](const scenario::RunResult& run, const std::string&) {
+         EXPECT_LT(run.Err.find('\n'), 200u) << run.Err;
+     }},
+    {9, "--notifications quotes stored titles and texts, escaped and to 80 bytes (control bytes reached the terminal)",
+     {"--notifications"}, "", 0, "", {},
+     [](const scenario::RunResult& run, const std::string&) {
+         EXPECT_EQ(Occurrences(run.Out, "\"ab\\x1B[31mRED\\x07\" - \"" + std::string(80, 'x') + "\"... (300 bytes)\n"),
+                   1u) << run.Out;
+         EXPECT_EQ(std::count_if(run.Out.begin(), run.Out.end(),
+                                 [](char c) { return c != '\n' && static_cast<unsigned char>(c) < 0x20; }),
+                   0) << run.Out;
+     },
+     [](const std::string& data) { scenario::WriteFileText(data + "/notifications.json", DamagedReminders); }},
+    {9, "a stored NaN and infinities are dumped as the texts the settings file writes (they were null)", {},
+     "dump\n", 0, "",
+     {{"prefs", {{"Nan", "NaN"}, {"Up", "Infinity"}, {"Down", "-Infinity"}, {"Tenth", 0.1}}}}, {},
+     [](const std::string& data) {
+         scenario::WriteFileText(data + "/settings.json",
+                                 SettingsFile(R"("Nan": {"float": "NaN"}, "Up": {"float": "Infinity"},)"
+                                              R"( "Down": {"float": "-Infinity"}, "Tenth": {"float": 0.1})"));
+     }},
+};
+
 // Every key of `expected` holds the same value in `actual`, to any depth.
 void ExpectHolds(const json& actual, const json& expected, const std::string& path) {
     if (!expected.is_object()) {
@@ -319,6 +421,12 @@ TEST_P(HardeningTest, TheFaultHasItsSoundOutcome) {
 
 // One test a row, named after its fault and its place in the table: Fault6_Row4.
 INSTANTIATE_TEST_SUITE_P(Rows, HardeningTest, testing::ValuesIn(Rows),
+                         [](const testing::TestParamInfo<Row>& info) {
+                             return "Fault" + std::to_string(info.param.Fault) + "_Row" + std::to_string(info.index);
+                         });
+
+// The second round's rows, numbered as that round's review numbers them: SecondRound/...Fault4_Row1.
+INSTANTIATE_TEST_SUITE_P(SecondRound, HardeningTest, testing::ValuesIn(SecondRoundRows),
                          [](const testing::TestParamInfo<Row>& info) {
                              return "Fault" + std::to_string(info.param.Fault) + "_Row" + std::to_string(info.index);
                          });

@@ -1,12 +1,14 @@
 #include "engine/backend/gl/ProgramCache.h"
 
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/FileEntry.h"
+#include "engine/render/ProgramFile.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace engine::backend {
 
@@ -41,61 +43,28 @@ std::string ProgramCache::PathFor(const std::string& key) const {
 
 #ifdef __EMSCRIPTEN__
 
+ProgramCache::ProgramCache(std::string folder) : folder(std::move(folder)) {}
 GLuint ProgramCache::Load(const std::string&) const { return 0; }
 bool ProgramCache::Save(const std::string&, GLuint) const { return false; }
 
 #else
 
-namespace {
-constexpr char Magic[] = "sinkshot-program 1\n";
-constexpr size_t MagicSize = sizeof Magic - 1;
-constexpr uint32_t MaxBinary = 64u << 20; // far above any program of ours; guards the read
-
-void PutU32(std::vector<char>& out, uint32_t value) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+ProgramCache::ProgramCache(std::string folder) : folder(std::move(folder)) {
+    // A save killed between writing and renaming leaves its temp file: nothing else
+    // would ever remove it.
+    if (!this->folder.empty()) AtomicFile::RemoveStaleTempsIn(this->folder, ".program");
 }
-
-// Reads a little-endian u32 at `at`, moving past it; false past the end.
-bool GetU32(const std::vector<char>& in, size_t& at, uint32_t& value) {
-    if (in.size() < 4 || at > in.size() - 4) return false;
-    value = 0;
-    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(in[at + i])) << (8 * i);
-    at += 4;
-    return true;
-}
-
-bool ReadWhole(const std::string& path, std::vector<char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    char chunk[16384];
-    size_t n = 0;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > MaxBinary + 4096 + MagicSize) break;
-    }
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
-} // namespace
 
 GLuint ProgramCache::Load(const std::string& key) const {
     if (folder.empty()) return 0;
-    std::vector<char> bytes;
-    if (!ReadWhole(PathFor(key), bytes) || bytes.size() < MagicSize ||
-        std::memcmp(bytes.data(), Magic, MagicSize) != 0)
-        return 0;
-    size_t at = MagicSize;
-    uint32_t keySize = 0, format = 0, binarySize = 0;
-    if (!GetU32(bytes, at, keySize) || keySize > bytes.size() - at ||
-        key.compare(0, std::string::npos, bytes.data() + at, keySize) != 0)
-        return 0;
-    at += keySize;
-    if (!GetU32(bytes, at, format) || !GetU32(bytes, at, binarySize) || binarySize == 0 ||
-        binarySize != bytes.size() - at)
-        return 0;
+    // The settings' rule: only a regular file (or a link to one), opened without blocking,
+    // so a FIFO or a device in its place is a miss, not a hang.
+    std::string contents, error;
+    if (AtomicFile::Read(PathFor(key), contents, error) != AtomicFile::ReadStatus::Ok) return 0;
+    const auto binary = ProgramFile::Decode(contents, key);
+    if (!binary) return 0;
     const GLuint program = glCreateProgram();
-    glProgramBinary(program, format, bytes.data() + at, static_cast<GLsizei>(binarySize));
+    glProgramBinary(program, binary->Format, binary->Bytes.data(), static_cast<GLsizei>(binary->Bytes.size()));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_TRUE) return program;
@@ -108,32 +77,21 @@ bool ProgramCache::Save(const std::string& key, GLuint program) const {
     GLint formats = 0, size = 0;
     glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &size);
-    if (formats <= 0 || size <= 0 || static_cast<uint32_t>(size) > MaxBinary) return false;
-    std::vector<char> binary(static_cast<size_t>(size));
+    if (formats <= 0 || size <= 0 || static_cast<uint32_t>(size) > ProgramFile::MaxBinaryBytes) return false;
+    std::string binary(static_cast<size_t>(size), '\0');
     GLenum format = 0;
     GLsizei written = 0;
     glGetProgramBinary(program, size, &written, &format, binary.data());
     if (written <= 0) return false;
-
-    std::vector<char> bytes(Magic, Magic + MagicSize);
-    PutU32(bytes, static_cast<uint32_t>(key.size()));
-    bytes.insert(bytes.end(), key.begin(), key.end());
-    PutU32(bytes, format);
-    PutU32(bytes, static_cast<uint32_t>(written));
-    bytes.insert(bytes.end(), binary.begin(), binary.begin() + written);
+    binary.resize(static_cast<size_t>(written));
 
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) return false;
     const std::string path = PathFor(key);
-    const std::string temporary = path + ".tmp-" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return false;
-    const bool wrote = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool closed = std::fclose(file) == 0;
-    if (!wrote || !closed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    // What stands in a cache file's place and is no file (a FIFO, a socket, a link loop)
+    // holds nothing of ours: the entry goes, so the program is kept again.
+    if (FileEntry::Inspect(path).kind == FileEntry::Kind::Unusable) ::unlink(path.c_str());
+    std::string error;
+    return AtomicFile::Replace(path, ProgramFile::Encode(key, format, binary), error);
 }
 
 #endif

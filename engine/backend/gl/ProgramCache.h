@@ -3,14 +3,18 @@
 // GLSL. A software driver spends several milliseconds of the first frame on the first
 // compile of a run; from a binary the same program links in a fraction of that.
 //
-// One file a program, named after a hash of its key. The key is the driver's renderer
-// and version strings, both sources and the attribute bindings, and the file keeps the
-// whole key, so another driver, another build's shaders or a hash collision never load
-// a wrong program. A file that is missing, short, of another key, or that the driver
-// refuses (its own checks), only means compiling as usual; a new file is written beside
-// and renamed into place, so a reader never sees half of one. It is a cache: nothing in
-// it needs to survive. The browser's WebGL has no program binaries: there Load finds
-// nothing and Save keeps nothing.
+// One file a program (ProgramFile), named after a hash of its key. The key is the
+// driver's renderer and version strings, both sources and the attribute bindings; the
+// file keeps the whole key and a checksum of key and binary together, so another driver,
+// another build's shaders, a hash collision or another program's binary under this key
+// never load a wrong program. Files are read by the settings' rule (a regular file or a
+// link to one, opened without blocking: a FIFO in a file's place is a miss, not a hang)
+// and written atomically (AtomicFile), so a reader never sees half of one; the temp file
+// of a save killed midway is removed at the next start. A file that is missing, short,
+// of another key or checksum, or that the driver refuses (its own checks), only means
+// compiling as usual and writing the file again. It is a cache: nothing in it needs to
+// survive. The browser's WebGL has no program binaries: there Load finds nothing and
+// Save keeps nothing.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
@@ -21,7 +25,8 @@ namespace engine::backend {
 
 class ProgramCache {
 public:
-    explicit ProgramCache(std::string folder) : folder(std::move(folder)) {}
+    // Clears what killed saves left in `folder` ("" keeps nothing).
+    explicit ProgramCache(std::string folder);
 
     // The key of a program built from these sources with these attribute bindings, on
     // the current context's driver.

@@ -1,6 +1,7 @@
 // The desktop settings file: round trips, damaged files, and failed writes.
 #include "engine/platform/FileSettingsStore.h"
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileFaults.h"
 #include "tests/engine/platform/PipeStderr.h"
 #include "tests/support/TempFolder.h"
@@ -154,6 +155,63 @@ TEST_F(FileSettingsStoreTest, DamagedFileIsMovedAsideAndStoreStartsFromDefaults)
         EXPECT_EQ(FileSettingsStore(caseFolder.path).GetInt("After", 0), 1);
         EXPECT_EQ(TempFolder::Read(caseFolder.File(damaged[0])), contents) << "the damaged copy must be kept";
     }
+}
+
+// A file that is there but cannot be read holds what is unknown: the store plays on
+// values in memory for the run, says so once, and never writes over it; the next start
+// that can read it finds everything it held.
+TEST_F(FileSettingsStoreTest, UnreadableFileIsNeverWrittenOverAndReadAgainNextStart) {
+    for (const int error : {EIO, EACCES}) {
+        SCOPED_TRACE(std::strerror(error));
+        TempFolder caseFolder;
+        const std::string path = caseFolder.File("settings.json");
+        {
+            FileSettingsStore earlier(caseFolder.path);
+            earlier.SetInt("PlayerCoin", 500);
+            earlier.SetInt("PlayerTrophy", 77);
+        }
+        const std::string stored = TempFolder::Read(path);
+
+        FileFaults::Set([error = error](FileStep at) { return at == FileStep::Read ? error : 0; });
+        testing::internal::CaptureStderr();
+        FileSettingsStore store(caseFolder.path);
+        FileFaults::Set({});
+        store.SetInt("PlayerCoin", 30);
+        store.SetInt("PlayerTrophy", 8);
+        const std::string warning = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(CountLines(warning), 1) << warning;
+        EXPECT_NE(warning.find("cannot be read"), std::string::npos) << warning;
+        EXPECT_NE(warning.find(std::strerror(error)), std::string::npos) << warning;
+        EXPECT_TRUE(store.TakeRefusalNotice()) << "the player is told";
+        EXPECT_EQ(store.GetInt("PlayerCoin", 0), 30) << "the run plays on in memory";
+        EXPECT_EQ(TempFolder::Read(path), stored);
+        EXPECT_EQ(caseFolder.Entries(), std::vector<std::string>{"settings.json"}) << "nothing moved aside";
+
+        FileSettingsStore next(caseFolder.path);
+        EXPECT_EQ(next.GetInt("PlayerCoin", 0), 500);
+        EXPECT_EQ(next.GetInt("PlayerTrophy", 0), 77);
+        EXPECT_FALSE(next.TakeRefusalNotice());
+    }
+}
+
+// Temp files of a killed writer are removed, also in a folder of files whose names are
+// not known in advance (the kept shader programs); a running writer's are kept.
+TEST_F(FileSettingsStoreTest, TempFilesOfKilledWritersAreRemovedAndRunningOnesKept) {
+    pid_t gone = 4000000;
+    while (::kill(gone, 0) == 0 || errno != ESRCH) --gone;
+    const std::string killed = std::to_string(gone);
+    const std::string running = std::to_string(::getppid());
+    for (const char* name : {"a.program", "b.program", "notes.txt"}) TempFolder::Write(folder.File(name), "x");
+    const std::vector<std::string> temps = {"a.program.tmp-" + killed, "b.program.tmp-" + killed + "-Xy12Zq",
+                                            "b.program.tmp-" + running + "-Xy12Zq", "notes.txt.tmp-" + killed,
+                                            "a.program.tmp-junk"};
+    for (const auto& name : temps) TempFolder::Write(folder.File(name), "half");
+
+    engine::AtomicFile::RemoveStaleTempsIn(folder.path, ".program");
+    EXPECT_EQ(folder.Entries(), (std::vector<std::string>{"a.program", "a.program.tmp-junk", "b.program",
+                                                          "b.program.tmp-" + running + "-Xy12Zq", "notes.txt",
+                                                          "notes.txt.tmp-" + killed}));
 }
 
 TEST_F(FileSettingsStoreTest, MovingAsideNeverOverwritesEarlierCopies) {

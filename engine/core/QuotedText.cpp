@@ -1,8 +1,8 @@
-#include "app/common/QuotedText.h"
+#include "engine/core/QuotedText.h"
 
 #include <cstdio>
 
-namespace sinkshot {
+namespace engine {
 
 namespace {
 bool IsContinuationByte(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -31,4 +31,4 @@ std::string Quoted(std::string_view text) {
     return out;
 }
 
-} // namespace sinkshot
+} // namespace engine
