@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include "engine/core/Assert.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -56,6 +58,7 @@ SceneObject& Scene::PlaceCopy(const SceneObject& original, SceneObject* parent) 
 void Scene::Adopt(SceneObject& object) {
     std::vector<Component*> created;
     AdoptTree(object, created);
+    object.RecordChange(SceneChange::Tree);
     if (building) {
         pendingCreate.insert(pendingCreate.end(), created.begin(), created.end());
         return;
@@ -64,7 +67,6 @@ void Scene::Adopt(SceneObject& object) {
 }
 
 void Scene::AdoptTree(SceneObject& object, std::vector<Component*>& created) {
-    ForgetTag(object.Tag());
     object.scene = this;
     object.changeSerial = SceneChanges::NoEntry; // a serial of the record of a scene it left
     for (auto& c : object.components) {
@@ -123,6 +125,10 @@ void Scene::DropPart(const ScenePart& part) {
 }
 
 void Scene::CheckKeptResults() {
+    SyncTags();
+    for ([[maybe_unused]] const auto& [tag, kept] : tagged)
+        SINKSHOT_ASSERT(kept == CollectTaggedNow(tag), "the kept objects of tag \"" + tag + "\" in scene \"" + name +
+                                                           "\" are not its objects now: a change was not recorded or not read");
     for (HeldPart& p : parts) p.Part->CheckKept();
 }
 
@@ -132,7 +138,9 @@ void Scene::ForgetChangesIn(const SceneObject& subtree) {
 }
 
 void Scene::Release(SceneObject& object) {
-    ForgetTagsIn(object);
+    // The tag index reads what the subtree's entries say before they are forgotten.
+    object.RecordChange(SceneChange::Tree);
+    SyncTags();
     ForgetChangesIn(object);
     DetachTree(object);
     std::vector<Component*> leaving;
@@ -151,11 +159,11 @@ void Scene::Release(SceneObject& object) {
 void Scene::Remove(SceneObject& object) {
     if (object.removed) return;
     MarkRemoved(object);
+    object.RecordChange(SceneChange::Tree);
     anyRemoved = true;
 }
 
 void Scene::MarkRemoved(SceneObject& object) {
-    ForgetTag(object.Tag());
     object.removed = true;
     for (auto& child : object.children) MarkRemoved(*child);
 }
@@ -186,10 +194,34 @@ void Scene::ForEachObject(const std::function<void(SceneObject&)>& visit) const 
     for (const auto& root : roots) walk(*root);
 }
 
-void Scene::ForgetTagsIn(const SceneObject& subtree) {
+void Scene::ForgetTagsIn(const SceneObject& subtree) const {
     if (tagged.empty()) return;
-    ForgetTag(subtree.Tag());
+    tagged.erase(subtree.Tag());
     for (const auto& child : subtree.Children()) ForgetTagsIn(*child);
+}
+
+void Scene::SyncTags() const {
+    if (tagReader < 0) return;
+    for (const ChangeEntry& change : changes.Drain(tagReader)) {
+        if (!(change.What & (SceneChange::Tag | SceneChange::Tree | SceneChange::Parent))) continue;
+        if (!change.Object) {
+            // Gone before this read (not expected: the scene reads before it forgets).
+            tagged.clear();
+            break;
+        }
+        // The tags of a subtree that came, went or moved in the walk's order, and its
+        // object's new tag; and a tag it left holds it in its kept list.
+        ForgetTagsIn(*change.Object);
+        if (change.What & SceneChange::Tag)
+            std::erase_if(tagged, [&](const auto& kept) {
+                return std::find(kept.second.begin(), kept.second.end(), change.Object) != kept.second.end();
+            });
+    }
+    if (tagged.empty()) {
+        // Nothing kept, nothing to forget: no need to read the record until a result is.
+        changes.RemoveReader(tagReader);
+        tagReader = -1;
+    }
 }
 
 namespace {
@@ -199,12 +231,18 @@ void CollectTagged(SceneObject& object, const std::string& tag, std::vector<Scen
 }
 } // namespace
 
+std::vector<SceneObject*> Scene::CollectTaggedNow(const std::string& tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& root : roots) CollectTagged(*root, tag, found);
+    return found;
+}
+
 std::vector<SceneObject*> Scene::FindObjectsWithTag(const std::string& tag) const {
+    SyncTags();
     auto kept = tagged.find(tag);
     if (kept == tagged.end()) {
-        std::vector<SceneObject*> found;
-        for (const auto& root : roots) CollectTagged(*root, tag, found);
-        kept = tagged.emplace(tag, std::move(found)).first;
+        if (tagReader < 0) tagReader = changes.AddReader(); // kept from now on
+        kept = tagged.emplace(tag, CollectTaggedNow(tag)).first;
     }
     return kept->second;
 }
@@ -284,13 +322,16 @@ void Scene::CollectRemoved() {
 #ifndef NDEBUG
     CheckKeptResults();
 #endif
-    if (anyRemoved) SweepRemoved();
+    if (anyRemoved) {
+        SyncTags(); // before the removed objects' entries are forgotten
+        SweepRemoved();
+    }
     changes.DropRead();
 }
 
 void Scene::SweepRemoved() {
     anyRemoved = false;
-    // No kept tag result holds a removed object: Remove forgot the tags of all it marked.
+    // No kept tag result holds a removed object: SyncTags read that they were marked.
     for (auto* list : {&components, &unstarted, &disabledUnstarted, &updated, &routineHolders, &newRoutineHolders, &pendingCreate})
         std::erase_if(*list, [](Component* c) { return c->Object().removed; });
     // Detach every removed subtree from its owner, then let it go.

@@ -50,7 +50,7 @@ public:
     // The objects with that tag, not removed, in the order of a walk from the roots
     // (each object before its children). Kept between calls until an object with that tag
     // (or one above such an object) comes, goes, moves in the tree, or an object takes or
-    // leaves that tag.
+    // leaves that tag: read from the change record.
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
     const std::vector<Component*>& Components() const { return components; }
@@ -130,19 +130,20 @@ private:
     // Takes a subtree that moves out of this scene off its lists, its components Detached.
     void Release(SceneObject& object);
     void MarkRemoved(SceneObject& object);
-    // Forgets the kept result of FindObjectsWithTag for one tag, or for the tag of every
-    // object of a subtree that comes, goes or moves (the others' results stay true: the
-    // walk's order among their objects is unchanged).
-    void ForgetTag(const std::string& tag) {
-        if (!tagged.empty()) tagged.erase(tag);
-    }
-    void ForgetTagsIn(const SceneObject& subtree);
+    // The tag index: FindObjectsWithTag's kept results, brought up to date by reading the
+    // change record (from the first result kept on). A subtree that comes, goes or moves
+    // forgets the results of its objects' tags (the others' stay true: the walk's order
+    // among their objects is unchanged), an object that takes a tag forgets its new and
+    // old tag's.
+    void SyncTags() const;
+    void ForgetTagsIn(const SceneObject& subtree) const;
+    std::vector<SceneObject*> CollectTaggedNow(const std::string& tag) const;
     void DetachTree(SceneObject& object);
 
     std::string name;
     // Before the roots and the parts: the parts (destroyed first) may still read it, and
     // the objects (gone in the destructor's body) sign out of the parts.
-    SceneChanges changes;
+    mutable SceneChanges changes; // read by the const lookups that bring their results up to date
     std::vector<HeldPart> parts;
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> components;
@@ -158,6 +159,7 @@ private:
     std::vector<Component*> newRoutineHolders; // listed since the last pass, not yet in order
     uint64_t componentsTaken = 0;
     mutable std::unordered_map<std::string, std::vector<SceneObject*>> tagged;
+    mutable int tagReader = -1; // the tag index's reader of the record, while it keeps results
     std::vector<Component*> pendingCreate;
     bool building = false;
     bool anyRemoved = false;
@@ -165,12 +167,17 @@ private:
 };
 
 inline uint8_t SceneChanges::WhatSince(const SceneObject& object, uint64_t cursor) const {
-    const uint64_t serial = object.changeSerial;
+    uint64_t serial = object.changeSerial;
     // Most objects asked about have no entry since the cursor: one compare for them
     // (NoEntry is the largest serial, and cursors never fall below the first entry).
-    if (serial < cursor || serial - base >= entries.size()) return 0;
-    const ChangeEntry& entry = entries[size_t(serial - base)];
-    return entry.Object == &object ? entry.What : 0;
+    uint8_t what = 0;
+    while (serial >= cursor && serial - base < entries.size()) {
+        const ChangeEntry& entry = entries[size_t(serial - base)];
+        if (entry.Object != &object) break;
+        what |= entry.What;
+        serial = entry.Previous;
+    }
+    return what;
 }
 
 inline void SceneObject::RecordChange(uint8_t what) {

@@ -15,12 +15,11 @@ uint64_t SceneChanges::LatestOf(const SceneObject& object) const {
 
 void SceneChanges::Append(SceneObject& object, uint8_t what, uint64_t& serial) {
     if (readers == 0) return;
-    // The object has no entry listed, or some reader has seen it: a new one, carrying the
-    // old bits so that WhatSince needs to look at the latest only.
+    // The object has no entry listed, or some reader has seen it: a new one, linked to
+    // the old so that WhatSince finds both.
     const uint64_t latest = LatestOf(object);
-    const uint8_t carried = latest == NoEntry ? 0 : entries[size_t(latest - base)].What;
     serial = base + entries.size();
-    entries.push_back({&object, uint8_t(what | carried)});
+    entries.push_back({&object, what, latest});
 }
 
 int SceneChanges::AddReader() {
@@ -50,8 +49,12 @@ std::span<const ChangeEntry> SceneChanges::Drain(int reader) {
 }
 
 void SceneChanges::Forget(const SceneObject& object) {
-    const uint64_t latest = LatestOf(object);
-    if (latest != NoEntry) entries[size_t(latest - base)].Object = nullptr;
+    for (uint64_t serial = LatestOf(object); serial >= base && serial - base < entries.size();) {
+        ChangeEntry& entry = entries[size_t(serial - base)];
+        if (entry.Object != &object) break;
+        entry.Object = nullptr;
+        serial = entry.Previous;
+    }
 }
 
 void SceneChanges::DropRead() {

@@ -2,14 +2,14 @@
 // results derived from its objects (a physics world's static shapes, and so on).
 //
 // Writers record an object with what changed (a bit of SceneChange): a transform's local
-// values, its parent, a collider's shape. An object is listed once between two reads:
+// values, its parent, a collider's shape, its tag, its subtree coming or going. An object is listed once between two reads:
 // a second change before anyone has read its entry adds its bit to that entry. Templates
 // (objects of no scene) record nothing, and a scene with no reader records nothing.
 //
 // Readers drain: each keeps a cursor, and Drain hands it the entries recorded since it
 // last looked and moves it past them; WhatSince then tells, for any live object, what
-// was recorded about it since a cursor, in one look at its latest entry (which carries
-// the bits of the object's earlier entries still listed). The scene drops the entries
+// was recorded about it since a cursor (one look for an object with no entry since;
+// otherwise a walk back through its own entries). The scene drops the entries
 // that every reader has read at the end of each frame (DropRead).
 #pragma once
 
@@ -26,12 +26,15 @@ enum : uint8_t {
     Pose = 1 << 0,   // a local position, rotation, scale or anchor shift
     Parent = 1 << 1, // moved to another parent: the whole subtree's world poses
     Shape = 1 << 2,  // a collider's shape values
+    Tag = 1 << 3,    // its tag
+    Tree = 1 << 4,   // the subtree joined the scene or was marked for removal
 };
 } // namespace SceneChange
 
 struct ChangeEntry {
     SceneObject* Object; // null once the object has gone
     uint8_t What;
+    uint64_t Previous; // the serial of the object's entry before this one (NoEntry: none)
 };
 
 class SceneChanges {

@@ -18,11 +18,8 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetTag(std::string newTag) {
     if (newTag == tag) return;
-    if (scene) {
-        scene->ForgetTag(tag);
-        scene->ForgetTag(newTag);
-    }
     tag = std::move(newTag);
+    RecordChange(SceneChange::Tag);
 }
 
 bool SceneObject::CheckActivity() const {
@@ -120,8 +117,6 @@ bool SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     // Placed anew under its new parent, whatever it was before; and found elsewhere in
     // the order of a walk.
     transform.MarkForLayout();
-    if (oldScene) oldScene->ForgetTagsIn(*this);
-    if (newScene && newScene != oldScene) newScene->ForgetTagsIn(*this);
     return true;
 }
 
