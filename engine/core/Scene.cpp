@@ -6,7 +6,7 @@
 
 namespace engine {
 
-Scene::Scene(std::string name) : name(std::move(name)) {}
+Scene::Scene(std::string name) : name(std::move(name)), startReader(changes.AddReader()) {}
 
 Scene::~Scene() {
     for (auto& root : roots) DetachTree(*root);
@@ -202,8 +202,13 @@ void Scene::ForgetTagsIn(const SceneObject& subtree) const {
 
 void Scene::SyncTags() const {
     if (tagReader < 0) return;
+    constexpr uint8_t kinds = SceneChange::Tag | SceneChange::Tree | SceneChange::Parent;
+    if (!changes.AnySince(changes.Cursor(tagReader), kinds)) {
+        changes.Skip(tagReader);
+        return;
+    }
     for (const ChangeEntry& change : changes.Drain(tagReader)) {
-        if (!(change.What & (SceneChange::Tag | SceneChange::Tree | SceneChange::Parent))) continue;
+        if (!(change.What & kinds)) continue;
         if (!change.Object) {
             // Gone before this read (not expected: the scene reads before it forgets).
             tagged.clear();
@@ -252,20 +257,21 @@ std::vector<SceneObject*> Scene::FindObjectsWithTag(const std::string& tag) cons
 
 void Scene::RunStarts() {
     // A component the last pass looked at and left waiting can start only once its
-    // object's activity changed (ActivityStamp) or, if it was disabled, once it is
-    // enabled; a removed object never comes back. Otherwise the pass begins after the
-    // components it settled, at those listed since.
+    // object's activity changed (an active flag or a parent in the change record) or, if
+    // it was disabled, once it is enabled; a removed object never comes back. Otherwise
+    // the pass begins after the components it settled, at those listed since.
     bool anyEnabled = false;
     for (const Component* c : disabledUnstarted) anyEnabled = anyEnabled || c->Enabled;
+    const bool activityChanged = changes.AnySince(changes.Cursor(startReader), SceneChange::Activity | SceneChange::Parent);
+    changes.Skip(startReader);
     size_t from = 0;
-    if (!anyEnabled && startsCheckedAt == SceneObject::ActivityStamp()) {
+    if (!anyEnabled && !activityChanged) {
         from = size_t(std::upper_bound(unstarted.begin(), unstarted.end(), settledOrder, [](uint64_t order, const Component* c) {
                           return order < c->sceneOrder;
                       }) - unstarted.begin());
     } else {
         disabledUnstarted.clear();
     }
-    startsCheckedAt = SceneObject::ActivityStamp();
     const size_t count = unstarted.size();
     if (count > 0) settledOrder = std::max(settledOrder, unstarted[count - 1]->sceneOrder);
     bool anyStarted = false;

@@ -148,11 +148,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots;
     std::vector<Component*> components;
     std::vector<Component*> unstarted;
-    // RunStarts' records: the disabled ones among the components it has looked at, the
-    // ActivityStamp its last pass began under, and the newest creation order it has
-    // looked at (the list is in creation order).
+    // RunStarts' records: the disabled ones among the components it has looked at, its
+    // reader of the change record, and the newest creation order it has looked at (the
+    // list is in creation order).
     std::vector<Component*> disabledUnstarted;
-    uint64_t startsCheckedAt = 0;
+    int startReader;
     uint64_t settledOrder = 0;
     std::vector<Component*> updated;
     std::vector<Component*> routineHolders;

@@ -20,11 +20,15 @@ void SceneChanges::Append(SceneObject& object, uint8_t what, uint64_t& serial) {
     const uint64_t latest = LatestOf(object);
     serial = base + entries.size();
     entries.push_back({&object, what, latest});
+    NoteKinds(what, serial);
 }
 
 int SceneChanges::AddReader() {
     ++readers;
     const uint64_t end = base + entries.size();
+    // The new reader starts past the entries listed: a change added to one of them would
+    // never reach it, so they count as read.
+    readUpTo = std::max(readUpTo, end);
     for (size_t i = 0; i < cursors.size(); ++i)
         if (cursors[i] == FreeReader) {
             cursors[i] = end;

@@ -28,7 +28,9 @@ enum : uint8_t {
     Shape = 1 << 2,  // a collider's shape values
     Tag = 1 << 3,    // its tag
     Tree = 1 << 4,   // the subtree joined the scene or was marked for removal
+    Activity = 1 << 5, // its active flag
 };
+constexpr int Kinds = 6;
 } // namespace SceneChange
 
 struct ChangeEntry {
@@ -50,6 +52,7 @@ public:
     void Record(SceneObject& object, uint8_t what, uint64_t& serial) {
         if (serial >= readUpTo && serial - base < entries.size()) {
             entries[size_t(serial - base)].What |= what;
+            NoteKinds(what, serial);
             return;
         }
         Append(object, what, serial);
@@ -63,6 +66,15 @@ public:
     // The entries recorded since the reader last drained (a span valid until the next
     // Record), and moves the reader past them.
     std::span<const ChangeEntry> Drain(int reader);
+    // Whether a change of a kind in `what` was recorded since `cursor`: a reader that
+    // cares for a few kinds skips a drain of other kinds' entries at this cost.
+    bool AnySince(uint64_t cursor, uint8_t what) const {
+        for (int k = 0; k < SceneChange::Kinds; ++k)
+            if ((what & (1u << k)) && latestOfKind[k] != NoEntry && latestOfKind[k] >= cursor) return true;
+        return false;
+    }
+    // Moves the reader past every entry without handing them over.
+    void Skip(int reader) { Drain(reader); }
     // The bits recorded about `object` since `cursor` (0: nothing).
     // (Defined in Scene.h, where SceneObject is complete: inline, as readers ask it of
     // every ancestor of what they keep.)
@@ -77,6 +89,10 @@ public:
 
 private:
     void Append(SceneObject& object, uint8_t what, uint64_t& serial);
+    void NoteKinds(uint8_t what, uint64_t serial) {
+        for (int k = 0; k < SceneChange::Kinds; ++k)
+            if (what & (1u << k)) latestOfKind[k] = serial;
+    }
     // The serial of `object`'s latest entry if it is still listed, else NoEntry.
     uint64_t LatestOf(const SceneObject& object) const;
 
@@ -89,6 +105,7 @@ private:
     uint64_t base = 0;     // the serial of entries[0]
     uint64_t readUpTo = 0; // every entry below this serial has been handed to some reader
     std::vector<uint64_t> cursors;
+    uint64_t latestOfKind[SceneChange::Kinds] = {NoEntry, NoEntry, NoEntry, NoEntry, NoEntry, NoEntry};
     int readers = 0;
 };
 

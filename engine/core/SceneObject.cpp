@@ -22,6 +22,13 @@ void SceneObject::SetTag(std::string newTag) {
     RecordChange(SceneChange::Tag);
 }
 
+void SceneObject::SetActive(bool active) {
+    if (active == activeSelf) return;
+    activeSelf = active;
+    ActivityChanged();
+    RecordChange(SceneChange::Activity);
+}
+
 bool SceneObject::CheckActivity() const {
     // The parent's answer is kept too, so siblings walk the shared part of the chain once.
     activeInHierarchy = activeSelf && (!parent || parent->ActiveInHierarchy());

@@ -40,11 +40,7 @@ public:
     void SetTag(std::string newTag);
 
     bool ActiveSelf() const { return activeSelf; }
-    void SetActive(bool active) {
-        if (active == activeSelf) return;
-        activeSelf = active;
-        ActivityChanged();
-    }
+    void SetActive(bool active);
     bool ActiveInHierarchy() const {
         if (activityCheckedAt == activityStamp) return activeInHierarchy;
         return CheckActivity();

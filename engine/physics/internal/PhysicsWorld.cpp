@@ -274,10 +274,11 @@ SphereCollider* PhysicsWorld::ColliderOf(const RigidBody& body) const {
 void PhysicsWorld::SyncStatics() {
     SceneChanges& changes = scene->Changes();
     const uint64_t from = changes.Cursor(changeReader);
-    // Nothing recorded since the last sync: every cached pose still holds. Otherwise the
-    // statics' chains are asked (a compare for each object with no entry since), which
-    // is cheaper than reading the entries when hundreds of balls moved.
-    if (changes.Drain(changeReader).empty()) return;
+    changes.Skip(changeReader);
+    // Nothing moved or reshaped since the last sync: every cached pose still holds.
+    // Otherwise the statics' chains are asked (a compare for each object with no entry
+    // since), which is cheaper than reading the entries when hundreds of balls moved.
+    if (!changes.AnySince(from, SceneChange::Pose | SceneChange::Parent | SceneChange::Shape)) return;
     for (uint32_t slot = 0; slot < statics.size(); ++slot)
         if (statics[slot].Shape && MovedSince(statics[slot], from)) RefreshStatic(slot);
 }

@@ -43,25 +43,37 @@ TEST(SceneChangesTest, EachReaderLearnsOfEveryChangeSinceItLastLooked) {
     child.SetParent(nullptr);
     from = changes.Cursor(late);
     changes.Drain(early);
+    scene.RunStarts(); // the scene's own reader
     scene.CollectRemoved();
     EXPECT_EQ(changes.Pending(), 1u);
     EXPECT_NE(changes.WhatSince(child, from) & Parent, 0);
     changes.Drain(late);
+    scene.RunStarts();
     scene.CollectRemoved();
     EXPECT_EQ(changes.Pending(), 0u);
     changes.RemoveReader(early);
     changes.RemoveReader(late);
 }
 
-// Templates record nothing; a scene with no reader keeps nothing; an object that went
-// is never handed to a reader.
-TEST(SceneChangesTest, NothingIsKeptThatNoReaderCouldUse) {
+// A reader that joins after an object's entry was listed still hears of the object's
+// next change.
+TEST(SceneChangesTest, AReaderThatJoinsLateHearsOfTheNextChange) {
     engine::Scene scene("Changes");
     engine::SceneChanges& changes = scene.Changes();
-    engine::SceneObject& early = scene.CreateObject("Early");
-    early.transform.SetLocalPosition({1.0f, 0.0f, 0.0f});
-    EXPECT_EQ(changes.Pending(), 0u);
+    engine::SceneObject& object = scene.CreateObject("Object"); // listed for the scene's own reader
+    const int reader = changes.AddReader();
+    const uint64_t from = changes.Cursor(reader);
+    object.transform.SetLocalPosition({1.0f, 0.0f, 0.0f});
+    EXPECT_EQ(changes.Drain(reader).size(), 1u);
+    EXPECT_TRUE(changes.AnySince(from, Pose));
+    EXPECT_EQ(changes.WhatSince(object, from), Pose);
+    changes.RemoveReader(reader);
+}
 
+// Templates record nothing; an object that went is never handed to a reader.
+TEST(SceneChangesTest, NothingIsHandedOverThatNoReaderCouldUse) {
+    engine::Scene scene("Changes");
+    engine::SceneChanges& changes = scene.Changes();
     const int reader = changes.AddReader();
     engine::SceneObject prefab("Prefab");
     prefab.transform.SetLocalPosition({1.0f, 0.0f, 0.0f});
