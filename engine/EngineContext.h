@@ -9,8 +9,8 @@
 // - The process's own context is made, and made current, at the engine's first use (the
 //   first read of any folder's state: BoundState.h). Its parts are built in a fixed order
 //   and destroyed in the reverse order, so the owners of objects (the loaded scene, the
-//   templates, the tweens) go first, while the log and the registries that their objects
-//   sign out of (handles, physics worlds, cameras) still stand. Nothing is leaked to
+//   templates, the tweens) go first, while the log and what their objects sign out of
+//   (the handles' slots, the focused input field) still stand. Nothing is leaked to
 //   outlive the statics. Nothing in a part's constructor may use a facade.
 // - A test may make a context of its own and make it current (SetCurrent): every facade
 //   then reads and writes that one. Objects belong to the context that was current when
@@ -19,12 +19,12 @@
 //
 // Reset
 // - Puts the engine back as it was at start-up: the loaded scene and the templates go
-//   (their objects sign out of the registries), then every value part starts afresh.
+//   (their objects sign out as they go), then every value part starts afresh.
 //   Scene builders, template builders, frame steps, the settings store, the audio device,
 //   the analytics file and the notification storage are forgotten too.
-// - The registries are kept: they mirror objects that live elsewhere (a test's own
+// - The handles' slots are kept: they mirror objects that live elsewhere (a test's own
 //   template, an object held outside any scene) and empty themselves as those go. Kept
-//   handle slots also mean a handle taken before a Reset never resolves to a later object.
+//   slots also mean a handle taken before a Reset never resolves to a later object.
 // - Not to be called from inside a frame (a component's Update, a routine, a callback).
 #pragma once
 
