@@ -1,7 +1,7 @@
 #include "engine/backend/openal/OpenAlDevice.h"
 
 #include "engine/assets/Resources.h"
-#include "engine/backend/openal/CompressedClip.h"
+#include "engine/backend/openal/ClipDecoder.h"
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
@@ -124,11 +124,11 @@ unsigned OpenAlDevice::BufferFor(const std::string& filePath) {
     if (auto it = decoding.find(filePath); it != decoding.end()) {
         PcmSound sound;
         std::string why;
-        const auto state = CompressedClip::Take(it->second, sound, why);
-        if (state == CompressedClip::State::Pending) return 0;
+        const auto state = ClipDecoder::Take(it->second, sound, why);
+        if (state == ClipDecoder::State::Pending) return 0;
         decoding.erase(it);
-        if (state == CompressedClip::State::Failed) {
-            Log::Warning("sound: " + filePath + " does not decode: " + why);
+        if (state == ClipDecoder::State::Failed) {
+            Log::Warning("sound: " + filePath + ": " + why);
             return buffers[filePath] = 0;
         }
         return buffers[filePath] = MakeBuffer(filePath, sound);
@@ -138,17 +138,8 @@ unsigned OpenAlDevice::BufferFor(const std::string& filePath) {
         Log::Warning("sound: cannot read " + filePath);
         return buffers[filePath] = 0;
     }
-    if (CompressedClip::Handles(filePath)) {
-        decoding[filePath] = CompressedClip::Start(*bytes);
-        return BufferFor(filePath); // the desktop's decode is done already
-    }
-    std::string why;
-    const auto sound = ParseWav(*bytes, &why);
-    if (!sound) {
-        Log::Warning("sound: " + filePath + ": " + why);
-        return buffers[filePath] = 0;
-    }
-    return buffers[filePath] = MakeBuffer(filePath, *sound);
+    decoding[filePath] = ClipDecoder::Start(filePath, *bytes);
+    return BufferFor(filePath); // the desktop's decode is done already
 }
 
 unsigned OpenAlDevice::MakeBuffer(const std::string& filePath, const PcmSound& sound) {

@@ -1,6 +1,6 @@
-// OpenAlDevice: the sound of the desktop and browser builds. Clips are MP3 files (decoded
-// by the platform, CompressedClip.h; in the background on the browser) or WAV files
-// (WavFile.h), decoded once and kept by file path. One-shots play on a pool of MaxVoices sources: a sound
+// OpenAlDevice: the sound of the desktop and browser builds. Clips are MP3 or WAV files,
+// decoded once by the platform (ClipDecoder.h; in the background on the browser) and kept
+// by file path. One-shots play on a pool of MaxVoices sources: a sound
 // takes a source whose clip has ended (so a long battle's thousand shots all play), or,
 // when every source is busy, the one that started longest ago. If no audio device opens
 // (a machine or CI runner without sound) it stays silent after one warning. The mix goes
@@ -61,7 +61,9 @@ private:
     std::vector<uint64_t> startedAt; // play serial per source, to find the oldest
     uint64_t serial = 0;
     std::map<std::string, unsigned> buffers; // 0: the file did not load
-    std::map<std::string, int> decoding;     // file path -> CompressedClip ticket
+    // File path -> ClipDecoder ticket; the same map type as buffers, one template
+    // instantiation less in the browser build.
+    std::map<std::string, unsigned> decoding;
     std::vector<unsigned> pausedSources;
     bool paused = false;
 };

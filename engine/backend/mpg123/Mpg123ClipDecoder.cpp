@@ -1,14 +1,15 @@
-// Mpg123Clip: the desktop's CompressedClip, MP3 decoded by libmpg123 at once, in memory,
-// as 16-bit PCM at the file's own rate. Its gapless mode (on by default) drops the
-// encoder's delay and padding, so a clip starts on its first sample, as it was made.
-#include "engine/backend/openal/CompressedClip.h"
+// Mpg123ClipDecoder: the desktop's ClipDecoder, at once, in memory: MP3 through libmpg123,
+// as 16-bit PCM at the file's own rate (its gapless mode, on by default, drops the
+// encoder's delay and padding, so a clip starts on its first sample, as it was made), and
+// anything else as WAV (WavFile.h).
+#include "engine/backend/openal/ClipDecoder.h"
 
 #include <mpg123.h>
 
 #include <map>
 #include <memory>
 
-namespace engine::backend::CompressedClip {
+namespace engine::backend::ClipDecoder {
 
 namespace {
 struct Result {
@@ -16,10 +17,10 @@ struct Result {
     PcmSound Sound;
     std::string Why;
 };
-std::map<int, Result> results;
-int nextTicket = 1;
+std::map<unsigned, Result> results;
+unsigned nextTicket = 1;
 
-Result Decode(const std::string& bytes) {
+Result DecodeMp3(const std::string& bytes) {
     Result result;
     int error = MPG123_OK;
     const std::unique_ptr<mpg123_handle, void (*)(mpg123_handle*)> handle(mpg123_new(nullptr, &error), &mpg123_delete);
@@ -62,19 +63,25 @@ Result Decode(const std::string& bytes) {
     result.Ok = true;
     return result;
 }
+
+Result DecodeWav(const std::string& bytes) {
+    Result result;
+    if (auto sound = ParseWav(bytes, &result.Why)) {
+        result.Sound = std::move(*sound);
+        result.Ok = true;
+    }
+    return result;
+}
 } // namespace
 
-bool Handles(const std::string& filePath) {
-    return filePath.size() > 4 && filePath.compare(filePath.size() - 4, 4, ".mp3") == 0;
-}
-
-int Start(const std::string& bytes) {
-    const int ticket = nextTicket++;
-    results[ticket] = Decode(bytes);
+unsigned Start(const std::string& filePath, const std::string& bytes) {
+    const bool mp3 = filePath.size() > 4 && filePath.compare(filePath.size() - 4, 4, ".mp3") == 0;
+    const unsigned ticket = nextTicket++;
+    results[ticket] = mp3 ? DecodeMp3(bytes) : DecodeWav(bytes);
     return ticket;
 }
 
-State Take(int ticket, PcmSound& sound, std::string& why) {
+State Take(unsigned ticket, PcmSound& sound, std::string& why) {
     auto it = results.find(ticket);
     if (it == results.end()) {
         why = "no such decode";
@@ -87,4 +94,4 @@ State Take(int ticket, PcmSound& sound, std::string& why) {
     return ok ? State::Done : State::Failed;
 }
 
-} // namespace engine::backend::CompressedClip
+} // namespace engine::backend::ClipDecoder

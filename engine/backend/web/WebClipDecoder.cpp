@@ -1,28 +1,24 @@
-// WebCompressedClip: the browser's CompressedClip. The page decodes MP3 with Web Audio's
+// WebClipDecoder: the browser's ClipDecoder. The page decodes every clip with Web Audio's
 // decodeAudioData on the sound device's own audio context (off the main thread, so a
 // clip's first play costs its frame nothing); the samples come back as 32-bit floats at
 // the context's rate, mixed down to mono, and are taken here as 16-bit PCM.
-#include "engine/backend/openal/CompressedClip.h"
+#include "engine/backend/openal/ClipDecoder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 extern "C" {
-int sinkshot_web_audio_decode(const char* bytes, int length);
+unsigned sinkshot_web_audio_decode(const char* bytes, int length);
 // 0 while pending; 1 done: writes [rate, frames] and the malloc'd samples; 2 failed.
-int sinkshot_web_audio_take(int ticket, int* rateAndFrames, float** samples);
+int sinkshot_web_audio_take(unsigned ticket, int* rateAndFrames, float** samples);
 }
 
-namespace engine::backend::CompressedClip {
+namespace engine::backend::ClipDecoder {
 
-bool Handles(const std::string& filePath) {
-    return filePath.size() > 4 && filePath.compare(filePath.size() - 4, 4, ".mp3") == 0;
-}
+unsigned Start(const std::string&, const std::string& bytes) { return sinkshot_web_audio_decode(bytes.data(), static_cast<int>(bytes.size())); }
 
-int Start(const std::string& bytes) { return sinkshot_web_audio_decode(bytes.data(), static_cast<int>(bytes.size())); }
-
-State Take(int ticket, PcmSound& sound, std::string& why) {
+State Take(unsigned ticket, PcmSound& sound, std::string& why) {
     int rateAndFrames[2] = {0, 0};
     float* samples = nullptr;
     const int state = sinkshot_web_audio_take(ticket, rateAndFrames, &samples);
@@ -45,4 +41,4 @@ State Take(int ticket, PcmSound& sound, std::string& why) {
     return State::Done;
 }
 
-} // namespace engine::backend::CompressedClip
+} // namespace engine::backend::ClipDecoder
