@@ -84,8 +84,8 @@ void ExpectLaterAssets();
 // loaded whole at construction. Null where the values go to the data folder instead.
 std::unique_ptr<SettingsStore> MakeOwnSettingsStore();
 // Keeps the local notifications' channels and schedule in the platform's own storage
-// (the browser's localStorage) and lets the page decide on the reminder permission;
-// false where the platform keeps none (the reminders then go to the data folder).
+// (the browser's localStorage) and lets the page hear the player's returns to the menu
+// (HostMoments), where it may offer installation and reminders; false where the platform keeps none (the reminders then go to the data folder).
 bool UseOwnNotificationStorage();
 
 // What the page answers to Module.sinkshotDump(): the headless dump's JSON text. Until

@@ -1,11 +1,11 @@
 // LocalNotificationsState: the channels and the schedule, where they are saved, the wall
-// clock (LocalNotifications.h), and the platform's half of the reminder permission
-// (ReminderPermission.h). Private to its folder; held and bound by the EngineContext.
+// clock (LocalNotifications.h), and the host's listener for the moments at which it may
+// offer reminders (HostMoments.h). Private to its folder; held and bound by the
+// EngineContext.
 #pragma once
 
 #include "engine/platform/FileNotificationStorage.h"
 #include "engine/platform/LocalNotifications.h"
-#include "engine/platform/ReminderPermission.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +28,7 @@ struct LocalNotificationsState {
     bool SaveWaiting = false; // a change made under a hold is not saved yet
     std::unique_ptr<FileNotificationStorage> OwnedFile;
     std::function<int64_t()> WallClock;
-    ReminderPermission::Backend Permission;
+    std::function<void(bool won)> HostListener;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/FloatText.h"
+#include "engine/platform/HostMoments.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
@@ -55,9 +56,19 @@ void MainMenuManager::Create() {
     ManageDisplayUpgrade();
 }
 
+// Told from the reloaded menu's first frame, so that whatever the host shows comes over
+// the menu, not over the end screen that is going.
+void MainMenuManager::Start() {
+    if (leftBattle == LeftBattle::None) return;
+    const bool won = leftBattle == LeftBattle::Won;
+    leftBattle = LeftBattle::None;
+    engine::HostMoments::ReturnedToMenu(won);
+}
+
 void MainMenuManager::ShowCounts() { ShowStoredCounts(*CoinCount, *TrophyCount); }
 
 void MainMenuManager::GoToMainMenu() {
+    leftBattle = DataState::IsWinMenu() ? LeftBattle::Won : LeftBattle::Lost;
     DataState::GameState = GameState::MAIN_MENU;
     engine::SceneManager::RequestLoad(engine::SceneManager::ActiveName());
 }

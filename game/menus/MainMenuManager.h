@@ -40,6 +40,7 @@ public:
     engine::SceneObject* UpgradeBallWeight = nullptr;
 
     void Create() override;
+    void Start() override;
 
     void GoToMainMenu();
     void PlayClicked();
@@ -51,4 +52,9 @@ public:
 
 private:
     void ShowCounts();
+
+    // The battle that GoToMainMenu left, told to the host by the reloaded menu. Static:
+    // it outlives the reload.
+    enum class LeftBattle { None, Won, Lost };
+    static inline LeftBattle leftBattle = LeftBattle::None;
 };

@@ -44,7 +44,6 @@ void Build(engine::Scene& scene) {
     static_cast<MainScreens&>(manager) = screens;
     manager.CounterStart = &counter;
     MenuScreens::BuildSaveWarning(scene, managerObject);
-    MenuScreens::BuildReminderPrompt(scene, managerObject);
 }
 
 } // namespace MainScene

@@ -17,8 +17,5 @@ void BuildLoseMenu(engine::SceneObject& screen);
 // The once-a-run banner that the device refuses to save, a screen of its own whose
 // SaveWarning component goes on `owner`.
 void BuildSaveWarning(engine::Scene& scene, engine::SceneObject& owner);
-// The prompt that asks after a victory whether the game may send reminders, a screen of
-// its own whose ReminderPrompt component goes on `owner`.
-void BuildReminderPrompt(engine::Scene& scene, engine::SceneObject& owner);
 
 } // namespace MenuScreens

@@ -2,7 +2,8 @@
 // Each function here is called from C++ (engine/backend/web/*.cpp) and does one thing
 // the html5.h API does not: lay the canvas out, read the safe area, keep settings in
 // localStorage, show the nickname <input>, resume the audio context from a gesture,
-// and publish the test hooks.
+// tell the page when it may offer installation and reminders, and publish the test
+// hooks.
 //
 // Sections:
 //   [canvas]    layout of the canvas in the window, safe-area insets
@@ -10,7 +11,8 @@
 //   [text]      the <input> laid over the game's focused text field
 //   [assets]    the package of later assets, as the page fetched it
 //   [audio]     OpenAL's AudioContext: resumed inside a gesture, asleep while hidden
-//   [reminders] the schedule's copy for the service worker, the permission prompt's ask
+//   [reminders] the schedule's copy for the service worker
+//   [prompts]   the moments at which the page may offer installation and reminders
 //   [page]      automation options, the test hooks (dump, widget rectangles, audio
 //               states), the first-frame mark
 //
@@ -311,27 +313,11 @@ mergeInto(LibraryManager.library, {
   // Any failure there leaves the game playing: one clear line in the console, once.
   $sinkshotReminders: {
     warned: false,
-    armed: null,
     lastMirror: null, // the write in flight (made on first use: a library object holds no promise)
     warn: function(what, error) {
       if (sinkshotReminders.warned) return;
       sinkshotReminders.warned = true;
       console.warn('reminders: ' + what + (error ? ': ' + error : ''));
-    },
-    // Where the page can deliver reminders at all: a worker with periodic background
-    // sync (installed Chromium-based apps) and notifications.
-    deliverable: function() {
-      return typeof window['SinkshotReminders'] === 'object' && 'serviceWorker' in navigator &&
-        typeof ServiceWorkerRegistration !== 'undefined' && 'periodicSync' in ServiceWorkerRegistration.prototype &&
-        typeof Notification !== 'undefined' && typeof indexedDB !== 'undefined';
-    },
-    stored: function() {
-      try { return window.localStorage.getItem(window['SinkshotReminders']['PERMISSION_KEY']); } catch (e) { return null; }
-    },
-    remember: function(answer) {
-      try { window.localStorage.setItem(window['SinkshotReminders']['PERMISSION_KEY'], answer); } catch (e) {
-        sinkshotReminders.warn('the answer to the prompt cannot be stored', e);
-      }
     },
     // Closes reminders the browser shows whose ids are not in `keep` (a new visit
     // cancels and replaces the schedule).
@@ -370,55 +356,20 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  // 0: the page cannot deliver; 1: never answered; 2: granted; 3: declined or denied.
-  sinkshot_web_reminder_answer__deps: ['$sinkshotReminders'],
-  sinkshot_web_reminder_answer: function() {
-    if (!sinkshotReminders.deliverable()) return 0;
-    var answer = sinkshotReminders.stored();
-    if (Notification.permission === 'denied') return 3;
-    if (answer === 'granted' && Notification.permission === 'granted') return 2;
-    if (answer) return 3;
-    return 1;
+  // [prompts] -------------------------------------------------------------------
+  // The player is back on the main menu from a battle: the page (web/index.html) may
+  // offer installation or reminders there, in the game's face, whose bytes come with the
+  // first moment (the page has no copy of its own).
+  sinkshot_web_menu_return: function(won, font, fontSize) {
+    var moment = window['sinkshotMenuReturn'];
+    if (typeof moment !== 'function') return;
+    try {
+      moment(!!won, fontSize > 0 ? HEAPU8.slice(font, font + fontSize) : null);
+    } catch (e) {
+      // Whatever the page does, the game goes on.
+      console.warn('prompts: the page failed at a return to the menu:', e);
+    }
   },
-
-  // The next touchend or click that lands on the widget asks the browser, from inside
-  // that gesture (a browser refuses a request made outside one).
-  sinkshot_web_reminder_arm__deps: ['$sinkshotReminders', 'sinkshot_web_reminder_disarm'],
-  sinkshot_web_reminder_arm: function(widget) {
-    var name = UTF8ToString(widget);
-    var canvas = Module['canvas'];
-    if (!canvas || sinkshotReminders.armed) return;
-    var onGesture = function(event) {
-      var point = event.changedTouches && event.changedTouches.length ? event.changedTouches[0] : event;
-      var rect = Module['sinkshotWidgetRect'](name);
-      if (!rect || point.clientX < rect['left'] || point.clientX > rect['left'] + rect['width'] ||
-          point.clientY < rect['top'] || point.clientY > rect['top'] + rect['height']) return;
-      _sinkshot_web_reminder_disarm();
-      Notification.requestPermission().then(function(result) {
-        sinkshotReminders.remember(result);
-        if (result !== 'granted') return;
-        return navigator.serviceWorker.ready.then(function(registration) {
-          if (registration.active) registration.active.postMessage({ 'type': 'reminders-granted' });
-        });
-      }).catch(function(e) { sinkshotReminders.warn('the permission request failed', e); });
-    };
-    sinkshotReminders.armed = onGesture;
-    canvas.addEventListener('touchend', onGesture, true);
-    canvas.addEventListener('click', onGesture, true);
-  },
-
-  sinkshot_web_reminder_disarm__deps: ['$sinkshotReminders'],
-  sinkshot_web_reminder_disarm: function() {
-    var canvas = Module['canvas'];
-    var armed = sinkshotReminders.armed;
-    sinkshotReminders.armed = null;
-    if (!canvas || !armed) return;
-    canvas.removeEventListener('touchend', armed, true);
-    canvas.removeEventListener('click', armed, true);
-  },
-
-  sinkshot_web_reminder_decline__deps: ['$sinkshotReminders'],
-  sinkshot_web_reminder_decline: function() { sinkshotReminders.remember('no'); },
 
   // [page] ------------------------------------------------------------------------
   // Automation options come from a page global that only a harness sets (an init

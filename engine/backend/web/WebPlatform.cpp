@@ -14,7 +14,7 @@
 #include "engine/backend/web/LocalStorageSettingsStore.h"
 #include "engine/backend/web/WebNotificationStorage.h"
 #include "engine/platform/LocalNotifications.h"
-#include "engine/platform/ReminderPermission.h"
+#include "engine/platform/HostMoments.h"
 #include "engine/backend/web/WebAudioDevice.h"
 #include "engine/backend/web/WebCanvas.h"
 #include "engine/backend/web/WebGraphics.h"
@@ -37,10 +37,7 @@ extern "C" {
 char* sinkshot_web_automation_option(const char* name);
 int sinkshot_web_media_matches(const char* query);
 void sinkshot_web_no_webgl();
-int sinkshot_web_reminder_answer();
-void sinkshot_web_reminder_arm(const char* widget);
-void sinkshot_web_reminder_disarm();
-void sinkshot_web_reminder_decline();
+void sinkshot_web_menu_return(int won, const char* font, int fontSize);
 }
 
 namespace engine::backend {
@@ -143,19 +140,14 @@ std::unique_ptr<SettingsStore> MakeOwnSettingsStore() { return std::make_unique<
 bool UseOwnNotificationStorage() {
     static WebNotificationStorage storage;
     LocalNotifications::UseStorage(&storage);
-    // The page's own half decides whether the browser can deliver, and asks inside a tap.
-    ReminderPermission::Use({
-        [] {
-            switch (sinkshot_web_reminder_answer()) {
-            case 1: return ReminderAnswer::NotAsked;
-            case 2: return ReminderAnswer::Granted;
-            case 3: return ReminderAnswer::Declined;
-            default: return ReminderAnswer::Unavailable;
-            }
-        },
-        [](const std::string& widget) { sinkshot_web_reminder_arm(widget.c_str()); },
-        [] { sinkshot_web_reminder_disarm(); },
-        [] { sinkshot_web_reminder_decline(); },
+    // The page decides what to offer when the player is back from a battle, and draws it
+    // in the game's face: the font goes with the first moment (the page has no copy).
+    HostMoments::Listen([](bool won) {
+        static bool fontSent = false;
+        std::optional<std::string> font;
+        if (!fontSent) font = Resources::ReadFile(Resources::Root() + "/Fonts/display.ttf");
+        fontSent = true;
+        sinkshot_web_menu_return(won ? 1 : 0, font ? font->data() : nullptr, font ? static_cast<int>(font->size()) : 0);
     });
     return true;
 }

@@ -1,10 +1,15 @@
 // The main menu: what a fresh install shows, buying levels with the exact price, the
-// top level, the nickname kept on every edit, Play, and the way back that reloads.
+// top level, the nickname kept on every edit, Play, the way back that reloads, and the
+// host told of each return from a battle.
 #include "MenuSceneFixture.h"
 
+#include "engine/platform/HostMoments.h"
 #include "engine/ui/InputField.h"
 #include "game/menus/FindingOpponentManager.h"
 #include "game/menus/MainMenuManager.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -132,6 +137,32 @@ TEST_F(MainMenuManagerTest, GoingBackToTheMenuReloadsTheSceneWithTheStoredFigure
     EXPECT_EQ(TextOf("MainMenu/CoinCount"), "30");
     EXPECT_EQ(TextOf("MainMenu/TrophyCount"), "9");
     EXPECT_TRUE(Object("MainMenu").ActiveSelf());
+}
+
+TEST_F(MainMenuManagerTest, TheHostHearsEachReturnFromABattleOnceFromTheReloadedMenu) {
+    Frames(1); // a first load tells nothing (and lets go of what an earlier scene left)
+    std::vector<std::string> heard;
+    engine::HostMoments::Listen([&heard](bool won) {
+        const bool onMenu = DataState::IsMainMenu() && Object("MainMenu").ActiveSelf();
+        heard.push_back(std::string(won ? "won" : "lost") + (onMenu ? " on the menu" : " elsewhere"));
+    });
+    Frames(30);
+    EXPECT_TRUE(heard.empty()) << "nothing at load";
+
+    for (GameState end : {GameState::END_GAME_WIN, GameState::END_GAME_LOOSE}) {
+        DataState::GameState = end;
+        const engine::ObjectHandle oldScene(&Object("MainMenu"));
+        MainMenuManager::Instance->GoToMainMenu();
+        Frames(1);
+        ASSERT_FALSE(oldScene.IsAlive()) << "the scene was loaded again";
+        Frames(1);
+    }
+    Frames(30);
+    Tap("MainMenu/PlayButton");
+    Frames(30);
+    EXPECT_EQ(heard, (std::vector<std::string>{"won on the menu", "lost on the menu"}))
+        << "once a return, from the new scene, and nothing when a battle starts";
+    engine::HostMoments::Reset();
 }
 
 } // namespace
