@@ -12,6 +12,10 @@
 #                                                      after its content's hash, so a
 #                                                      name can be cached for good)
 #   licenses/                                         (the art's licences)
+#   screenshots/                                      (the manifest's, taken of this
+#                                                      site in headless Chromium by
+#                                                      tools/make-screenshots.js; only
+#                                                      an install dialog fetches them)
 # Then prints the download size, raw and compressed.
 # Usage: tools/build-web.sh            (env SINKSHOT_WEB_BUILD=DIR builds elsewhere)
 set -euo pipefail
@@ -138,6 +142,8 @@ with open(os.path.join(site, "sw-build.js"), "w", encoding="utf-8") as out:
 with open(os.path.join(site, "build-version.txt"), "w", encoding="utf-8") as out:
     out.write(version + "\n")
 PY
+
+node "$root/tools/make-screenshots.js" "$site"
 
 echo "build-web: site ready in $site (version $version)"
 "$root/tools/web-size.sh" "$site"

@@ -3,10 +3,11 @@
 // background sync for installed apps, a victory brings no question and no permission
 // request. With notifications and periodic sync granted (as an installed app has them),
 // the question shows over the dimmed menu after a victory; YES requests the permission
-// once, inside its click, the periodic sync registers, and one wake-up shows the latest
-// due reminder; a new visit replaces the schedule and closes it. A periodic sync that
-// refuses to register keeps the answer "unavailable", not "granted"; "no" and a browser
-// that answers "denied" are remembered. The later returns are told to the page directly
+// once, inside its click, the periodic sync registers; with two reminders made due, one
+// wake-up shows exactly one, the later, with the game's title and text, a second shows
+// none, a third reminder due comes with the next; a new visit replaces the schedule and
+// closes the shown reminder. A periodic sync that refuses to register keeps the answer
+// "unavailable", not "granted"; "no" and a browser that answers "denied" are remembered. The later returns are told to the page directly
 // (window.sinkshotMenuReturn, what the game calls), since each victory costs a minute.
 // Screenshots: test-output/web/reminders-question-360x780.png and -360x640.png.
 "use strict";
@@ -124,6 +125,7 @@ b.run("web.Reminders", async ({ browser, server }) => {
     await winAndReturn(page);
     await b.frames(page, 30);
     b.check(!(await question(page).isVisible()), "the question shows in a tab where no reminder can arrive");
+    b.check(!(await page.getByRole("dialog").isVisible()), "a card shows where the browser offers no installation");
     b.check(await requests(page) === 0, "a permission request in a tab where no reminder can arrive");
     b.check(await answer(page) === null, `an answer is stored: ${await answer(page)}`);
     b.check(page.problems.length === 0, "page problems: " + page.problems.join("; "));
@@ -148,10 +150,16 @@ b.run("web.Reminders", async ({ browser, server }) => {
     await b.frames(page, 10);
     await page.screenshot({ path: b.outputPath("reminders-question-360x640.png") });
     await page.setViewportSize(b.PHONE.viewport);
-    // The card takes the taps over it: a tap on the dimmed PLAY starts nothing.
-    await b.tap(page, await b.widgetCentre(page, "PlayButton"));
+    // The card takes the taps around it: a tap on the dimmed TOWER upgrade (30 coins
+    // buy its next level) buys nothing.
+    const upgrade = await b.widgetCentre(page, "ResistanceItem");
+    const card = await page.locator("#card").boundingBox();
+    b.check(upgrade.y < card.y, `the TOWER upgrade (y ${upgrade.y}) is under the card (from y ${card.y})`);
+    await b.tap(page, upgrade);
     await b.frames(page, 10);
-    b.check((await b.dump(page)).phase === "MAIN_MENU", "a tap on the card's backdrop reached the game");
+    const after = await b.dump(page);
+    b.check(after.phase === "MAIN_MENU" && after.prefs.PlayerUpgradeItem2 === undefined,
+      `a tap on the card's backdrop reached the game: ${JSON.stringify(after.prefs)}`);
 
     await question(page).getByRole("button", { name: /^yes$/i }).click();
     await page.waitForFunction((key) => localStorage.getItem(key) === "granted", ANSWER_KEY, { timeout: 30000 });
@@ -175,12 +183,39 @@ b.run("web.Reminders", async ({ browser, server }) => {
     b.check(shown[0].data.sinkshotReminder === due.ids[1], `the reminder shown is ${shown[0].data.sinkshotReminder}, not the later ${due.ids[1]}`);
     b.check(shown[0].title === TITLE && shown[0].body === TEXT, `the reminder reads ${JSON.stringify(shown[0])}`);
 
+    // A second wake-up shows nothing new (headless Chromium may drop a shown notification
+    // when it restarts the worker, so an empty list passes too).
+    await wake();
+    await b.frames(page, 30);
+    const again = await shownReminders(page);
+    b.check(again.every((n) => n.data.sinkshotReminder === due.ids[1]), `a second wake-up showed another reminder: ${JSON.stringify(again)}`);
+    const marks = await page.evaluate(() => new Promise((resolve) => {
+      indexedDB.open("sinkshot-reminders").onsuccess = (e) => {
+        const get = e.target.result.transaction("shown").objectStore("shown").getAllKeys();
+        get.onsuccess = () => resolve(get.result);
+      };
+    }));
+    b.check(JSON.stringify(marks) === JSON.stringify(due.ids.slice(0, 2)), `shown marks ${marks}, expected ${due.ids.slice(0, 2)}`);
+
+    // A third reminder coming due is shown by the next wake-up.
+    await setFireTimes(page, { 2: -60 });
+    await wake();
+    await until(page, async () => (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => n.data),
+      (list) => list.length === 1 && list[0].sinkshotReminder === due.ids[2], "the third reminder shown");
+
     // A new visit: the game cancels and schedules anew; the shown reminder closes.
     await b.automate(context, {}); // (the next load is a plain visit)
     await page.goto(server.url);
     await b.waitForFirstFrame(page);
     await until(page, async () => (await (await navigator.serviceWorker.ready).getNotifications()).length, (n) => n === 0,
       "the shown reminder closed");
+    const fresh = await until(page, () => new Promise((resolve) => {
+      indexedDB.open("sinkshot-reminders").onsuccess = (e) => {
+        const get = e.target.result.transaction("schedule").objectStore("schedule").get("current");
+        get.onsuccess = () => resolve(get.result.reminders.map((r) => r.id));
+      };
+    }), (ids) => ids.length === 5, "the new visit's five reminders in IndexedDB");
+    b.check(!fresh.some((id) => due.ids.includes(id)), `the schedule after a new visit: ${fresh}`);
     b.check(page.problems.length === 0, "page problems: " + page.problems.join("; "));
     await context.close();
   }

@@ -116,12 +116,24 @@ function serve(site = SITE) {
   });
 }
 
-async function launch() {
-  const { chromium } = loadPlaywright();
+function launchArgs() {
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist"];
   // Chromium's sandbox refuses to start as root; elsewhere it stays on.
   if (process.getuid?.() === 0) args.push("--no-sandbox");
-  return chromium.launch({ executablePath: findChromium(), headless: true, args });
+  return args;
+}
+
+async function launch() {
+  const { chromium } = loadPlaywright();
+  return chromium.launch({ executablePath: findChromium(), headless: true, args: launchArgs() });
+}
+
+// A browser with its profile in `dir`, as a player's is: the only kind that may install
+// an app (an off-the-record context, as launch().newContext() makes, answers
+// installability checks with "in-incognito"). `options` as for newContext.
+async function launchPersistent(dir, options = {}) {
+  const { chromium } = loadPlaywright();
+  return chromium.launchPersistentContext(dir, { executablePath: findChromium(), headless: true, args: launchArgs(), ...options });
 }
 
 // A page that records what went wrong on it: uncaught errors and runtime aborts.
@@ -270,6 +282,6 @@ function run(name, body) {
 }
 
 module.exports = {
-  ROOT, SITE, PHONE, DESKTOP, serve, launch, newPage, automate, waitForFirstFrame, frames, dump, waitForDump,
+  ROOT, SITE, PHONE, DESKTOP, serve, launch, launchPersistent, newPage, automate, waitForFirstFrame, frames, dump, waitForDump,
   touchDrag, touchEnd, tap, widgetCentre, outputPath, check, run,
 };

@@ -46,7 +46,21 @@ function format({ rows, total }) {
   ].join("\n");
 }
 
-module.exports = { measure, format, siteFiles, buildInfo };
+// Files of the site that a visit does not download and the worker does not keep: the
+// manifest's screenshots, which only a browser's install dialog fetches.
+function apart(site) {
+  const dir = path.join(site, "screenshots");
+  if (!fs.existsSync(dir)) return [];
+  return fs.readdirSync(dir).sort().map((name) => ({ name: "screenshots/" + name, raw: fs.statSync(path.join(dir, name)).size }));
+}
+
+function formatApart(rows) {
+  if (!rows.length) return "";
+  return ["not downloaded by a visit (the install dialog's):",
+    ...rows.map((r) => "  " + r.name.padEnd(26) + String(r.raw).padStart(10))].join("\n");
+}
+
+module.exports = { measure, format, siteFiles, buildInfo, apart };
 
 if (require.main === module) {
   const site = process.argv[2];
@@ -55,4 +69,6 @@ if (require.main === module) {
     process.exit(2);
   }
   console.log(format(measure(site)));
+  const others = formatApart(apart(site));
+  if (others) console.log(others);
 }
