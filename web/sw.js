@@ -174,10 +174,8 @@ self.addEventListener("periodicsync", (event) => {
     if (event.tag === Reminders.SYNC_TAG) event.waitUntil(showDueReminder());
 });
 
-self.addEventListener("message", (event) => {
-    if (event.data && event.data.type === "reminders-granted") event.waitUntil(registerReminderSync());
-});
-
+// The page registers the periodic sync itself when the player says yes (and checks that
+// it took); a new build's worker registers it again, for a permission granted before.
 self.addEventListener("activate", (event) => event.waitUntil(registerReminderSync()));
 
 // A tap on a reminder brings an open game tab forward, or opens the game.
