@@ -25,6 +25,11 @@ endfunction()
 # --- null -----------------------------------------------------------------------------
 sinkshot_backend_library(sinkshot_backend_null ${SINKSHOT_BACKEND_DIR}/null/NullPlatform.cpp)
 set(SINKSHOT_GAME_BACKEND sinkshot_backend_null)
+# The headless runner in WebAssembly runs the game on the null backend, as natively.
+if(SINKSHOT_WASM_RUNNER)
+  message(STATUS "Sinkshot: headless runner for Node (WebAssembly, null backend)")
+  return()
+endif()
 
 # --- web ------------------------------------------------------------------------------
 if(EMSCRIPTEN)

@@ -13,6 +13,7 @@
 #include "game/battle/CannonController.h"
 #include "game/battle/TowerController.h"
 #include "game/state/DataState.h"
+#include "engine/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -86,7 +87,7 @@ Aim Solve(const Rig& rig, const engine::Vec3& target, Aim aim) {
     engine::Vec3 muzzle, velocity;
     for (int pass = 0; pass < 3; ++pass) {
         Pose(rig, aim, muzzle, velocity);
-        aim.Yaw = glm::degrees(std::atan2(target.z - muzzle.z, -(target.x - muzzle.x)));
+        aim.Yaw = glm::degrees(engine::Atan2(target.z - muzzle.z, -(target.x - muzzle.x)));
         auto miss = [&](float barrel) {
             Aim a{aim.Yaw, barrel};
             Pose(rig, a, muzzle, velocity);
@@ -191,7 +192,7 @@ bool PassesGate(const Rig& rig, const Aim& aim, const BoostsController& gate, Ga
 std::vector<Aim> AimsAcross(const Rig& rig, const engine::Vec3& centre, const Aim& straight) {
     std::vector<Aim> aims;
     const float yaw = glm::radians(straight.Yaw);
-    const engine::Vec3 across(std::sin(yaw), 0.0f, std::cos(yaw));
+    const engine::Vec3 across(engine::Sin(yaw), 0.0f, engine::Cos(yaw));
     for (float shift : Shifts) aims.push_back(shift == 0.0f ? straight : Solve(rig, centre + across * shift, straight));
     return aims;
 }

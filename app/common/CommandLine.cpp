@@ -34,9 +34,15 @@ int ListNotifications(const Options& options) {
     std::printf("%zu pending notification%s\n", pending.size(), pending.size() == 1 ? "" : "s");
     for (const auto& n : pending) {
         const std::time_t t = static_cast<std::time_t>(n.FireTime);
-        // A time the calendar cannot hold (a damaged file's) shows as its seconds.
+        // A time outside the four-digit years (a damaged file's) shows as its seconds. The
+        // range is checked here, not left to localtime: glibc dates any year that fits an
+        // int and fails past it, while the WebAssembly build's dates every time it cannot
+        // hold as 1970. A day inside the ends, so that no time zone moves a date out.
+        constexpr int64_t FirstShown = -62167219200; // 0000-01-01 00:00:00 UTC
+        constexpr int64_t LastShown = 253402300799;  // 9999-12-31 23:59:59 UTC
+        const bool shown = n.FireTime >= FirstShown + 86400 && n.FireTime <= LastShown - 86400;
         char when[80];
-        if (const std::tm* local = std::localtime(&t))
+        if (const std::tm* local = shown ? std::localtime(&t) : nullptr)
             std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", local->tm_year + 1900, local->tm_mon + 1,
                           local->tm_mday, local->tm_hour, local->tm_min, local->tm_sec);
         else

@@ -22,7 +22,7 @@
 
 namespace sinkshot {
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) || defined(SINKSHOT_WASM_RUNNER)
 namespace {
 bool IsDirectory(const std::string& path) {
     struct stat st {};
@@ -33,7 +33,8 @@ bool IsDirectory(const std::string& path) {
 
 std::string FindAssetsFolder() {
     if (const char* env = std::getenv("SINKSHOT_ASSETS"); env && *env) return env;
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(SINKSHOT_WASM_RUNNER)
+    // The browser's assets are packed at /assets; the wasm runner reads the real files.
     return "/assets";
 #else
     const std::string source = std::string(SINKSHOT_SOURCE_DIR) + "/assets";

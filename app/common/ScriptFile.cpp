@@ -13,15 +13,24 @@ std::string TooLarge() { return "the script is larger than " + std::to_string(Sc
 
 // Opens a script file for reading: a regular file only. O_NONBLOCK keeps the open from
 // waiting for a FIFO's writer; it changes nothing for a regular file.
+// The path is also checked before the open: the WebAssembly runner's file system (Node's)
+// drops O_NONBLOCK, and there the open of a FIFO would wait.
 int OpenRegularFile(const std::string& path, std::string& reason) {
+    auto notRegular = [](const struct stat& info) {
+        return S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        reason = notRegular(info);
+        return -1;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         reason = std::strerror(errno);
         return -1;
     }
-    struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        reason = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        reason = notRegular(info);
         ::close(fd);
         return -1;
     }

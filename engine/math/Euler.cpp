@@ -1,15 +1,24 @@
 #include "engine/math/Euler.h"
+#include "engine/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine::Euler {
 
+namespace {
+// glm::angleAxis with the portable sine and cosine, so a rotation is the same on every target.
+Quat AngleAxis(float radians, const Vec3& axis) {
+    const float half = radians * 0.5f;
+    return Quat(engine::Cos(half), axis * engine::Sin(half));
+}
+} // namespace
+
 Quat ToQuat(const Vec3& degrees) {
     const Vec3 r = glm::radians(degrees);
-    const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
-    const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));
-    const Quat qz = glm::angleAxis(r.z, Vec3(0, 0, 1));
+    const Quat qx = AngleAxis(r.x, Vec3(1, 0, 0));
+    const Quat qy = AngleAxis(r.y, Vec3(0, 1, 0));
+    const Quat qz = AngleAxis(r.z, Vec3(0, 0, 1));
     return glm::normalize(qy * qx * qz);
 }
 
@@ -26,15 +35,15 @@ Vec3 FromQuat(const Quat& rotation) {
     // glm is column-major: m[col][row]. With R = Ry * Rx * Rz, row 1 col 2 is -sin(x).
     auto at = [&](int row, int col) { return m[col][row]; };
     const float sx = std::clamp(-at(1, 2), -1.0f, 1.0f);
-    float x = std::asin(sx);
+    float x = engine::Asin(sx);
     float y = 0.0f;
     float z = 0.0f;
     if (std::abs(sx) < 0.9999999f) {
-        y = std::atan2(at(0, 2), at(2, 2));
-        z = std::atan2(at(1, 0), at(1, 1));
+        y = engine::Atan2(at(0, 2), at(2, 2));
+        z = engine::Atan2(at(1, 0), at(1, 1));
     } else {
         // Gimbal lock: only y +/- z is defined; put it all in y.
-        y = std::atan2(-at(2, 0), at(0, 0));
+        y = engine::Atan2(-at(2, 0), at(0, 0));
     }
     return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }

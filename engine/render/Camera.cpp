@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/render/CameraRegistry.h"
+#include "engine/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     const Vec3 local = glm::inverse(t.WorldRotation()) * (world - t.WorldPosition());
     const float w = Screen::Width();
     const float h = Screen::Height();
-    const float tanHalf = std::tan(glm::radians(FieldOfView) * 0.5f);
+    const float tanHalf = engine::Tan(glm::radians(FieldOfView) * 0.5f);
     const float aspect = w / h;
     const float depth = local.z;
     const float safeDepth = std::abs(depth) < 1e-6f ? 1e-6f : depth;

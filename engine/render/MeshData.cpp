@@ -1,4 +1,5 @@
 #include "engine/render/MeshData.h"
+#include "engine/math/PortableMath.h"
 
 #include <cmath>
 #include <numbers>
@@ -38,7 +39,7 @@ MeshData MeshData::Sphere(int slices, int stacks) {
         for (int slice = 0; slice <= slices; ++slice) {
             const float u = static_cast<float>(slice) / static_cast<float>(slices);
             const float azimuth = u * 2.0f * Pi;
-            const Vec3 n{std::sin(polar) * std::cos(azimuth), -std::cos(polar), std::sin(polar) * std::sin(azimuth)};
+            const Vec3 n{engine::Sin(polar) * engine::Cos(azimuth), -engine::Cos(polar), engine::Sin(polar) * engine::Sin(azimuth)};
             mesh.Vertices.push_back({n * 0.5f, n, {u, v}});
         }
     }
@@ -63,7 +64,7 @@ MeshData MeshData::Cylinder(int slices) {
         for (int slice = 0; slice <= slices; ++slice) {
             const float u = static_cast<float>(slice) / static_cast<float>(slices);
             const float a = u * 2.0f * Pi;
-            const Vec3 n{std::cos(a), 0.0f, std::sin(a)};
+            const Vec3 n{engine::Cos(a), 0.0f, engine::Sin(a)};
             mesh.Vertices.push_back({{n.x * r, y, n.z * r}, n, {u, static_cast<float>(end)}});
         }
     }
@@ -82,7 +83,7 @@ MeshData MeshData::Cylinder(int slices) {
         mesh.Vertices.push_back({{0.0f, y, 0.0f}, n, {0.5f, 0.5f}});
         for (int slice = 0; slice <= slices; ++slice) {
             const float a = static_cast<float>(slice) / static_cast<float>(slices) * 2.0f * Pi;
-            const float c = std::cos(a), s = std::sin(a);
+            const float c = engine::Cos(a), s = engine::Sin(a);
             mesh.Vertices.push_back({{c * r, y, s * r}, n, {0.5f + 0.5f * c, 0.5f + 0.5f * s}});
         }
         for (int slice = 0; slice < slices; ++slice) {

@@ -1,4 +1,5 @@
 #include "engine/render/ParticleSimulator.h"
+#include "engine/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,7 @@ Vec3 RandomDirection(uint32_t seed, uint32_t index) {
     const float z = Range(seed, index, 10, -1.0f, 1.0f);
     const float a = Range(seed, index, 11, 0.0f, 6.2831853f);
     const float r = std::sqrt(std::max(0.0f, 1.0f - z * z));
-    return {r * std::cos(a), r * std::sin(a), z};
+    return {r * engine::Cos(a), r * engine::Sin(a), z};
 }
 
 Vec4 Tinted(Vec3 rgb, float alpha, Color32 tint) {
@@ -75,21 +76,21 @@ void ConfettiPiece(const ParticleEmitter& e, uint32_t k, float age, std::vector<
     const float s = e.Size;
     const float a = Range(e.Seed, k, 2, 0.0f, 6.2831853f);
     const float spread = Range(e.Seed, k, 3, 0.5f, 3.5f) * s;
-    const Vec3 v0{std::cos(a) * spread, Range(e.Seed, k, 4, 6.0f, 10.0f) * s, std::sin(a) * spread};
+    const Vec3 v0{engine::Cos(a) * spread, Range(e.Seed, k, 4, 6.0f, 10.0f) * s, engine::Sin(a) * spread};
     const Vec3 terminal{0.0f, -1.1f * s, 0.0f};
     const float drag = 1.6f;
     const float settle = (1.0f - std::exp(-drag * age)) / drag;
     Vec3 pos = e.Origin + terminal * age + (v0 - terminal) * settle;
     const float swayPhase = Range(e.Seed, k, 5, 0.0f, 6.2831853f);
     const float swayRate = Range(e.Seed, k, 6, 2.0f, 4.0f);
-    pos.x += std::sin(age * swayRate + swayPhase) * 0.35f * s;
-    pos.z += std::cos(age * swayRate * 0.8f + swayPhase) * 0.25f * s;
+    pos.x += engine::Sin(age * swayRate + swayPhase) * 0.35f * s;
+    pos.z += engine::Cos(age * swayRate * 0.8f + swayPhase) * 0.25f * s;
 
     Particle p;
     p.Position = pos;
     p.Size = Range(e.Seed, k, 7, 0.12f, 0.2f) * s;
     p.Rotation = swayPhase + age * Range(e.Seed, k, 8, -6.0f, 6.0f);
-    p.Stretch = std::max(0.15f, std::abs(std::cos(age * Range(e.Seed, k, 9, 4.0f, 9.0f) + swayPhase)));
+    p.Stretch = std::max(0.15f, std::abs(engine::Cos(age * Range(e.Seed, k, 9, 4.0f, 9.0f) + swayPhase)));
     const auto colour = static_cast<size_t>(Random01(e.Seed, k, 12) * 8.0f) % 8;
     const float fade = std::clamp((life - age) / 0.5f, 0.0f, 1.0f);
     p.Color = Tinted(ConfettiPalette[colour], fade, e.Tint);

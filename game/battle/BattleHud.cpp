@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/TowerController.h"
 #include "game/state/StoredValues.h"
+#include "engine/math/PortableMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void BattleHud::Update() {
         // A slow pulse draws the eye; with reduced motion the glow holds still.
         const float pulse = engine::DevicePreferences::ReducedMotion()
                                 ? 0.7f
-                                : 0.45f + 0.35f * std::sin(static_cast<float>(engine::Time::GameTime()) * 6.0f);
+                                : 0.45f + 0.35f * engine::Sin(static_cast<float>(engine::Time::GameTime()) * 6.0f);
         LowGlow->Color = {Warning.r, Warning.g, Warning.b, static_cast<uint8_t>(255.0f * pulse)};
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/ui/Image.h"
 #include "game/battle/CannonController.h"
+#include "engine/math/PortableMath.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ void CannonGauges::Update() {
         FeverGlow->Enabled = big;
         const float pulse = engine::DevicePreferences::ReducedMotion()
                                 ? 0.8f
-                                : 0.55f + 0.35f * std::sin(static_cast<float>(engine::Time::GameTime()) * 8.0f);
+                                : 0.55f + 0.35f * engine::Sin(static_cast<float>(engine::Time::GameTime()) * 8.0f);
         FeverGlow->Color.a = static_cast<uint8_t>(255.0f * pulse);
     }
 }

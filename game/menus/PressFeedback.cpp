@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/math/PortableMath.h"
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ void PressFeedback::Update() {
     if (pressed)
         scale = PressedScale;
     else if (Breathe && !engine::DevicePreferences::ReducedMotion())
-        scale = 1.0f + 0.035f * std::sin(static_cast<float>(engine::Time::GameTime()) * 4.0f);
+        scale = 1.0f + 0.035f * engine::Sin(static_cast<float>(engine::Time::GameTime()) * 4.0f);
     if (rect) {
         rect->SetSizeDelta(size * scale);
         rect->SetAnchoredPosition(position - engine::Vec2(0.0f, pressed ? PressedDrop : 0.0f));

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/menus/FindingOpponentManager.h"
 #include "game/menus/MenuColors.h"
+#include "engine/math/PortableMath.h"
 
 #include <cmath>
 
@@ -30,6 +31,6 @@ void SearchFoundMoment::Update() {
     }
     if (!Card) return;
     const float t = static_cast<float>(engine::Time::GameTime() - foundAt);
-    const float pulse = engine::DevicePreferences::ReducedMotion() ? 0.0f : 0.04f * std::sin(t * 9.0f) * std::exp(-t);
+    const float pulse = engine::DevicePreferences::ReducedMotion() ? 0.0f : 0.04f * engine::Sin(t * 9.0f) * std::exp(-t);
     Card->SetSizeDelta(cardSize * (1.0f + pulse));
 }

@@ -50,6 +50,11 @@ std::vector<std::string> ListFolder(const std::string& path) {
     return names;
 }
 
+std::string OtherRunner() {
+    const char* runner = std::getenv("SINKSHOT_RUNNER");
+    return runner ? runner : "";
+}
+
 namespace {
 
 struct Launched {
@@ -57,12 +62,24 @@ struct Launched {
     std::string Out, Err;
 };
 
+// The command that runs the game: SINKSHOT_RUNNER (words separated by spaces, the
+// first found on PATH) when it is set, as the wasm tests set it to run the WebAssembly
+// build under Node; otherwise the native binary this test was built beside.
+std::vector<std::string> RunnerCommand() {
+    std::vector<std::string> words;
+    std::istringstream runner(OtherRunner());
+    for (std::string word; runner >> word;) words.push_back(word);
+    if (words.empty()) words.push_back(SINKSHOT_BINARY);
+    return words;
+}
+
 // Starts `sinkshot --headless ARGS` with its standard streams in files of `dir`.
 Launched Launch(const std::vector<std::string>& args, const std::string& script, const std::string& dir) {
     const std::string in = dir + "/stdin";
     Launched launched{-1, dir + "/stdout", dir + "/stderr"};
     WriteFileText(in, script);
-    std::vector<std::string> argv = {SINKSHOT_BINARY, "--headless"};
+    std::vector<std::string> argv = RunnerCommand();
+    argv.push_back("--headless");
     argv.insert(argv.end(), args.begin(), args.end());
     if (!script.empty()) {
         argv.push_back("--script");
@@ -76,7 +93,7 @@ Launched Launch(const std::vector<std::string>& args, const std::string& script,
         std::vector<char*> raw;
         for (auto& a : argv) raw.push_back(a.data());
         raw.push_back(nullptr);
-        ::execv(raw[0], raw.data());
+        ::execvp(raw[0], raw.data());
         std::_Exit(127);
     }
     return launched;

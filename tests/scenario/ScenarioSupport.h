@@ -46,6 +46,11 @@ struct RunResult {
     std::vector<nlohmann::json> Dumps() const;
 };
 
+// The command that runs the game instead of the native binary (the environment's
+// SINKSHOT_RUNNER, set by the wasm tests), or empty. A test of what cannot exist there
+// (a window, a screenshot) skips when it is set, and says why.
+std::string OtherRunner();
+
 // Runs `sinkshot --headless ARGS`, feeding `script` on standard input when it is not
 // empty (the arguments then include "--script -").
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script = "");
