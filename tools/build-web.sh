@@ -2,7 +2,8 @@
 # build-web.sh: builds the browser version (the "web" CMake preset, Emscripten) and
 # assembles the static site in build/web/site/:
 #   index.html, manifest.webmanifest, icons/, sw.js,  (from web/; index.html gets the
-#   reminders.js                                       program's file names; the scripts
+#   reminders.js                                       program's file names and sizes,
+#                                                      and preloads them; the scripts
 #                                                      are minified)
 #   sw-build.js                                       (this build's version and file
 #                                                      list, for sw.js)
@@ -106,6 +107,17 @@ empty = '<script type="application/json" id="sinkshot-files">{}</script>'
 if empty not in text:
     sys.exit("build-web: web/index.html has no empty sinkshot-files list")
 text = text.replace(empty, empty.replace("{}", json.dumps(names, sort_keys=True)))
+sizes = {"sinkshot.wasm": os.path.getsize(os.path.join(build, "sinkshot.wasm"))}
+no_sizes = '<script type="application/json" id="sinkshot-sizes">{}</script>'
+if no_sizes not in text:
+    sys.exit("build-web: web/index.html has no empty sinkshot-sizes list")
+text = text.replace(no_sizes, no_sizes.replace("{}", json.dumps(sizes, sort_keys=True)))
+# The page names the first frame's files up front (preload links): under their hashed names.
+for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data"):
+    link = '<link rel="preload" href="%s"' % name
+    if text.count(link) != 1:
+        sys.exit("build-web: web/index.html should preload %s exactly once" % name)
+    text = text.replace(link, link.replace(name, names[name]))
 # The page says which build it is: the worker keeps no other build's page (web/sw.js).
 unmarked = '<meta name="sinkshot-build" content="">'
 if text.count(unmarked) != 1:

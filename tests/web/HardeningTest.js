@@ -19,6 +19,10 @@
 //                      reminder shows at the next wake-up once they are granted again
 //   IndexedDB stuck    an IndexedDB open that never answers: one console line, the game
 //                      plays on
+//   wasm type          a host that sends the wasm as anything but application/wasm: the
+//                      page reads it whole and instantiates it instead of compiling the
+//                      stream, which the browser would refuse; from a host that labels it
+//                      right, it compiles as it streams
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -414,6 +418,45 @@ async function indexedDBStuck({ browser, server }) {
   return lines[0];
 }
 
+// How the page instantiated the wasm: the calls of each way, counted by an init script.
+function countInstantiations() {
+  window.__wasmCalls = { streaming: 0, bytes: 0 };
+  const streaming = WebAssembly.instantiateStreaming, bytes = WebAssembly.instantiate;
+  WebAssembly.instantiateStreaming = function (...args) { window.__wasmCalls.streaming++; return streaming.apply(this, args); };
+  WebAssembly.instantiate = function (...args) { window.__wasmCalls.bytes++; return bytes.apply(this, args); };
+}
+
+async function wasmType({ browser, server }) {
+  const calls = {};
+  for (const labelled of [true, false]) {
+    const restore = labelled ? () => {} : intercept(server, (request, response) => {
+      const name = new URL(request.url, "http://localhost").pathname;
+      if (!/\.wasm$/.test(name)) return false;
+      const data = fs.readFileSync(path.join(b.SITE, name));
+      response.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Length": data.length, "Cache-Control": "no-store" });
+      response.end(data);
+      return true;
+    });
+    try {
+      const context = await browser.newContext(LIGHT_PHONE);
+      await context.addInitScript(countInstantiations);
+      const page = await b.newPage(context);
+      await page.goto(server.url + "?nosw");
+      await b.waitForFirstFrame(page);
+      const state = await b.dump(page);
+      b.check(state.phase === "MAIN_MENU", `the game stopped at ${state.phase}`);
+      b.check(page.problems.length === 0, "page problems: " + page.problems.join("; "));
+      calls[labelled ? "application/wasm" : "octet-stream"] = await page.evaluate(() => window.__wasmCalls);
+      await context.close();
+    } finally {
+      restore();
+    }
+  }
+  b.check(calls["application/wasm"].streaming === 1 && calls["application/wasm"].bytes === 0 &&
+    calls["octet-stream"].streaming === 0 && calls["octet-stream"].bytes === 1, `instantiations: ${JSON.stringify(calls)}`);
+  return JSON.stringify(calls);
+}
+
 const ROWS = [
   { name: "address", body: address },
   { name: "writes refused", body: writesRefused },
@@ -422,6 +465,7 @@ const ROWS = [
   { name: "later package", body: laterPackageDamaged },
   { name: "reminder revoked", body: reminderRevoked },
   { name: "IndexedDB stuck", body: indexedDBStuck },
+  { name: "wasm type", body: wasmType },
 ];
 
 b.run("web.Hardening", async (setup) => {

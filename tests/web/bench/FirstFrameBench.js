@@ -7,24 +7,9 @@
 "use strict";
 const path = require("path");
 const { PHONE, SITE, serve, launch } = require("../lib/browser");
+const { markFirstPresented } = require("../lib/presented");
 
 const RUNS = Math.max(1, Number(process.argv[2]) || 10);
-
-function markFirstPresented() {
-  const mark = () => {
-    if (window.__firstDrawMs !== undefined) return;
-    window.__firstDrawMs = performance.now();
-    requestAnimationFrame(() => { window.__firstPresentedMs = performance.now(); });
-  };
-  const proto = WebGL2RenderingContext.prototype;
-  for (const name of ["drawArrays", "drawElements", "drawArraysInstanced", "drawElementsInstanced", "drawRangeElements"]) {
-    const original = proto[name];
-    proto[name] = function (...args) {
-      mark();
-      return original.apply(this, args);
-    };
-  }
-}
 
 async function firstFrame(browser, url) {
   const context = await browser.newContext(PHONE);

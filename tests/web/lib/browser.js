@@ -5,8 +5,8 @@
 // that says what to do; nothing is skipped silently.
 "use strict";
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
+const host = require("./server");
 
 const ROOT = path.resolve(__dirname, "../../..");
 const SITE = process.env.SINKSHOT_WEB_SITE || path.join(ROOT, "build/web/site");
@@ -59,61 +59,9 @@ function loadPlaywright() {
   }
 }
 
-const MIME = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-  ".data": "application/octet-stream", ".webmanifest": "application/manifest+json",
-  ".png": "image/png", ".json": "application/json", ".md": "text/plain", ".txt": "text/plain",
-};
-
-// A name that carries its content's hash (sinkshot.0123456789abcdef.wasm) never changes
-// its bytes: the browser may keep it for good. Everything else is revalidated.
-const HASHED_NAME = /\.[0-9a-f]{16}\.[a-z]+$/;
-
-// Serves the site on 127.0.0.1 with the caching headers of the real host (as
-// tools/serve-web.sh), answering revalidations with 304, and counts the bytes of every
-// body it sends, in total and per path.
+// The site as the real host serves it (lib/server.js, also behind tools/serve-web.sh).
 function serve(site = SITE) {
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, "http://localhost");
-    let file = path.normalize(path.join(site, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(site)) {
-      response.writeHead(403).end();
-      return;
-    }
-    if (url.pathname.endsWith("/")) file = path.join(file, "index.html");
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      server.requests.push(url.pathname);
-      const stat = fs.statSync(file);
-      const headers = {
-        "Content-Type": MIME[path.extname(file)] || "application/octet-stream",
-        "Cache-Control": HASHED_NAME.test(file) ? "public, max-age=31536000, immutable" : "no-cache",
-        ETag: `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`,
-      };
-      if (request.headers["if-none-match"] === headers.ETag) {
-        response.writeHead(304, headers).end();
-        return;
-      }
-      server.bytesSent += data.length;
-      server.bodies[url.pathname] = (server.bodies[url.pathname] || 0) + 1;
-      response.writeHead(200, { ...headers, "Content-Length": data.length });
-      response.end(data);
-    });
-  });
-  server.bytesSent = 0;
-  server.bodies = {};
-  server.requests = [];
-  return new Promise((resolve, reject) => {
-    server.once("error", reject);
-    server.listen(0, "127.0.0.1", () => {
-      // localhost is a secure origin: the service worker registers as on a real host.
-      server.url = `http://localhost:${server.address().port}/`;
-      resolve(server);
-    });
-  });
+  return host.serve(site);
 }
 
 function launchArgs() {
