@@ -318,6 +318,8 @@ async function laterPackage(browser, server, damage) {
     page.on("console", (m) => { if (/later assets/.test(m.text())) warnings.push(m.text()); });
     await page.goto(server.url);
     await settled(page, () => true, `${damage}: the worker installed`);
+    // The game takes the package at its next frame, which a loaded machine may not have run yet.
+    await page.waitForFunction(() => !["loading", "loaded"].includes(window.Module.sinkshotLaterAssets.state), null, { timeout: 30000 }).catch(() => {});
     const state = await page.evaluate(() => window.Module.sinkshotLaterAssets.state);
     const kept = await page.evaluate(async (name) => {
       const bytes = await (await caches.match(name)).arrayBuffer();
