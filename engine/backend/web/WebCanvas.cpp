@@ -1,6 +1,8 @@
 // WebCanvas: see WebCanvas.h.
 #include "engine/backend/web/WebCanvas.h"
 
+#include "engine/backend/web/WebRenderQuality.h"
+
 #include "engine/core/Screen.h"
 
 #include <emscripten/html5.h>
@@ -28,7 +30,7 @@ bool WebCanvas::Refresh() {
     next.CssWidth = std::max(1.0, v[2]);
     next.CssHeight = std::max(1.0, v[3]);
     next.PixelRatio = v[4] > 0 ? v[4] : 1.0;
-    const double scale = std::min({next.PixelRatio, MaxPixelRatio, MaxPixelWidth / next.CssWidth});
+    const double scale = std::min({next.PixelRatio, WebRenderQuality::Current().MaxPixelRatio(), MaxPixelWidth / next.CssWidth});
     next.Scale = scale;
     next.PixelWidth = std::max(1, static_cast<int>(std::lround(next.CssWidth * scale)));
     next.PixelHeight = std::max(1, static_cast<int>(std::lround(next.CssHeight * scale)));

@@ -2,8 +2,8 @@
 // pixels and the engine's screen space (reference pixels, origin bottom left, y up).
 // Refresh lays the canvas out (full window on a portrait phone, a centred 9:16 column
 // on a wide desktop window), gives its drawing buffer CSS size x devicePixelRatio
-// pixels (capped, see MaxPixelRatio and MaxPixelWidth), and tells Screen the aspect and
-// safe area.
+// pixels (capped: WebRenderQuality's ratio for this device, and MaxPixelWidth), and tells
+// Screen the aspect and safe area.
 #pragma once
 
 #include "engine/math/MathTypes.h"
@@ -21,14 +21,10 @@ struct CanvasLayout {
 
 class WebCanvas {
 public:
-    // Two drawing-buffer pixels per CSS pixel are past what an eye resolves on a phone
-    // held at arm's length (about 320 pixels per inch and more): a ratio-3 phone's
-    // 2.25 times as many pixels would cost fill time and show nothing.
-    static constexpr double MaxPixelRatio = 2.0;
-    // Wider drawing buffers add fill cost but no visible detail on a 1080-wide canvas.
+    // Wider drawing buffers add fill cost but no visible detail on a 1080-wide canvas. The
+    // same for a hardware GPU: a phone at ratio 3 (360 to 430 CSS pixels wide) stays under
+    // it; only a tablet's or a desktop window's column would reach it.
     static constexpr int MaxPixelWidth = 1620;
-    // At this many pixels per CSS pixel and more, multisampling smooths edges no eye sees.
-    static constexpr double NoMultisampleScale = 2.0;
 
     // Reads the window and applies the layout; true when the drawing buffer changed.
     static bool Refresh();

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/web/WebCanvas.h"
+#include "engine/backend/web/WebRenderQuality.h"
 #include "engine/core/Log.h"
 
 #include <emscripten/html5.h>
@@ -26,7 +27,7 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     attributes.alpha = EM_FALSE; // an opaque canvas composites faster
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
-    attributes.antialias = WebCanvas::Layout().Scale < WebCanvas::NoMultisampleScale ? EM_TRUE : EM_FALSE;
+    attributes.antialias = WebRenderQuality::Current().Multisample(WebCanvas::Layout().Scale) ? EM_TRUE : EM_FALSE;
     attributes.premultipliedAlpha = EM_TRUE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;

@@ -1,7 +1,6 @@
 // WebGraphics: the page's WebGL2 context on "#canvas" (no GLFW: its emulation ignores
 // the pixel ratio) and the shared OpenGL ES 3 renderer of engine/backend/gl on it,
-// multisampled only below two drawing-buffer pixels per CSS pixel
-// (WebCanvas::NoMultisampleScale).
+// multisampled as WebRenderQuality chooses for the device.
 #pragma once
 
 namespace engine::backend {

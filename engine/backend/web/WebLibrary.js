@@ -92,6 +92,23 @@ mergeInto(LibraryManager.library, {
     HEAPF64[base + 4] = window.devicePixelRatio || 1;
   },
 
+  // The unmasked name of the browser's WebGL renderer into `out` ('' where it cannot be
+  // read), from a throwaway context: the game's own context is made with attributes that
+  // depend on the answer (WebRenderQuality), so it cannot be the one that asks.
+  sinkshot_web_renderer_name: function(out, size) {
+    var name = '';
+    try {
+      var gl = document.createElement('canvas').getContext('webgl2');
+      var info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+      if (info) name = String(gl.getParameter(0x9246 /* UNMASKED_RENDERER_WEBGL */) || '');
+      var lose = gl && gl.getExtension('WEBGL_lose_context');
+      if (lose) lose['loseContext']();
+    } catch (e) {
+      // no context, no name: the caps stay
+    }
+    stringToUTF8(name, out, size);
+  },
+
   // The page shell measures env(safe-area-inset-*) for us; [top, right, bottom, left]
   // in CSS pixels of the window, or zeros when the shell has no probe.
   sinkshot_web_safe_area: function(out) {
