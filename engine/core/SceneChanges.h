@@ -63,6 +63,8 @@ public:
     void RemoveReader(int reader);
     // Where the reader stands: pass it to WhatSince after a Drain.
     uint64_t Cursor(int reader) const { return cursors[size_t(reader)]; }
+    // Whether anything was recorded since the reader last looked.
+    bool Unread(int reader) const { return cursors[size_t(reader)] != base + entries.size(); }
     // The entries recorded since the reader last drained (a span valid until the next
     // Record), and moves the reader past them.
     std::span<const ChangeEntry> Drain(int reader);

@@ -273,6 +273,7 @@ SphereCollider* PhysicsWorld::ColliderOf(const RigidBody& body) const {
 
 void PhysicsWorld::SyncStatics() {
     SceneChanges& changes = scene->Changes();
+    if (!changes.Unread(changeReader)) return; // the usual case between a preview's queries
     const uint64_t from = changes.Cursor(changeReader);
     changes.Skip(changeReader);
     // Nothing moved or reshaped since the last sync: every cached pose still holds.
