@@ -6,7 +6,12 @@
 
 namespace engine {
 
-Scene::Scene(std::string name) : name(std::move(name)), startReader(changes.AddReader()) {}
+namespace {
+// The changes that the tag index reads.
+constexpr uint8_t TagKinds = SceneChange::Tag | SceneChange::Tree | SceneChange::Parent;
+} // namespace
+
+Scene::Scene(std::string name) : name(std::move(name)), startReader(changes.AddReader(SceneChange::Activity | SceneChange::Parent)) {}
 
 Scene::~Scene() {
     for (auto& root : roots) DetachTree(*root);
@@ -202,13 +207,12 @@ void Scene::ForgetTagsIn(const SceneObject& subtree) const {
 
 void Scene::SyncTags() const {
     if (tagReader < 0) return;
-    constexpr uint8_t kinds = SceneChange::Tag | SceneChange::Tree | SceneChange::Parent;
-    if (!changes.AnySince(changes.Cursor(tagReader), kinds)) {
+    if (!changes.AnySince(changes.Cursor(tagReader), TagKinds)) {
         changes.Skip(tagReader);
         return;
     }
     for (const ChangeEntry& change : changes.Drain(tagReader)) {
-        if (!(change.What & kinds)) continue;
+        if (!(change.What & TagKinds)) continue;
         if (!change.Object) {
             // Gone before this read (not expected: the scene reads before it forgets).
             tagged.clear();
@@ -246,7 +250,7 @@ std::vector<SceneObject*> Scene::FindObjectsWithTag(const std::string& tag) cons
     SyncTags();
     auto kept = tagged.find(tag);
     if (kept == tagged.end()) {
-        if (tagReader < 0) tagReader = changes.AddReader(); // kept from now on
+        if (tagReader < 0) tagReader = changes.AddReader(TagKinds); // kept from now on
         kept = tagged.emplace(tag, CollectTaggedNow(tag)).first;
     }
     return kept->second;

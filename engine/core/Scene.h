@@ -8,7 +8,6 @@
 // SceneManager).
 #pragma once
 
-#include "engine/core/ChangeStamp.h"
 #include "engine/core/SceneChanges.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/ScenePart.h"
@@ -54,13 +53,6 @@ public:
     std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag) const;
     void ForEachObject(const std::function<void(SceneObject&)>& visit) const;
     const std::vector<Component*>& Components() const { return components; }
-
-    // Changes whenever a transform of this scene is marked for the UI layout
-    // (Transform::MarkForLayout). A ChangeStamp, so no two scenes ever show the same
-    // value, and a layout that remembers the stamp it last placed at knows whether
-    // anything changed since.
-    uint64_t LayoutStamp() const { return layoutStamp; }
-    void MarkLayoutChanged() { layoutStamp = ChangeStamp::Next(); }
 
     // The record of what changed in this scene (SceneChanges.h), for the parts and caches
     // that derive results from its objects.
@@ -163,7 +155,6 @@ private:
     std::vector<Component*> pendingCreate;
     bool building = false;
     bool anyRemoved = false;
-    uint64_t layoutStamp = ChangeStamp::Next();
 };
 
 inline uint8_t SceneChanges::WhatSince(const SceneObject& object, uint64_t cursor) const {

@@ -23,18 +23,25 @@ void SceneChanges::Append(SceneObject& object, uint8_t what, uint64_t& serial) {
     NoteKinds(what, serial);
 }
 
-int SceneChanges::AddReader() {
+void SceneChanges::MovedPast(uint8_t kinds, uint64_t end) {
+    for (int k = 0; k < SceneChange::Kinds; ++k)
+        if (kinds & (1u << k)) readUpTo[k] = std::max(readUpTo[k], end);
+}
+
+int SceneChanges::AddReader(uint8_t kinds) {
     ++readers;
     const uint64_t end = base + entries.size();
     // The new reader starts past the entries listed: a change added to one of them would
     // never reach it, so they count as read.
-    readUpTo = std::max(readUpTo, end);
+    MovedPast(kinds, end);
     for (size_t i = 0; i < cursors.size(); ++i)
         if (cursors[i] == FreeReader) {
             cursors[i] = end;
+            readerKinds[i] = kinds;
             return int(i);
         }
     cursors.push_back(end);
+    readerKinds.push_back(kinds);
     return int(cursors.size() - 1);
 }
 
@@ -48,7 +55,7 @@ std::span<const ChangeEntry> SceneChanges::Drain(int reader) {
     const uint64_t end = base + entries.size();
     const std::span<const ChangeEntry> fresh(entries.data() + (cursor - base), size_t(end - cursor));
     cursor = end;
-    readUpTo = std::max(readUpTo, end);
+    MovedPast(readerKinds[size_t(reader)], end);
     return fresh;
 }
 

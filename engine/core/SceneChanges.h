@@ -2,7 +2,8 @@
 // results derived from its objects (a physics world's static shapes, and so on).
 //
 // Writers record an object with what changed (a bit of SceneChange): a transform's local
-// values, its parent, a collider's shape, its tag, its subtree coming or going. An object is listed once between two reads:
+// values, its parent, a collider's shape, its tag, its subtree coming or going, its
+// active flag, its rectangle or canvas. An object is listed once between two reads:
 // a second change before anyone has read its entry adds its bit to that entry. Templates
 // (objects of no scene) record nothing, and a scene with no reader records nothing.
 //
@@ -29,8 +30,13 @@ enum : uint8_t {
     Tag = 1 << 3,    // its tag
     Tree = 1 << 4,   // the subtree joined the scene or was marked for removal
     Activity = 1 << 5, // its active flag
+    Layout = 1 << 6,   // an input of its placement: a rectangle's or canvas's values or
+                       // the components themselves, or the pose of a transform the
+                       // layout places
+    Anchor = 1 << 7,   // its anchor shift: the layout's own output, a move for the others
 };
-constexpr int Kinds = 6;
+constexpr int Kinds = 8;
+constexpr uint8_t All = 0xff;
 } // namespace SceneChange
 
 struct ChangeEntry {
@@ -50,7 +56,7 @@ public:
     // (`serial` is the object's changeSerial: listed, it names the object's own entry,
     // as an object that joins a scene starts with none.)
     void Record(SceneObject& object, uint8_t what, uint64_t& serial) {
-        if (serial >= readUpTo && serial - base < entries.size()) {
+        if (serial - base < entries.size() && UnreadFor(what, serial)) {
             entries[size_t(serial - base)].What |= what;
             NoteKinds(what, serial);
             return;
@@ -58,8 +64,10 @@ public:
         Append(object, what, serial);
     }
 
-    // A reader's registration: until removed, entries it has not read are kept.
-    int AddReader();
+    // A reader's registration, with the kinds of change it reads: until removed, entries
+    // it has not read are kept. (A change of a kind no reader of it has read past joins
+    // the object's entry; so the readers of other kinds cost the writers nothing.)
+    int AddReader(uint8_t kinds = SceneChange::All);
     void RemoveReader(int reader);
     // Where the reader stands: pass it to WhatSince after a Drain.
     uint64_t Cursor(int reader) const { return cursors[size_t(reader)]; }
@@ -91,6 +99,13 @@ public:
 
 private:
     void Append(SceneObject& object, uint8_t what, uint64_t& serial);
+    void MovedPast(uint8_t kinds, uint64_t end);
+    // Whether no reader of a kind in `what` has read past the entry `serial`.
+    bool UnreadFor(uint8_t what, uint64_t serial) const {
+        for (int k = 0; k < SceneChange::Kinds; ++k)
+            if ((what & (1u << k)) && serial < readUpTo[k]) return false;
+        return true;
+    }
     void NoteKinds(uint8_t what, uint64_t serial) {
         for (int k = 0; k < SceneChange::Kinds; ++k)
             if (what & (1u << k)) latestOfKind[k] = serial;
@@ -105,9 +120,11 @@ private:
     static constexpr uint64_t FreeReader = ~uint64_t{0};
     std::vector<ChangeEntry> entries;
     uint64_t base = 0;     // the serial of entries[0]
-    uint64_t readUpTo = 0; // every entry below this serial has been handed to some reader
+    uint64_t readUpTo[SceneChange::Kinds] = {}; // of each kind: the furthest cursor of its readers
+    std::vector<uint8_t> readerKinds;
     std::vector<uint64_t> cursors;
-    uint64_t latestOfKind[SceneChange::Kinds] = {NoEntry, NoEntry, NoEntry, NoEntry, NoEntry, NoEntry};
+    uint64_t latestOfKind[SceneChange::Kinds] = {NoEntry, NoEntry, NoEntry, NoEntry,
+                                                 NoEntry, NoEntry, NoEntry, NoEntry};
     int readers = 0;
 };
 

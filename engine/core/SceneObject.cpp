@@ -121,9 +121,6 @@ bool SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
     }
     // Create runs on the object where it ends up, as it does on a spawned copy.
     if (oldScene != newScene && newScene) newScene->Adopt(*this);
-    // Placed anew under its new parent, whatever it was before; and found elsewhere in
-    // the order of a walk.
-    transform.MarkForLayout();
     return true;
 }
 

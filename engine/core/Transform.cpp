@@ -40,13 +40,18 @@ void Transform::SetAnchorShift(const Vec3& shift) {
     if (SameBits(shift, anchorShift)) return;
     anchorShift = shift;
     stamp = ChangeStamp::Next();
-    if (owner) owner->RecordChange(SceneChange::Pose);
+    if (owner) owner->RecordChange(SceneChange::Anchor);
 }
 
 void Transform::MarkChanged() {
     stamp = ChangeStamp::Next();
-    if (owner) owner->RecordChange(SceneChange::Pose);
-    if (watchedByLayout) MarkForLayout();
+    if (!owner) return;
+    // A pose is an input of the layout only once the layout places this transform. (Two
+    // calls with constant kinds: each compiles to a compare or two on the usual path.)
+    if (watchedByLayout)
+        owner->RecordChange(SceneChange::Pose | SceneChange::Layout);
+    else
+        owner->RecordChange(SceneChange::Pose);
 }
 
 void Transform::MarkForLayout() {
@@ -54,7 +59,6 @@ void Transform::MarkForLayout() {
     if (!owner) return;
     // An ancestor already marked has had its own ancestors marked with it.
     for (SceneObject* o = owner->Parent(); o && !o->transform.placeBelow; o = o->Parent()) o->transform.placeBelow = true;
-    if (Scene* scene = owner->OwnerScene()) scene->MarkLayoutChanged();
 }
 
 SceneObject* Transform::Parent() const { return owner ? owner->Parent() : nullptr; }

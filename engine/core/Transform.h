@@ -3,19 +3,17 @@
 // AnchorShift is added to the local position before the parent's matrix applies; the UI
 // layout uses it to place a rectangle relative to its anchors (zero for 3D objects).
 //
-// The local values are written through setters so that every change leaves a mark:
-// each transform carries a stamp (ChangeStamp) that changes whenever one of its local
-// values or its parent changes, so a cache of world poses (the physics world's static
-// colliders) can tell at once that nothing moved since it last looked, and otherwise
-// which transforms did. A write of the value already held (bit for bit) changes nothing
-// and leaves no mark.
+// The local values are written through setters so that every change is recorded in the
+// scene's change record (SceneChanges: a Pose, or an Anchor for AnchorShift) and takes
+// a new stamp (ChangeStamp) for the kept world values below. A write of the value
+// already held (bit for bit) changes nothing and records nothing.
 //
-// The UI layout keeps its own marks here (UiLayout.h): a transform is placed again when
-// its own inputs changed since it was last placed (its local values or parent, its
-// rectangle's values, its canvas; a new transform has never been placed) or when
-// something below it did, marked on every ancestor of a marked transform. Once placed,
-// a transform marks itself on every change. AnchorShift is the layout's own output:
-// writing it takes a new stamp but marks nothing for the layout.
+// The UI layout keeps its marks here (UiLayout.h), set from the change record when it
+// reads it: a transform is placed again when its own inputs changed since it was last
+// placed (its local values or parent, its rectangle's values, its canvas; a new
+// transform has never been placed) or when something below it did, marked on every
+// ancestor of a marked transform. AnchorShift is the layout's own output: the layout
+// does not read its writes.
 //
 // The world matrix, its inverse and the world rotation are kept between calls. Each kept
 // value records the stamp of this transform and the version of the parent's kept value
@@ -53,11 +51,13 @@ public:
     // among all transforms, so a stamp seen before means the same transform, unchanged.
     uint64_t Stamp() const { return stamp; }
 
-    // Marks this transform for the UI layout, every ancestor as having something marked
-    // below it, and the scene's layout as changed (Scene::MarkLayoutChanged).
+    // Marks this transform for the UI layout and every ancestor as having something
+    // marked below it.
     void MarkForLayout();
     // Whether the layout must visit this transform: it, or something below it, is marked.
     bool MarkedForLayout() const { return placeSelf || placeBelow; }
+    // Whether this transform's own inputs changed since the layout last placed it.
+    bool MarkedSelfForLayout() const { return placeSelf; }
     // Clears both marks; returns whether this transform's own inputs had changed.
     bool TakeLayoutMarks() {
         const bool self = placeSelf;
@@ -65,7 +65,7 @@ public:
         return self;
     }
     // Called by the layout on each transform it places: from then on, every change of
-    // this transform marks it.
+    // this transform's pose marks it (a pose of one never placed is no layout's input).
     void WatchForLayout() { watchedByLayout = true; }
 
     SceneObject* Owner() const { return owner; }

@@ -1,16 +1,16 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/Transform.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
 void Canvas::SetSafeAreaAware(bool aware) {
     if (aware == safeAreaAware) return;
     safeAreaAware = aware;
-    if (HasObject()) GetTransform().MarkForLayout();
+    if (HasObject()) Object().RecordChange(SceneChange::Layout);
 }
 
-void Canvas::Attached() { GetTransform().MarkForLayout(); }
-void Canvas::Detached() { GetTransform().MarkForLayout(); }
+void Canvas::Attached() { Object().RecordChange(SceneChange::Layout); }
+void Canvas::Detached() { Object().RecordChange(SceneChange::Layout); }
 
 } // namespace engine

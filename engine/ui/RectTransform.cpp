@@ -1,6 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 
@@ -23,11 +23,11 @@ Rect CanvasRect(const Canvas* canvas) {
 void RectTransform::Write(Vec2& field, const Vec2& value) {
     if (std::memcmp(&field, &value, sizeof(Vec2)) == 0) return;
     field = value;
-    if (HasObject()) GetTransform().MarkForLayout();
+    if (HasObject()) Object().RecordChange(SceneChange::Layout);
 }
 
-void RectTransform::Attached() { GetTransform().MarkForLayout(); }
-void RectTransform::Detached() { GetTransform().MarkForLayout(); }
+void RectTransform::Attached() { Object().RecordChange(SceneChange::Layout); }
+void RectTransform::Detached() { Object().RecordChange(SceneChange::Layout); }
 
 Vec2 RectTransform::AnchoredPosition() const { return Vec2(GetTransform().LocalPosition()); }
 

@@ -43,6 +43,9 @@ constexpr uint32_t BodyBuckets = 4096;
 // already (measured: with the grid, the crowded frame of 300 balls costs 34 us, not 19).
 constexpr size_t LinearScanLimit = 32;
 
+// The changes that can move or reshape a static.
+constexpr uint8_t MoveKinds = SceneChange::Pose | SceneChange::Anchor | SceneChange::Parent | SceneChange::Shape;
+
 uint32_t LayerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
 
 } // namespace
@@ -99,7 +102,7 @@ void PhysicsWorld::ReleaseIfEmpty(PhysicsWorld* world) {
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene(&scene),
-      changeReader(scene.Changes().AddReader()),
+      changeReader(scene.Changes().AddReader(MoveKinds)),
       staticGrid(StaticCellSize, StaticBuckets),
       bodyGrid(BodyCellSize, BodyBuckets) {}
 
@@ -279,7 +282,7 @@ void PhysicsWorld::SyncStatics() {
     // Nothing moved or reshaped since the last sync: every cached pose still holds.
     // Otherwise the statics' chains are asked (a compare for each object with no entry
     // since), which is cheaper than reading the entries when hundreds of balls moved.
-    if (!changes.AnySince(from, SceneChange::Pose | SceneChange::Parent | SceneChange::Shape)) return;
+    if (!changes.AnySince(from, MoveKinds)) return;
     for (uint32_t slot = 0; slot < statics.size(); ++slot)
         if (statics[slot].Shape && MovedSince(statics[slot], from)) RefreshStatic(slot);
 }
@@ -289,7 +292,7 @@ bool PhysicsWorld::MovedSince(const StaticEntry& entry, uint64_t cursor) const {
     const SceneObject& object = entry.Shape->Object();
     if (changes.WhatSince(object, cursor) & SceneChange::Shape) return true;
     for (const SceneObject* o = &object; o; o = o->Parent())
-        if (changes.WhatSince(*o, cursor) & (SceneChange::Pose | SceneChange::Parent)) return true;
+        if (changes.WhatSince(*o, cursor) & (SceneChange::Pose | SceneChange::Anchor | SceneChange::Parent)) return true;
     return false;
 }
 
