@@ -9,17 +9,29 @@ namespace engine::Euler {
 namespace {
 // glm::angleAxis with the portable sine and cosine, so a rotation is the same on every target.
 Quat AngleAxis(float radians, const Vec3& axis) {
-    const float half = radians * 0.5f;
-    return Quat(engine::Cos(half), axis * engine::Sin(half));
+    float s = 0.0f, c = 1.0f;
+    engine::SinCos(radians * 0.5f, s, c);
+    return Quat(c, axis * s);
 }
 } // namespace
 
 Quat ToQuat(const Vec3& degrees) {
     const Vec3 r = glm::radians(degrees);
-    const Quat qx = AngleAxis(r.x, Vec3(1, 0, 0));
-    const Quat qy = AngleAxis(r.y, Vec3(0, 1, 0));
-    const Quat qz = AngleAxis(r.z, Vec3(0, 0, 1));
-    return glm::normalize(qy * qx * qz);
+    // qy * qx * qz, leaving out the turns of zero (most rotations have one or two): a
+    // product with the identity gives its other factor's values, so the result is the
+    // same, for a third of the work or less.
+    Quat q(1.0f, 0.0f, 0.0f, 0.0f);
+    bool any = false;
+    auto turn = [&](float radians, const Vec3& axis) {
+        if (radians == 0.0f) return;
+        const Quat factor = AngleAxis(radians, axis);
+        q = any ? q * factor : factor;
+        any = true;
+    };
+    turn(r.y, Vec3(0, 1, 0));
+    turn(r.x, Vec3(1, 0, 0));
+    turn(r.z, Vec3(0, 0, 1));
+    return glm::normalize(q);
 }
 
 float Wrap360(float degrees) {

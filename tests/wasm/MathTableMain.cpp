@@ -52,6 +52,11 @@ void Table(const char* name, const std::function<float(int)>& result) {
 int main() {
     Table("Sin", [](int i) { return engine::Sin(Input(i, -100.0f, 100.0f)); });
     Table("Cos", [](int i) { return engine::Cos(Input(i, -100.0f, 100.0f)); });
+    Table("SinCos", [](int i) {
+        float s, c;
+        engine::SinCos(Input(i, -100.0f, 100.0f), s, c);
+        return s + c;
+    });
     Table("Tan", [](int i) { return engine::Tan(Input(i, -10.0f, 10.0f)); });
     Table("Asin", [](int i) { return engine::Asin(Input(i, -1.0f, 1.0f)); });
     Table("Acos", [](int i) { return engine::Acos(Input(i, -1.0f, 1.0f)); });

@@ -59,6 +59,16 @@ TEST(PortableMathTest, EveryFunctionIsCorrectlyRoundedOverATableOfInputs) {
     }
 }
 
+TEST(PortableMathTest, SinCosIsSinAndCos) {
+    for (int i = 0; i < 100000; ++i) {
+        const float x = -500.0f + 1000.0f * (static_cast<float>(i) / 99999.0f);
+        float s = 0.0f, c = 0.0f;
+        engine::SinCos(x, s, c);
+        ASSERT_EQ(s, engine::Sin(x)) << x;
+        ASSERT_EQ(c, engine::Cos(x)) << x;
+    }
+}
+
 TEST(PortableMathTest, TinyAndLargeArgumentsStayAccurate) {
     for (float x : {1e-30f, -1e-20f, 1e-7f, 3e-4f, 1234.5f, 65536.0f, 1e5f, -3e5f, 1e6f}) {
         EXPECT_EQ(engine::Sin(x), static_cast<float>(std::sin(static_cast<double>(x)))) << x;
