@@ -170,6 +170,10 @@ async function writesRefused({ browser, server }) {
   await b.tap(page, await b.widgetCentre(page, "PseudoField"));
   const input = page.locator("#sinkshot-text");
   await input.waitFor({ state: "visible", timeout: 30000 });
+  // The <input> opens on touchstart; the game takes the tap itself in its next frame,
+  // which focuses the field again. Typing and Enter before that frame would be undone
+  // by it on a slow renderer, so let the game see the tap first.
+  await b.frames(page, 2);
   await input.fill("");
   await page.keyboard.type("Kim");
   await page.keyboard.press("Enter");

@@ -32,6 +32,10 @@ b.run("web.SettingsReload", async ({ browser, server }) => {
   await b.tap(page, field);
   const input = page.locator("#sinkshot-text");
   await input.waitFor({ state: "visible", timeout: 30000 });
+  // The <input> opens on touchstart; the game takes the tap itself in its next frame,
+  // which focuses the field again. Typing and Enter before that frame would be undone
+  // by it on a slow renderer, so let the game see the tap first.
+  await b.frames(page, 2);
   const box = await input.boundingBox();
   b.check(Math.abs(box.x + box.width / 2 - field.x) < 2 && Math.abs(box.y + box.height / 2 - field.y) < 2,
     `the <input> (${JSON.stringify(box)}) is not over the field (${JSON.stringify(field.rect)})`);
