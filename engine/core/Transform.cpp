@@ -134,6 +134,19 @@ void Transform::SetWorldPosition(const Vec3& position) {
     SetLocalPosition(Vec3(parent->KeptInverseWorldMatrix() * Vec4(position, 1.0f)) - anchorShift);
 }
 
+void Transform::SetWorldPositionOfBody(const Vec3& position) {
+    if (!owner || watchedByLayout || !owner->Children().empty()) {
+        SetWorldPosition(position);
+        return;
+    }
+    const Transform* parent = ParentTransform();
+    const Vec3 local =
+        parent ? Vec3(parent->KeptInverseWorldMatrix() * Vec4(position, 1.0f)) - anchorShift : position - anchorShift;
+    if (SameBits(local, localPosition)) return;
+    localPosition = local;
+    stamp = ChangeStamp::Next();
+}
+
 Quat Transform::WorldRotation() const { return KeptWorldRotation().Value; }
 
 void Transform::SetWorldRotation(const Quat& rotation) {

@@ -76,6 +76,11 @@ public:
 
     Vec3 WorldPosition() const;
     void SetWorldPosition(const Vec3& position);
+    // The same move made by the physics step for a body it moves itself. Of the scene's
+    // change record, only physics reads poses, and only those of its statics and their
+    // ancestors, so a childless body that the layout does not place moves without an
+    // entry (hundreds of balls a step would otherwise each add one).
+    void SetWorldPositionOfBody(const Vec3& position);
     Quat WorldRotation() const;
     void SetWorldRotation(const Quat& rotation);
     Vec3 LossyScale() const;

@@ -384,7 +384,7 @@ void PhysicsWorld::StepBody(uint32_t slot, float dt, const Vec3& gravity) {
             nearbySolids.push_back(&s.Cached);
     }
     BallMotion::Advance(ball, g, dt, nearbySolids, path);
-    transform.SetWorldPosition(ball.Center - offset);
+    transform.SetWorldPositionOfBody(ball.Center - offset);
     body.Velocity = ball.Velocity;
     if (touches) UpdateTriggers(slot, ball.Radius);
 }
