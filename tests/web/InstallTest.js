@@ -67,15 +67,6 @@ async function visit(page, url) {
   await page.evaluate(() => navigator.serviceWorker.ready);
 }
 
-async function winAndReturn(page) {
-  const over = await b.waitForDump(page, (d) => d.phase === "END_GAME_WIN" || d.phase === "END_GAME_LOOSE",
-    "the end of the battle", BATTLE_TIMEOUT);
-  b.check(over.phase === "END_GAME_WIN", `the aimer lost the battle (towers ${JSON.stringify(over.towers)})`);
-  await b.waitForDump(page, (d) => "WinMenu/TapToContinue" in d.texts, "the victory's prompt", 60000);
-  await b.tap(page, await b.widgetCentre(page, "TapToContinue"));
-  await b.waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu === true, "the main menu again", 30000);
-  await b.frames(page, 10);
-}
 
 b.run("web.Install", async ({ browser, server }) => {
   const origin = new URL(server.url).origin;
@@ -89,7 +80,7 @@ b.run("web.Install", async ({ browser, server }) => {
     b.check(!(await offer(page).isVisible()), "the offer shows at load");
     const battle = await b.waitForDump(page, (d) => d.phase === "IN_GAME", "the battle", 60000);
     b.check(!(await offer(page).isVisible()), `the offer shows in the battle (${battle.phase})`);
-    await winAndReturn(page);
+    await b.winAndReturn(page, BATTLE_TIMEOUT);
     await offer(page).waitFor({ state: "visible", timeout: 10000 });
     b.check(!(await question(page).isVisible()), "two cards at one return");
     await page.screenshot({ path: b.outputPath("install-offer-360x780.png") });

@@ -60,16 +60,6 @@ async function newPlayer(browser, origin, { granted = [], refuseSync = false, un
   return { context, page, cdp };
 }
 
-// Plays the battle the page opened with to a victory and taps back to the main menu.
-async function winAndReturn(page) {
-  const over = await b.waitForDump(page, (d) => d.phase === "END_GAME_WIN" || d.phase === "END_GAME_LOOSE",
-    "the end of the battle", BATTLE_TIMEOUT);
-  b.check(over.phase === "END_GAME_WIN", `the aimer lost the battle (towers ${JSON.stringify(over.towers)})`);
-  await b.waitForDump(page, (d) => "WinMenu/TapToContinue" in d.texts, "the victory's prompt", 60000);
-  await b.tap(page, await b.widgetCentre(page, "TapToContinue"));
-  await b.waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu === true, "the main menu again", 30000);
-  await b.frames(page, 10);
-}
 
 const question = (page) => page.getByRole("dialog", { name: QUESTION });
 const requests = (page) => page.evaluate(() => window.sinkshotPermissionRequests);
@@ -122,7 +112,7 @@ b.run("web.Reminders", async ({ browser, server }) => {
     await b.waitForFirstFrame(page);
     const sync = await page.evaluate(async () => (await navigator.permissions.query({ name: "periodic-background-sync" })).state);
     b.check(sync === "denied", `a tab's periodic sync permission is ${sync}, the test expects the default "denied"`);
-    await winAndReturn(page);
+    await b.winAndReturn(page, BATTLE_TIMEOUT);
     await b.frames(page, 30);
     b.check(!(await question(page).isVisible()), "the question shows in a tab where no reminder can arrive");
     b.check(!(await page.getByRole("dialog").isVisible()), "a card shows where the browser offers no installation");
@@ -142,7 +132,7 @@ b.run("web.Reminders", async ({ browser, server }) => {
     await page.goto(server.url);
     await b.waitForFirstFrame(page);
     b.check(!(await question(page).isVisible()), "the question shows at page load");
-    await winAndReturn(page);
+    await b.winAndReturn(page, BATTLE_TIMEOUT);
     await question(page).waitFor({ state: "visible", timeout: 10000 });
     b.check(await requests(page) === 0, "permission was requested before the question was answered");
     await page.screenshot({ path: b.outputPath("reminders-question-360x780.png") });

@@ -229,7 +229,19 @@ function run(name, body) {
   })();
 }
 
+// Plays the autoplayed battle the page opened with to a victory (failing the test on a
+// defeat) and taps back to the main menu.
+async function winAndReturn(page, battleTimeout) {
+  const over = await waitForDump(page, (d) => d.phase === "END_GAME_WIN" || d.phase === "END_GAME_LOOSE",
+    "the end of the battle", battleTimeout);
+  check(over.phase === "END_GAME_WIN", `the aimer lost the battle (towers ${JSON.stringify(over.towers)})`);
+  await waitForDump(page, (d) => "WinMenu/TapToContinue" in d.texts, "the victory's prompt", 60000);
+  await tap(page, await widgetCentre(page, "TapToContinue"));
+  await waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu === true, "the main menu again", 30000);
+  await frames(page, 10);
+}
+
 module.exports = {
   ROOT, SITE, PHONE, DESKTOP, serve, launch, launchPersistent, newPage, automate, waitForFirstFrame, frames, dump, waitForDump,
-  touchDrag, touchEnd, tap, widgetCentre, outputPath, check, run,
+  touchDrag, touchEnd, tap, widgetCentre, winAndReturn, outputPath, check, run,
 };
