@@ -25,6 +25,26 @@ Rect CanvasRect(const SceneObject& object) {
     return r;
 }
 
+// Where a rectangle sits in its parent's: the shift that puts its pivot on the reference
+// point of its anchors, and then its own rectangle once its world matrix is known. The
+// layout and its debug check share them, so the check recomputes exactly what was written.
+Vec3 AnchorShiftIn(const RectTransform& rect, const Rect& parent, const Mat4* parentWorld) {
+    const Vec2 parentSize = parent.Size();
+    const Vec2 anchorLow = parent.Min + rect.AnchorMin() * parentSize;
+    const Vec2 anchorHigh = parent.Min + rect.AnchorMax() * parentSize;
+    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect.Pivot();
+    const Vec2 origin = parentWorld ? Vec2((*parentWorld)[3]) : Vec2(0.0f);
+    return Vec3(reference - origin, 0.0f);
+}
+
+Rect OwnRect(const RectTransform& rect, const Rect& parent, const Mat4& world) {
+    const Vec2 size = (rect.AnchorMax() - rect.AnchorMin()) * parent.Size() + rect.SizeDelta();
+    Rect own;
+    own.Min = Vec2(world[3]) - size * rect.Pivot();
+    own.Max = own.Min + size;
+    return own;
+}
+
 // Which objects a pass places: those marked (and what is below a marked one), or all.
 enum class Pass { Marked, All };
 
@@ -46,18 +66,9 @@ void Place(SceneObject& object, const Mat4* parentWorld, const Rect* parentRect,
         return;
     }
     const Rect parent = parentRect ? *parentRect : CanvasRect(object);
-    const Vec2 parentSize = parent.Size();
-    const Vec2 anchorLow = parent.Min + rect->AnchorMin() * parentSize;
-    const Vec2 anchorHigh = parent.Min + rect->AnchorMax() * parentSize;
-    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect->Pivot();
-    const Vec2 origin = parentWorld ? Vec2((*parentWorld)[3]) : Vec2(0.0f);
-    transform.SetAnchorShift(Vec3(reference - origin, 0.0f));
-
+    transform.SetAnchorShift(AnchorShiftIn(*rect, parent, parentWorld));
     const Mat4 world = parentWorld ? *parentWorld * transform.LocalMatrix() : transform.LocalMatrix();
-    const Vec2 size = (rect->AnchorMax() - rect->AnchorMin()) * parentSize + rect->SizeDelta();
-    Rect own;
-    own.Min = Vec2(world[3]) - size * rect->Pivot();
-    own.Max = own.Min + size;
+    const Rect own = OwnRect(*rect, parent, world);
     for (const auto& child : object.Children()) Place(*child, &world, &own, pass, placeBelow);
 }
 
@@ -89,17 +100,9 @@ void MarkChanged(SceneChanges& changes, int reader) {
         return true;
     }
     const Rect parent = parentRect ? *parentRect : CanvasRect(object);
-    const Vec2 parentSize = parent.Size();
-    const Vec2 anchorLow = parent.Min + rect->AnchorMin() * parentSize;
-    const Vec2 anchorHigh = parent.Min + rect->AnchorMax() * parentSize;
-    const Vec2 reference = anchorLow + (anchorHigh - anchorLow) * rect->Pivot();
-    const Vec2 origin = parentWorld ? Vec2((*parentWorld)[3]) : Vec2(0.0f);
-    const Vec3 shift(reference - origin, 0.0f);
+    const Vec3 shift = AnchorShiftIn(*rect, parent, parentWorld);
     if (std::memcmp(&shift, &transform.AnchorShift(), sizeof(Vec3)) != 0) return false;
-    const Vec2 size = (rect->AnchorMax() - rect->AnchorMin()) * parentSize + rect->SizeDelta();
-    Rect own;
-    own.Min = Vec2(world[3]) - size * rect->Pivot();
-    own.Max = own.Min + size;
+    const Rect own = OwnRect(*rect, parent, world);
     for (const auto& child : object.Children())
         if (!Placed(*child, &world, &own)) return false;
     return true;

@@ -362,24 +362,7 @@ async function reminderRevoked({ browser, server }) {
   await settled(page);
   const permission = await permissions(browser, page);
   // The game's own schedule, mirrored for the worker; its first reminder made due.
-  const due = await page.evaluate(() => new Promise((resolve, reject) => {
-    const attempt = () => {
-      const open = indexedDB.open("sinkshot-reminders");
-      open.onerror = () => reject(open.error);
-      open.onsuccess = () => {
-        const tx = open.result.transaction("schedule", "readwrite");
-        const store = tx.objectStore("schedule");
-        const get = store.get("current");
-        get.onsuccess = () => {
-          if (!get.result) { open.result.close(); setTimeout(attempt, 250); return; }
-          get.result.reminders[0].fireTime = Math.floor(Date.now() / 1000) - 60;
-          store.put(get.result, "current");
-          tx.oncomplete = () => { open.result.close(); resolve(get.result.reminders[0].id); };
-        };
-      };
-    };
-    attempt();
-  }));
+  const due = (await b.setFireTimes(page, { 0: -60 })).ids[0];
   const origin = new URL(server.url).origin;
   const registration = registrations.find((r) => r.scopeURL.startsWith(origin) && !r.isDeleted);
   const wake = () => cdp.send("ServiceWorker.dispatchPeriodicSyncEvent", { origin, registrationId: registration.registrationId, tag: "sinkshot-reminders" });

@@ -78,27 +78,6 @@ async function until(page, probe, test, what, timeout = 30000) {
   }
 }
 
-// Moves the fire times of the stored schedule's reminders (by index) to now plus the
-// given seconds; returns the schedule's ids and size.
-function setFireTimes(page, offsets) {
-  return page.evaluate((offsets) => new Promise((resolve, reject) => {
-    const open = indexedDB.open("sinkshot-reminders");
-    open.onerror = () => reject(open.error);
-    open.onsuccess = () => {
-      const tx = open.result.transaction("schedule", "readwrite");
-      const store = tx.objectStore("schedule");
-      const get = store.get("current");
-      get.onsuccess = () => {
-        const schedule = get.result;
-        const now = Math.floor(Date.now() / 1000);
-        for (const [index, offset] of Object.entries(offsets)) schedule.reminders[index].fireTime = now + offset;
-        store.put(schedule, "current");
-        tx.oncomplete = () => resolve({ ids: schedule.reminders.map((r) => r.id), count: schedule.reminders.length });
-      };
-    };
-  }), offsets);
-}
-
 const shownReminders = (page) => page.evaluate(async () =>
   (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => ({ title: n.title, body: n.body, data: n.data })));
 
@@ -161,7 +140,7 @@ b.run("web.Reminders", async ({ browser, server }) => {
     b.check(!(await question(page).isVisible()), "asked again after yes");
 
     // Two reminders due: the first two of the schedule, the second the later.
-    const due = await setFireTimes(page, { 0: -7200, 1: -3600 });
+    const due = await b.setFireTimes(page, { 0: -7200, 1: -3600 });
     b.check(due.count === 5, `the mirrored schedule holds ${due.count} reminders, not 5`);
     const active = registrations.find((r) => r.scopeURL.startsWith(origin) && !r.isDeleted);
     b.check(active, "no service worker registration reported");
@@ -188,7 +167,7 @@ b.run("web.Reminders", async ({ browser, server }) => {
     b.check(JSON.stringify(marks) === JSON.stringify(due.ids.slice(0, 2)), `shown marks ${marks}, expected ${due.ids.slice(0, 2)}`);
 
     // A third reminder coming due is shown by the next wake-up.
-    await setFireTimes(page, { 2: -60 });
+    await b.setFireTimes(page, { 2: -60 });
     await wake();
     await until(page, async () => (await (await navigator.serviceWorker.ready).getNotifications()).map((n) => n.data),
       (list) => list.length === 1 && list[0].sinkshotReminder === due.ids[2], "the third reminder shown");

@@ -241,7 +241,36 @@ async function winAndReturn(page, battleTimeout) {
   await frames(page, 10);
 }
 
+// Moves the fire times of the stored reminder schedule's reminders (by index) to now plus
+// the given seconds, once the page has mirrored its schedule for the worker; returns the
+// schedule's ids and size.
+function setFireTimes(page, offsets) {
+  return page.evaluate((offsets) => new Promise((resolve, reject) => {
+    const attempt = () => {
+      const open = indexedDB.open("sinkshot-reminders");
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const tx = open.result.transaction("schedule", "readwrite");
+        const store = tx.objectStore("schedule");
+        const get = store.get("current");
+        get.onsuccess = () => {
+          const schedule = get.result;
+          if (!schedule) { open.result.close(); setTimeout(attempt, 250); return; }
+          const now = Math.floor(Date.now() / 1000);
+          for (const [index, offset] of Object.entries(offsets)) schedule.reminders[index].fireTime = now + offset;
+          store.put(schedule, "current");
+          tx.oncomplete = () => {
+            open.result.close();
+            resolve({ ids: schedule.reminders.map((r) => r.id), count: schedule.reminders.length });
+          };
+        };
+      };
+    };
+    attempt();
+  }), offsets);
+}
+
 module.exports = {
   ROOT, SITE, PHONE, DESKTOP, serve, launch, launchPersistent, newPage, automate, waitForFirstFrame, frames, dump, waitForDump,
-  touchDrag, touchEnd, tap, widgetCentre, winAndReturn, outputPath, check, run,
+  touchDrag, touchEnd, tap, widgetCentre, winAndReturn, setFireTimes, outputPath, check, run,
 };
