@@ -325,35 +325,29 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 }
 
 // The far sea fades into a pale haze toward the top of the screen, whatever its aspect:
-// layers of the sky's horizon colour, each from its own height to the screen's top edge,
-// on a canvas of their own drawn under every screen (and past the safe area, to the
-// screen's very edge). The layers pile up, so the haze thickens upward in steps with no
-// seam: strips laid edge to edge would each soften their shared edge and leave a darker
-// line there. The world below them is untouched: only the look.
+// one gradient of the sky's horizon colour from clear at HazeStart of the screen's
+// height to almost the sky itself at the top edge, thickening with the square of the
+// height, on a canvas of its own drawn under every screen (and past the safe area, to
+// the screen's very edge). The world below it is untouched: only the look.
 void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
     engine::SceneObject& haze = UiFactory::Screen(scene, "SkyHaze", -1);
     haze.GetComponent<engine::Canvas>()->SetSafeAreaAware(false);
+    constexpr float HazeStart = 0.74f;   // of the screen's height, from the bottom
+    constexpr float HazeTop = 0.92f;     // the haze's opacity at the top edge
+    constexpr float HazeCurve = 2.0f;    // opacity grows with this power of the height
     const engine::Color32 sky = layout.SkyColor;
     const auto pale = [](uint8_t c) { return static_cast<uint8_t>(c + (255 - c) * 0.35f); };
-    constexpr int Layers = 32;
-    constexpr float Start = 0.74f; // of the screen's height, from the bottom
-    // The haze thickens smoothly upward, from nothing to almost the sky itself: over the
-    // layers below, layer i brings the total to thickness(i).
-    const auto thickness = [](int i) {
-        const float u = (static_cast<float>(i) + 0.5f) / static_cast<float>(Layers);
-        return 0.92f * u * u;
-    };
-    for (int i = 0; i < Layers; ++i) {
-        const float below = i > 0 ? thickness(i - 1) : 0.0f;
-        const float alpha = 1.0f - (1.0f - thickness(i)) / (1.0f - below);
-        engine::SceneObject& layer = UiFactory::Stretch(haze, "Haze");
-        auto& rect = *layer.GetComponent<engine::RectTransform>();
-        rect.SetAnchorMin({0.0f, Start + (1.0f - Start) * static_cast<float>(i) / Layers});
-        rect.SetAnchorMax({1.0f, 1.0f});
-        rect.SetSizeDelta({0.0f, 0.0f});
-        UiFactory::Panel(layer, {pale(sky.r), pale(sky.g), pale(sky.b), static_cast<uint8_t>(std::lround(255.0f * alpha))},
-                         0.0f);
-    }
+    const engine::Color32 horizon{pale(sky.r), pale(sky.g), pale(sky.b), 255};
+    engine::SceneObject& layer = UiFactory::Stretch(haze, "Haze");
+    auto& rect = *layer.GetComponent<engine::RectTransform>();
+    rect.SetAnchorMin({0.0f, HazeStart});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetSizeDelta({0.0f, 0.0f});
+    engine::Image& image = UiFactory::Panel(layer, horizon, 0.0f);
+    image.Color.a = static_cast<uint8_t>(std::lround(255.0f * HazeTop));
+    image.Gradient = true;
+    image.GradientBottom = {horizon.r, horizon.g, horizon.b, 0};
+    image.GradientPower = HazeCurve;
 }
 
 } // namespace

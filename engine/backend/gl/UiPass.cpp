@@ -7,6 +7,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ClipPose.h"
 #include "engine/render/ColorConvert.h"
+#include "engine/render/VerticalGradient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -60,7 +61,7 @@ void UiPass::FillRoundedRect(const Rect& rect, const Vec4& color, float radius, 
 
 void UiPass::DrawImage(const Image& image, Rect rect, float fill, const State& state, RenderContext& context) {
     const Vec4 color = Tint(ToColor(image.Color), state.Shade, state.Alpha);
-    if (color.w <= 0.0f) return;
+    if (color.w <= 0.0f && !(image.Gradient && image.GradientBottom.a > 0)) return;
     if (image.Type == ImageType::Filled) fill = std::min(fill, image.FillAmount());
     if (fill <= 0.0f) return;
     const Texture* texture = image.SpritePath.empty() ? nullptr : context.Textures.Get(image.SpritePath, false);
@@ -84,6 +85,15 @@ void UiPass::DrawImage(const Image& image, Rect rect, float fill, const State& s
         }
     }
     const Rect mapped = state.Map(rect);
+    if (!texture && image.Gradient) {
+        gradientCorners.clear();
+        AppendVerticalGradient({mapped.Min, mapped.Max, Tint(ToColor(image.GradientBottom), state.Shade, state.Alpha),
+                                color, image.GradientPower},
+                               gradientCorners);
+        context.Batch.SetTexture(0);
+        context.Batch.Quads(gradientCorners);
+        return;
+    }
     if (!texture) {
         FillRoundedRect(mapped, color, image.CornerRadius * state.Scale, context);
         return;

@@ -65,6 +65,7 @@ private:
     void FillRoundedRect(const Rect& rect, const Vec4& color, float radius, RenderContext& context);
 
     std::vector<const SceneObject*> canvases;
+    std::vector<BatchVertex> gradientCorners;
 };
 
 } // namespace engine::backend
