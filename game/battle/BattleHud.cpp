@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TowerController.h"
+#include "game/menus/FindingOpponentManager.h"
 #include "game/state/StoredValues.h"
 #include "engine/math/PortableMath.h"
 
@@ -20,7 +21,9 @@ int BattleHud::FloorsLeft(const TowerController& tower) {
 }
 
 void BattleHud::Start() {
-    if (Player.Name) Player.Name->text = StoredValues::Pseudo();
+    if (!Player.Name) return;
+    const std::string nickname = StoredValues::Pseudo();
+    Player.Name->text = nickname.empty() ? std::string("YOU") : nickname;
 }
 
 void BattleHud::ShowFloors(Side& side, int floors, engine::Color32 standing) {
@@ -33,10 +36,12 @@ void BattleHud::ShowFloors(Side& side, int floors, engine::Color32 standing) {
 }
 
 void BattleHud::Update() {
-    if (SearchPseudo && Bot.Name) Bot.Name->text = SearchPseudo->text;
-    if (SearchCountry && BotFlag) {
-        BotFlag->SpritePath = SearchCountry->SpritePath;
-        BotFlag->Enabled = !SearchCountry->SpritePath.empty();
+    // Before any draw the search's labels hold placeholders, not an opponent.
+    const bool drawn = Search && Search->HasDrawn() && Search->BotPlayerPseudo && Search->BotPlayerCountry;
+    if (Bot.Name) Bot.Name->text = drawn ? Search->BotPlayerPseudo->text : std::string("OPPONENT");
+    if (BotFlag) {
+        BotFlag->SpritePath = drawn ? Search->BotPlayerCountry->SpritePath : std::string();
+        BotFlag->Enabled = !BotFlag->SpritePath.empty();
     }
     const int playerFloors = Player.Tower ? FloorsLeft(*Player.Tower) : 0;
     const bool low = Player.Tower && playerFloors <= LowFloors;

@@ -1,6 +1,7 @@
 // BattleHud: the state of the fight at a glance, on the battle screen under the safe
 // area: for each side its nickname and the floors its tower has left (a pip per floor
-// and the number), the opponent with the flag the search showed. When the player's own
+// and the number), the opponent with the name and flag the search drew ("OPPONENT" and
+// no flag in a battle without a search; "YOU" for an empty nickname). When the player's own
 // tower is down to LowFloors or fewer its card glows red, pulsing unless motion is
 // reduced. Display only: it reads the towers' heights and copies the search labels'
 // text and picture, and changes nothing the rules see.
@@ -15,6 +16,7 @@ namespace engine {
 class Image;
 class Text;
 } // namespace engine
+class FindingOpponentManager;
 class TowerController;
 
 class BattleHud : public engine::ComponentBase<BattleHud> {
@@ -34,9 +36,8 @@ public:
     Side Bot;
     engine::Image* BotFlag = nullptr;
     engine::Image* LowGlow = nullptr;
-    // The search screen's labels, copied as they stand.
-    engine::Text* SearchPseudo = nullptr;
-    engine::Image* SearchCountry = nullptr;
+    // The search screen, whose last draw's labels are copied as they stand.
+    const FindingOpponentManager* Search = nullptr;
 
     void Start() override;
     void Update() override;

@@ -1,10 +1,16 @@
 // CrushBanner: the three seconds between a crush and the end screens, told on screen:
-// a banner across the battle screen that names the side that won ("Ada WINS!") in that
-// side's colour, over "TOWER CRUSHED!". It reads which tower's confetti is on and the
-// names the HUD shows; it is hidden at any other time.
+// a banner across the battle screen, over "TOWER CRUSHED!", that says who won: "YOU
+// WIN!" in green when the opponent's tower fell, "<name> WINS!" in red when the
+// player's did. The name is the opponent's as its HUD card shows it, cut to fit the
+// banner with the suffix kept whole. It reads which tower's confetti is on, and keeps
+// the floors each tower had left at the crush for the defeat screen's line; it is
+// hidden at any other time.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/MathTypes.h"
+
+#include <string>
 
 namespace engine {
 class Image;
@@ -15,9 +21,11 @@ class TowerController;
 
 class CrushBanner : public engine::ComponentBase<CrushBanner> {
 public:
+    static constexpr engine::Color32 VictoryColor{38, 150, 72, 235};
+    static constexpr engine::Color32 DefeatColor{168, 32, 46, 235};
+
     TowerController* PlayerTower = nullptr;
     TowerController* BotTower = nullptr;
-    engine::Text* PlayerName = nullptr;
     engine::Text* BotName = nullptr;
     engine::SceneObject* Banner = nullptr;
     engine::Image* Panel = nullptr;
@@ -25,7 +33,15 @@ public:
 
     void Update() override;
 
+    // Floors the opponent's tower had standing when the first tower fell; -1 before.
+    int BotFloorsAtCrush() const { return botFloorsAtCrush; }
+
+    // The opponent's victory line: the name, cut with an ellipsis where it must be, so
+    // that the whole line fits `boxWidth` at `fontSize` with " WINS!" whole.
+    static std::string OpponentWins(const std::string& name, float fontSize, float boxWidth);
+
 private:
     enum class Winner { None, Player, Bot };
     Winner winner = Winner::None;
+    int botFloorsAtCrush = -1;
 };

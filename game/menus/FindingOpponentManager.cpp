@@ -28,6 +28,7 @@ void FindingOpponentManager::LoadBotInformations() {
     const int trophies = StoredValues::Trophies();
     BotPlayerTrophies->text = std::to_string(TrophiesHandler::GetTrophyCount(trophies));
     BotPlayerCountry->SpritePath = engine::Resources::LoadSprite(CountryHelper::GetRandomCountry());
+    drawn = true;
 }
 
 engine::Routine FindingOpponentManager::FindOpponent() {

@@ -27,7 +27,6 @@ public:
     engine::Text* BotPlayerTrophies = nullptr;
     engine::Image* BotPlayerCountry = nullptr;
 
-
     void GoToFindingOpponent();
     void RefreshInformationsPlayer();
     void LoadBotInformations();
@@ -35,7 +34,10 @@ public:
 
     // Draws made in the current search (tests, dumps).
     int32_t DrawsMade() const { return FindOpponentValueSearch; }
+    // Whether the opponent's labels hold a draw yet (they start as placeholders).
+    bool HasDrawn() const { return drawn; }
 
 private:
     int32_t FindOpponentValueSearch = 0;
+    bool drawn = false;
 };

@@ -115,7 +115,11 @@ void MainMenuManager::ManageLevelMaxItemUpgrade(engine::SceneObject* item, int l
     engine::Text* levelText = &item->RequireChild("LevelText").RequireComponent<engine::Text>("Text");
     engine::SceneObject* priceObject = &item->RequireChild("Price");
     engine::SceneObject* coin = &item->RequireChild("Coin");
-    if (level == MaxLevel) {
+    // The pill under the price goes with it: an empty pill reads as a price missing.
+    engine::SceneObject* pill = item->Find("PriceBar");
+    const bool top = level == MaxLevel;
+    if (pill) pill->SetActive(!top);
+    if (top) {
         levelText->text = "LVL MAX";
         priceObject->SetActive(false);
         coin->SetActive(false);

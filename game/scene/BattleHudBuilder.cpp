@@ -1,6 +1,7 @@
 // BattleHudBuilder: the battle screen's head-up display. Two cards along the top under
 // the safe area: the player's on the left (red, like its tower), the opponent's on the
-// right (yellow, with the flag the search showed). Each card holds the side's nickname,
+// right (yellow, with the flag the search showed). Each card holds the side's nickname
+// (shrunk to fit, down to the smallest text size, then cut with an ellipsis),
 // a row of eight pips (one a floor) and the number of floors left. Over each cannon, its
 // reload bar and fever gauge; the crush banner.
 //
@@ -16,6 +17,7 @@
 #include "game/battle/CrushBanner.h"
 #include "game/battle/TowerController.h"
 #include "game/menus/FindingOpponentManager.h"
+#include "game/menus/LoseMenuManager.h"
 #include "game/scene/MainScene.h"
 #include "game/scene/MenuWidgets.h"
 #include "game/scene/UiFactory.h"
@@ -57,13 +59,16 @@ CannonBars BuildCannonBars(engine::SceneObject& screen, bool isBot) {
     CannonBars bars{&slider, &fever, nullptr};
     if (!isBot) {
         auto& gauges = group.AddComponent<CannonGauges>();
-        engine::SceneObject& ready = UiFactory::Stretch(reload, "Ready");
-        UiFactory::Panel(ready, {62, 204, 88, 255}, reloadSize.y * 0.5f);
-        UiFactory::Label(UiFactory::Stretch(ready, "Text"), "READY", 30.0f, {255, 255, 255, 255});
+        // The plate is larger than the bar it covers, so that its word is as tall as the
+        // smallest text the game shows.
+        const engine::Vec2 readySize{270.0f, 76.0f};
+        engine::SceneObject& ready = UiFactory::Rect(reload, "Ready", {0.5f, 0.5f}, {0.0f, 0.0f}, readySize);
+        UiFactory::Panel(ready, {62, 204, 88, 255}, readySize.y * 0.5f);
+        UiFactory::Label(UiFactory::Stretch(ready, "Text"), "READY", SmallestFontSize, {255, 255, 255, 255});
         gauges.Ready = &ready;
         gauges.FeverGlow = &glowImage;
-        engine::SceneObject& bigBall = UiFactory::Rect(fever, "BigBall", {0.5f, 0.0f}, {0.0f, -30.0f}, {300.0f, 40.0f});
-        UiFactory::Label(bigBall, "BIG BALL!", 34.0f, {255, 230, 90, 255});
+        engine::SceneObject& bigBall = UiFactory::Rect(fever, "BigBall", {0.5f, 0.0f}, {0.0f, -46.0f}, {420.0f, 76.0f});
+        UiFactory::Label(bigBall, "BIG BALL!", SmallestFontSize + 6.0f, {255, 230, 90, 255});
         bigBall.SetActive(false);
         gauges.BigBall = &bigBall;
         bars.Gauges = &gauges;
@@ -98,36 +103,38 @@ BattleHud::Side BuildCard(engine::SceneObject& hud, bool isBot, TowerController*
         *flag = picture.GetComponent<engine::Image>();
         nameX = 66.0f;
     }
-    side.Name = &TextAt(card, isBot ? "BotName" : "PlayerName", {0.5f, 1.0f}, {nameX, -38.0f},
-                        {CardSize.x - 60.0f - nameX, 54.0f}, isBot ? "?" : "", 42.0f, MenuWidgets::Colors::White,
-                        engine::TextAlign::Left);
+    side.Name = &TextAt(card, isBot ? "BotName" : "PlayerName", {0.5f, 1.0f}, {nameX, -40.0f},
+                        {CardSize.x - 60.0f - nameX, 70.0f}, isBot ? "OPPONENT" : "", SmallestFontSize,
+                        MenuWidgets::Colors::White, engine::TextAlign::Left);
+    FitNickname(*side.Name);
     for (int i = 0; i < tower->FloorsCount; ++i) {
         engine::SceneObject& pip = PanelAt(card, "Pip", {0.0f, 0.0f}, {58.0f + 48.0f * static_cast<float>(i), 36.0f},
                                            {40.0f, 26.0f}, color, 8.0f);
         side.Pips.push_back(pip.GetComponent<engine::Image>());
     }
-    side.Floors = &TextAt(card, "Floors", {1.0f, 0.0f}, {-52.0f, 38.0f}, {70.0f, 60.0f}, "8", 54.0f, color);
+    side.Floors = &TextAt(card, "Floors", {1.0f, 0.0f}, {-52.0f, 38.0f}, {70.0f, 60.0f}, "8", SmallestFontSize, color);
     return side;
 }
 
 // Across the screen over the bot's tower's middle, for the 3 s of the crush: under the
 // bot's top (crushed or not) and its floating score, over the player's floating score,
 // clear of the gates and of the confetti falling over either tower.
-void BuildCrushBanner(engine::SceneObject& hud, const BattleHud& display) {
+CrushBanner& BuildCrushBanner(engine::SceneObject& hud, const BattleHud& display) {
     auto& banner = hud.AddComponent<CrushBanner>();
     banner.PlayerTower = display.Player.Tower;
     banner.BotTower = display.Bot.Tower;
-    banner.PlayerName = display.Player.Name;
     banner.BotName = display.Bot.Name;
     engine::SceneObject& panel = PanelAt(hud, "CrushBanner", {0.5f, 0.443f}, {0.0f, 0.0f}, {1000.0f, 280.0f},
-                                         {200, 36, 48, 235}, 40.0f);
+                                         CrushBanner::DefeatColor, 40.0f);
     banner.Banner = &panel;
     banner.Panel = panel.GetComponent<engine::Image>();
-    TextAt(panel, "Crushed", {0.5f, 1.0f}, {0.0f, -62.0f}, {940.0f, 70.0f}, "TOWER CRUSHED!", 58.0f,
+    TextAt(panel, "Crushed", {0.5f, 1.0f}, {0.0f, -62.0f}, {940.0f, 80.0f}, "TOWER CRUSHED!", SmallestFontSize + 4.0f,
            MenuWidgets::Colors::White);
     banner.Title = &TextAt(panel, "Winner", {0.5f, 0.0f}, {0.0f, 92.0f}, {940.0f, 130.0f}, "", 100.0f,
                            MenuWidgets::Colors::White);
+    FitNickname(*banner.Title);
     panel.SetActive(false);
+    return banner;
 }
 
 } // namespace
@@ -145,10 +152,8 @@ void BuildBattleHud(engine::Scene& scene, const MainScreens& screens) {
     display.LowGlow->Enabled = false;
     display.Player = BuildCard(hud, false, playerTower->GetComponent<TowerController>(), nullptr);
     display.Bot = BuildCard(hud, true, botTower->GetComponent<TowerController>(), &display.BotFlag);
-    BuildCrushBanner(hud, display);
-    if (screens.FindingOpponentMenu)
-        if (auto* search = screens.FindingOpponentMenu->GetComponent<FindingOpponentManager>()) {
-            display.SearchPseudo = search->BotPlayerPseudo;
-            display.SearchCountry = search->BotPlayerCountry;
-        }
+    const CrushBanner& banner = BuildCrushBanner(hud, display);
+    if (screens.FindingOpponentMenu) display.Search = screens.FindingOpponentMenu->GetComponent<FindingOpponentManager>();
+    if (screens.LoseMenu)
+        if (auto* lose = screens.LoseMenu->GetComponent<LoseMenuManager>()) lose->Crush = &banner;
 }

@@ -1,5 +1,6 @@
-// MenuLose: the defeat screen's layout: the counters, the title, the trophies lost, the
-// rank panel and the prompt, disabled until a tap may leave.
+// MenuLose: the defeat screen's layout: the counters, the title, what happened and what
+// to try next, the trophies lost, the rank panel and the prompt, disabled until a tap
+// may leave.
 #include "engine/core/SceneObject.h"
 #include "game/menus/LoseMenuManager.h"
 #include "game/menus/PressFeedback.h"
@@ -21,10 +22,13 @@ void BuildLoseMenu(engine::SceneObject& screen) {
     lose.TrophyCount =
         CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", topLeft, {530.0f, -90.0f}).Number;
 
-    TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 190.0f}, "DEFEAT", 170.0f, {255, 110, 125, 255});
-    TextAt(screen, "Comfort", {0.5f, 1.0f}, {0.0f, -440.0f}, {1000.0f, 70.0f}, "So close! Upgrade and try again", 52.0f);
+    TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -290.0f}, {1000.0f, 190.0f}, "DEFEAT", 170.0f, {255, 110, 125, 255});
+    // Filled in when the battle is lost.
+    lose.WhatHappened = &TextAt(screen, "WhatHappened", {0.5f, 1.0f}, {0.0f, -430.0f}, {1000.0f, 80.0f}, "", SmallestFontSize);
+    lose.WhatNext = &TextAt(screen, "WhatNext", {0.5f, 1.0f}, {0.0f, -510.0f}, {1000.0f, 80.0f}, "", SmallestFontSize,
+                            Colors::Yellow);
 
-    engine::SceneObject& loss = PanelAt(screen, "Losses", centre, {0.0f, 330.0f}, {560.0f, 260.0f}, Colors::Card, 48.0f);
+    engine::SceneObject& loss = PanelAt(screen, "Losses", centre, {0.0f, 270.0f}, {560.0f, 260.0f}, Colors::Card, 48.0f);
     PictureAt(loss, "TrophyIcon", centre, {-110.0f, 0.0f}, {130.0f, 130.0f}, TrophyIcon);
     lose.TrophiesLose =
         &TextAt(loss, "TrophiesLose", centre, {70.0f, 0.0f}, {220.0f, 120.0f}, "-0", 100.0f, Colors::Red);

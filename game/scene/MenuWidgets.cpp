@@ -8,6 +8,8 @@
 #include "game/progression/RankContent.h"
 #include "game/scene/UiFactory.h"
 
+#include <algorithm>
+
 // Sections: plain pieces | counters and buttons | drawn icons | the rank panel.
 
 namespace MenuWidgets {
@@ -26,7 +28,7 @@ engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engin
 
 void FitNickname(engine::Text& label) {
     label.ShrinkToFit = true;
-    label.MinFontSize = label.FontSize * 0.55f;
+    label.MinFontSize = std::min(label.FontSize, std::max(label.FontSize * 0.55f, SmallestFontSize));
 }
 
 engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,

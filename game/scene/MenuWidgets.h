@@ -22,6 +22,11 @@ namespace MenuWidgets {
 // The palette (MenuColors.h), under the name the builders use.
 namespace Colors = MenuColors;
 
+// The smallest font size of any text the game shows, reference pixels: its capitals
+// are 12 CSS px tall on a 360-px-wide phone (the display font's capitals are 0.571 of
+// the size), the least that reads at arm's length.
+constexpr float SmallestFontSize = 64.0f;
+
 inline const std::string CoinIcon = "Images/coin";
 inline const std::string TrophyIcon = "Images/trophy";
 
@@ -30,7 +35,8 @@ engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engin
                      engine::Vec2 size, const std::string& text, float fontSize,
                      engine::Color32 color = Colors::White, engine::TextAlign align = engine::TextAlign::Center);
 // Makes a label that shows a nickname (any 16 characters a player types) stay on one
-// line inside its box: it shrinks to fit, then ends in an ellipsis.
+// line inside its box: it shrinks to fit, down to the smallest text size, then ends in
+// an ellipsis.
 void FitNickname(engine::Text& label);
 // A rounded panel of its own rectangle.
 engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,

@@ -85,6 +85,8 @@ TEST_F(MainMenuManagerTest, TheTopLevelShowsMaxHidesItsPriceAndBuysNothing) {
     EXPECT_EQ(TextOf(ItemPath(top, "LevelText")), "LVL MAX");
     EXPECT_FALSE(Shown(ItemPath(top, "Price")));
     EXPECT_FALSE(Shown(ItemPath(top, "Coin")));
+    EXPECT_FALSE(Shown(ItemPath(top, "PriceBar"))) << "no empty pill";
+    EXPECT_TRUE(Shown(ItemPath(Items[0], "PriceBar")));
     EXPECT_FALSE(Shown(ItemPath(top, "Upgrade")));
     EXPECT_TRUE(Shown(ItemPath(Items[0], "Upgrade")));
 
