@@ -22,7 +22,7 @@ CanvasLayout layout;
 }
 
 bool WebCanvas::Refresh() {
-    double v[5] = {0, 0, 1, 1, 1};
+    double v[7] = {0, 0, 1, 1, 1, 0, 0};
     sinkshot_web_layout_canvas(v);
     CanvasLayout next;
     next.Left = v[0];
@@ -34,6 +34,11 @@ bool WebCanvas::Refresh() {
     next.Scale = scale;
     next.PixelWidth = std::max(1, static_cast<int>(std::lround(next.CssWidth * scale)));
     next.PixelHeight = std::max(1, static_cast<int>(std::lround(next.CssHeight * scale)));
+    if (v[5] >= 1 && v[6] >= 1) { // a harness's screen size: the drawing buffer is exactly that
+        next.PixelWidth = static_cast<int>(v[5]);
+        next.PixelHeight = static_cast<int>(v[6]);
+        next.Scale = next.PixelWidth / next.CssWidth;
+    }
 
     const bool changed = next.PixelWidth != layout.PixelWidth || next.PixelHeight != layout.PixelHeight;
     layout = next;

@@ -17,6 +17,7 @@ namespace {
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
 std::unique_ptr<GlRenderer> renderer;
 int width = 1, height = 1;
+bool drawFrames = true;
 } // namespace
 
 bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
@@ -44,13 +45,21 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     renderer = std::make_unique<GlRenderer>();
     // A renderer that cannot build its programs still clears the screen each frame.
     if (!renderer->Init()) Log::Warning("web: the renderer's shaders did not build");
-    Engine::SetRenderStep([](float) { renderer->Render(width, height); });
+    Engine::SetRenderStep([](float) {
+        if (drawFrames) renderer->Render(width, height);
+    });
     return true;
 }
 
 void WebGraphics::Resize(int pixelWidth, int pixelHeight) {
     width = pixelWidth;
     height = pixelHeight;
+}
+
+void WebGraphics::DrawFrames(bool draw) { drawFrames = draw; }
+
+void WebGraphics::DrawNow() {
+    if (renderer) renderer->Render(width, height);
 }
 
 } // namespace engine::backend

@@ -11,6 +11,10 @@ public:
     static bool Start(int pixelWidth, int pixelHeight);
     // The drawing buffer changed size.
     static void Resize(int pixelWidth, int pixelHeight);
+    // Stepped runs draw only the last frame of a batch: frames draw nothing while this is
+    // off, and DrawNow draws the scene as the last frame left it.
+    static void DrawFrames(bool draw);
+    static void DrawNow();
 };
 
 } // namespace engine::backend

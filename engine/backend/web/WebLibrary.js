@@ -14,7 +14,8 @@
 //   [reminders] the schedule's copy for the service worker
 //   [prompts]   the moments at which the page may offer installation and reminders
 //   [page]      automation options, the test hooks (dump, widget rectangles, audio
-//               states), the first-frame mark
+//               states, stored values), the first-frame mark
+//   [steps]     stepped runs: how many frames a harness still wants, and their dumps
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
 //
@@ -52,6 +53,23 @@ mergeInto(LibraryManager.library, {
       }
       return out;
     },
+    // The harness's automation option `key` as text, or null (see [page]).
+    automation: function(key) {
+      try {
+        var options = window['sinkshotAutomation'];
+        if (options && typeof options === 'object' && Object.prototype.hasOwnProperty.call(options, key))
+          return String(options[key]);
+      } catch (e) {}
+      return null;
+    },
+    // The automation option "screen" ("1080x1920"): the drawing buffer's exact size in
+    // pixels, as a headless run's --screen; null when not given or malformed.
+    fixedScreen: function() {
+      var text = sinkshotWeb.automation('screen');
+      var m = text === null ? null : /^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$/.exec(text);
+      if (text !== null && !m) console.warn('automation: the screen ' + text + ' is not WIDTHxHEIGHT; the window decides');
+      return m ? {w: Number(m[1]), h: Number(m[2])} : null;
+    },
     toHeap: function(text) {
       var size = lengthBytesUTF8(text) + 1;
       var ptr = _malloc(size);
@@ -65,14 +83,25 @@ mergeInto(LibraryManager.library, {
   // The game is portrait: a window taller than 9:16 gets the whole canvas; a wider one
   // (a desktop browser) gets a centred 9:16 column, so one reference pixel is always
   // square and touch maps to the screen with a single scale. Writes
-  // [left, top, cssWidth, cssHeight, devicePixelRatio] to `out` (five doubles).
+  // A harness's fixed screen (automation "screen") gets the largest box of its shape
+  // instead, and its exact pixel size. Writes [left, top, cssWidth, cssHeight,
+  // devicePixelRatio, fixedWidth, fixedHeight] to `out` (seven doubles; the fixed size 0
+  // when the window decides).
   sinkshot_web_layout_canvas__deps: ['$sinkshotWeb'],
   sinkshot_web_layout_canvas: function(out) {
     var canvas = document.getElementById('canvas');
     var width = Math.max(1, window.innerWidth);
     var height = Math.max(1, window.innerHeight);
     var cssWidth = width, cssHeight = height, left = 0;
-    if (height * 9 < width * 16) {
+    var fixed = sinkshotWeb.fixedScreen();
+    if (fixed) {
+      if (height * fixed.w < width * fixed.h) {
+        cssWidth = Math.max(1, Math.round(height * fixed.w / fixed.h));
+        left = Math.floor((width - cssWidth) / 2);
+      } else {
+        cssHeight = Math.max(1, Math.round(width * fixed.h / fixed.w));
+      }
+    } else if (height * 9 < width * 16) {
       cssWidth = Math.round(height * 9 / 16);
       left = Math.floor((width - cssWidth) / 2);
     }
@@ -90,6 +119,8 @@ mergeInto(LibraryManager.library, {
     HEAPF64[base + 2] = cssWidth;
     HEAPF64[base + 3] = cssHeight;
     HEAPF64[base + 4] = window.devicePixelRatio || 1;
+    HEAPF64[base + 5] = fixed ? fixed.w : 0;
+    HEAPF64[base + 6] = fixed ? fixed.h : 0;
   },
 
   // The unmasked name of the browser's WebGL renderer into `out` ('' where it cannot be
@@ -110,13 +141,23 @@ mergeInto(LibraryManager.library, {
   },
 
   // The page shell measures env(safe-area-inset-*) for us; [top, right, bottom, left]
-  // in CSS pixels of the window, or zeros when the shell has no probe.
+  // in CSS pixels of the window, or zeros when the shell has no probe. A harness gives
+  // the device's own as the automation option "insets" ("top,right,bottom,left", CSS
+  // pixels), which wins.
+  sinkshot_web_safe_area__deps: ['$sinkshotWeb'],
   sinkshot_web_safe_area: function(out) {
     var area = {'top': 0, 'right': 0, 'bottom': 0, 'left': 0};
-    try {
-      if (typeof window['sinkshotSafeArea'] === 'function') area = window['sinkshotSafeArea']() || area;
-    } catch (e) {
-      console.warn('safe area unreadable:', e);
+    var given = sinkshotWeb.automation('insets');
+    var parts = given === null ? null : given.split(',').map(Number);
+    if (parts && parts.length === 4 && parts.every(function(p) { return isFinite(p) && p >= 0; })) {
+      area = {'top': parts[0], 'right': parts[1], 'bottom': parts[2], 'left': parts[3]};
+    } else {
+      if (given !== null) console.warn('automation: the insets ' + given + ' are not four CSS pixel sizes; the page measures them');
+      try {
+        if (typeof window['sinkshotSafeArea'] === 'function') area = window['sinkshotSafeArea']() || area;
+      } catch (e) {
+        console.warn('safe area unreadable:', e);
+      }
     }
     var base = out >> 3;
     HEAPF64[base] = Number(area['top']) || 0;
@@ -393,27 +434,30 @@ mergeInto(LibraryManager.library, {
   // script run before the page), never from the address bar.
   sinkshot_web_automation_option__deps: ['$sinkshotWeb'],
   sinkshot_web_automation_option: function(name) {
-    var value = null;
-    try {
-      var options = window['sinkshotAutomation'];
-      var key = UTF8ToString(name);
-      if (options && typeof options === 'object' && Object.prototype.hasOwnProperty.call(options, key))
-        value = String(options[key]);
-    } catch (e) {}
+    var value = sinkshotWeb.automation(UTF8ToString(name));
     return value === null ? 0 : sinkshotWeb.toHeap(value);
   },
 
   // Whether a CSS media query matches ("(prefers-reduced-motion: reduce)"); 0 when
-  // the browser cannot tell.
+  // the browser cannot tell. The device facts a run carries are a harness's to give:
+  // the automation options "reducedMotion" ("1" or "0") and "pointer" ("touch" or
+  // "mouse") answer their queries.
+  sinkshot_web_media_matches__deps: ['$sinkshotWeb'],
   sinkshot_web_media_matches: function(query) {
+    var text = UTF8ToString(query);
+    var given = {
+      '(prefers-reduced-motion: reduce)': [sinkshotWeb.automation('reducedMotion'), '1'],
+      '(pointer: coarse)': [sinkshotWeb.automation('pointer'), 'touch'],
+    }[text];
+    if (given && given[0] !== null) return given[0] === given[1] ? 1 : 0;
     try {
-      return window.matchMedia(UTF8ToString(query)).matches ? 1 : 0;
+      return window.matchMedia(text).matches ? 1 : 0;
     } catch (e) {
       return 0;
     }
   },
 
-  sinkshot_web_install_hooks__deps: ['$sinkshotWeb', '$AL', 'free'],
+  sinkshot_web_install_hooks__deps: ['$sinkshotWeb', '$sinkshotSteps', '$AL', 'free'],
   sinkshot_web_install_hooks: function() {
     // The state of each OpenAL audio context ("running" once a gesture started it):
     // the runtime's own names are not the page's to read, so the tests ask here.
@@ -434,12 +478,90 @@ mergeInto(LibraryManager.library, {
       _free(ptr);
       return JSON.parse(text);
     };
+    // Writes one stored value between frames, as a headless script's `set KEY TYPE VALUE`
+    // (type "int", "float" or "text"); false for an unknown type or a number that does
+    // not read.
+    Module['sinkshotSet'] = function(key, type, value) {
+      var k = sinkshotWeb.toHeap(String(key)), t = sinkshotWeb.toHeap(String(type)), v = sinkshotWeb.toHeap(String(value));
+      var done = Module['_sinkshot_web_set_value'](k, t, v);
+      _free(k);
+      _free(t);
+      _free(v);
+      return !!done;
+    };
+    sinkshotSteps.install();
   },
 
   // The game cannot make its WebGL2 context: the page says so (it makes none of its own
   // to find out).
   sinkshot_web_no_webgl: function() {
     if (Module['sinkshotNoWebGL']) Module['sinkshotNoWebGL']();
+  },
+
+  // [steps] -----------------------------------------------------------------------
+  // A stepped run (automation "step") runs the frames its harness wants and then waits:
+  // all of them when it names no number, else the automation option "frames" at the
+  // start and then what each Module.sinkshotRun(frames, {until, dumps}) asks for. That
+  // call runs up to `frames` more (Infinity: no limit), or until the frame after which
+  // the phase is `until`, and resolves with {frames, phase, dumps}: the frames it ran,
+  // the phase then, and with `dumps` each frame's dump (the headless runner's text).
+  // The frames run nowhere else, so input given between two runs reaches the same
+  // frame every time.
+  $sinkshotSteps__deps: ['$sinkshotWeb'],
+  $sinkshotSteps: {
+    left: 0,
+    request: null, // {until, dumps, ran, resolve}
+    install: function() {
+      if (sinkshotWeb.automation('step') === null) return; // the display's frames: nothing to ask for
+      var frames = sinkshotWeb.automation('frames');
+      sinkshotSteps.left = frames === null ? Infinity : Math.max(0, Math.floor(Number(frames)) || 0);
+      Module['sinkshotRun'] = function(frames, options) {
+        options = options || {};
+        if (sinkshotSteps.request) return Promise.reject(new Error('a stepped run is already going'));
+        if (!(frames >= 0)) return Promise.reject(new Error('sinkshotRun takes a number of frames, not ' + frames));
+        return new Promise(function(resolve) {
+          sinkshotSteps.request = {until: options['until'] || null, dumps: options['dumps'] ? [] : null, ran: 0, resolve: resolve};
+          sinkshotSteps.left = frames;
+          if (frames === 0) sinkshotSteps.finish();
+          else Module['_sinkshot_web_steps_resume']();
+        });
+      };
+    },
+    phase: function(dump) {
+      return JSON.parse(dump)['phase'];
+    },
+    finish: function() {
+      var request = sinkshotSteps.request;
+      sinkshotSteps.request = null;
+      sinkshotSteps.left = 0;
+      var phase = sinkshotSteps.phase(UTF8ToString(Module['_sinkshot_web_dump']()));
+      request.resolve({'frames': request.ran, 'phase': phase, 'dumps': request.dumps});
+    },
+  },
+  sinkshot_web_steps_wanted__deps: ['$sinkshotSteps'],
+  sinkshot_web_steps_wanted: function() {
+    return sinkshotSteps.left > 0 ? 1 : 0;
+  },
+  // After each stepped frame; 1 while more are wanted.
+  sinkshot_web_step_taken__deps: ['$sinkshotSteps'],
+  sinkshot_web_step_taken: function() {
+    sinkshotSteps.left--;
+    var request = sinkshotSteps.request;
+    if (!request) return sinkshotSteps.left > 0 ? 1 : 0;
+    request.ran++;
+    if (request.dumps || request.until) {
+      var dump = UTF8ToString(Module['_sinkshot_web_dump']());
+      if (request.dumps) request.dumps.push(dump);
+      if (request.until && sinkshotSteps.phase(dump) === request.until) sinkshotSteps.left = 0;
+    }
+    if (sinkshotSteps.left > 0) return 1;
+    sinkshotSteps.finish();
+    return 0;
+  },
+  // Whether the later assets are still on their way (or not asked for yet).
+  sinkshot_web_later_assets_pending: function() {
+    var later = Module['sinkshotLaterAssets'];
+    return !later || later['state'] === 'loading' ? 1 : 0;
   },
 
   // Milliseconds from navigation to the end of the first frame drawn.

@@ -11,6 +11,8 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <cstdlib>
 #include <variant>
 
 extern "C" {
@@ -67,6 +69,30 @@ EMSCRIPTEN_KEEPALIVE const char* sinkshot_web_dump() {
     static std::string text;
     text = engine::backend::dumpState ? engine::backend::dumpState() : engine::backend::SmallDump();
     return text.c_str();
+}
+
+// Module.sinkshotSet: one stored value, written as a headless script's `set` writes it.
+EMSCRIPTEN_KEEPALIVE int sinkshot_web_set_value(const char* key, const char* type, const char* value) {
+    const std::string kind = type ? type : "", text = value ? value : "";
+    char* end = nullptr;
+    engine::SettingsStore& store = engine::Settings::Store();
+    if (kind == "text") {
+        store.SetString(key, text);
+        return 1;
+    }
+    if (kind == "int") {
+        const long long v = std::strtoll(text.c_str(), &end, 10);
+        if (text.empty() || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return 0;
+        store.SetInt(key, static_cast<int32_t>(v));
+        return 1;
+    }
+    if (kind == "float") {
+        const double v = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end != '\0') return 0;
+        store.SetFloat(key, static_cast<float>(v));
+        return 1;
+    }
+    return 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* sinkshot_web_widget_rect(const char* name) {

@@ -3,6 +3,9 @@
 //   Module.sinkshotWidgetRect(name) where the active widget of that object name lies, in
 //                                   CSS pixels of the window ({left, top, width, height}),
 //                                   or null: so a test taps a button with a real touch
+//   Module.sinkshotSet(key, type, value)  writes a stored value ("int", "float", "text")
+//                                   between frames, as a headless script's `set`
+//   Module.sinkshotRun(frames, {until, dumps})  a stepped run's next frames (WebLibrary.js)
 //   window.sinkshotFirstFrameMs     milliseconds from navigation to the first frame drawn
 #pragma once
 

@@ -9,6 +9,11 @@
 // milliseconds), the later assets are unpacked when the page has them, and the sounds
 // are decoded one a frame from then on; a sound played before all that is held, not
 // lost (DeferredAudioDevice).
+// A harness may ask for stepped frames instead (automation option "step": seconds a
+// frame): every frame lasts exactly that, frames follow one another as fast as the page
+// can run them (not at the display's rate), only the last frame of each batch is drawn,
+// and the page decides how many run (WebLibrary.js's [steps]), so a browser run repeats
+// exactly and matches a headless one with the same seed, screen and input.
 #include "engine/backend/Platform.h"
 
 #include "engine/backend/web/LocalStorageSettingsStore.h"
@@ -25,19 +30,25 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/core/Time.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 extern "C" {
 char* sinkshot_web_automation_option(const char* name);
 int sinkshot_web_media_matches(const char* query);
 void sinkshot_web_no_webgl();
 void sinkshot_web_menu_return(int won, const char* font, int fontSize);
+int sinkshot_web_steps_wanted();
+int sinkshot_web_step_taken();
+int sinkshot_web_later_assets_pending();
 }
 
 namespace engine::backend {
@@ -51,20 +62,19 @@ DeferredAudioDevice* sound = nullptr; // inside audioDevice
 Clock::time_point lastFrame;
 bool started = false;
 bool resizePending = false;
+float steppedDt = 0; // 0: the browser's own frame times
+// A batch of stepped frames gives the page back its thread after this long, so that the
+// harness and the browser are answered between batches.
+constexpr std::chrono::milliseconds SteppedBatch{50};
 
 EM_BOOL OnResize(int, const EmscriptenUiEvent*, void*) {
     resizePending = true;
     return EM_FALSE;
 }
 
-void Tick() {
-    const Clock::time_point now = Clock::now();
-    const bool firstFrame = !started;
-    float dt = started ? std::chrono::duration<float>(now - lastFrame).count() : 1.0f / 60.0f;
-    started = true;
-    lastFrame = now;
-    if (dt < 0.0f) dt = 0.0f;
-
+// The page's chores of every callback: a pending resize, the sound device once the
+// first frame is up, the later assets, the held sounds.
+void PageChores(bool firstFrame) {
     // The keyboard sliding in resizes the window; the game keeps its layout under the
     // field until the edit ends.
     if (resizePending && !WebTextInput::Open()) {
@@ -76,10 +86,68 @@ void Tick() {
     if (!firstFrame && !sound->Attached()) sound->Attach(WebAudioDevice::MakeSound());
     WebLaterAssets::Poll();
     sound->Pump();
+}
 
+void RunFrame(float dt) {
     if (gameFrame) gameFrame(dt);
     WebTextInput::Sync();
     WebPageHooks::FrameDone();
+}
+
+void SteppedTick() {
+    const bool firstFrame = !started;
+    if (firstFrame) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    PageChores(firstFrame);
+    // A native run has every asset from its first frame; a stepped one waits for the
+    // later ones after its first, so that no frame runs without what it names.
+    if (!firstFrame && sinkshot_web_later_assets_pending()) return;
+    if (!sinkshot_web_steps_wanted()) {
+        // Resumed by the page (sinkshot_web_steps_resume) when it asks for more.
+        emscripten_pause_main_loop();
+        return;
+    }
+    started = true;
+    const Clock::time_point end = Clock::now() + SteppedBatch;
+    WebGraphics::DrawFrames(false);
+    bool more = true;
+    while (more) {
+        RunFrame(steppedDt);
+        more = sinkshot_web_step_taken() && Clock::now() < end;
+    }
+    // Render only draws (Engine.h), so the state drawn after the frame is the frame's.
+    WebGraphics::DrawNow();
+}
+
+void Tick() {
+    if (steppedDt > 0) {
+        SteppedTick();
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    const bool firstFrame = !started;
+    float dt = started ? std::chrono::duration<float>(now - lastFrame).count() : 1.0f / 60.0f;
+    started = true;
+    lastFrame = now;
+    if (dt < 0.0f) dt = 0.0f;
+    PageChores(firstFrame);
+    RunFrame(dt);
+}
+
+// The automation option "step", in seconds a frame, within the headless runner's --dt
+// range and read as it reads --dt (a double narrowed to float), so that one text gives
+// both runs the same frame time; 0 when not given or refused.
+float SteppedFrameTime() {
+    const auto text = AutomationOption("step");
+    if (!text) return 0;
+    char* end = nullptr;
+    const double value = std::strtod(text->c_str(), &end);
+    const float dt = static_cast<float>(value);
+    if (text->empty() || *end != '\0' || !(dt > 0.0001f && dt <= 0.1f)) {
+        std::fprintf(stderr, "web: the step %s is not seconds above 0.0001 and at most 0.1; frames follow the display\n",
+                     text->c_str());
+        return 0;
+    }
+    return dt;
 }
 
 // Every clip among the later assets, to be decoded once it is in.
@@ -116,6 +184,7 @@ int BrowserPage::Run(const FrameCallback& frame) {
     WebPageHooks::Install();
 
     lastFrame = Clock::now();
+    steppedDt = SteppedFrameTime();
     // 0 fps: the browser's animation frames. Simulating an infinite loop leaves the
     // caller's stack frame in place and never returns to it.
     emscripten_set_main_loop(Tick, 0, 1);
@@ -140,6 +209,18 @@ std::unique_ptr<SettingsStore> MakeOwnSettingsStore() { return std::make_unique<
 bool UseOwnNotificationStorage() {
     static WebNotificationStorage storage;
     LocalNotifications::UseStorage(&storage);
+    // A harness's calendar (automation option "calendarStart", seconds since 1970 UTC):
+    // the reminders are timed from it plus game time, as in a headless run, instead of
+    // from the browser's clock.
+    if (const auto start = AutomationOption("calendarStart")) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(start->c_str(), &end, 10);
+        if (!start->empty() && *end == '\0')
+            LocalNotifications::UseClock([seconds] { return int64_t{seconds} + static_cast<int64_t>(Time::GameTime()); });
+        else
+            std::fprintf(stderr, "web: the calendar start %s is not whole seconds; the browser's clock is used\n",
+                         start->c_str());
+    }
     // The page decides what to offer when the player is back from a battle, and draws it
     // in the game's face: the font goes with the first moment (the page has no copy).
     HostMoments::Listen([](bool won) {
@@ -166,3 +247,6 @@ bool MediaMatches(const std::string& query) { return sinkshot_web_media_matches(
 
 } // namespace engine::backend
 
+
+// The page asks for more stepped frames (WebLibrary.js's [steps]).
+extern "C" EMSCRIPTEN_KEEPALIVE void sinkshot_web_steps_resume() { emscripten_resume_main_loop(); }
