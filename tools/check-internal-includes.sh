@@ -22,8 +22,11 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 
 # The desktop window's yardstick measures the window backend itself: it opens a bare
-# window with the backend's own hints (bench/MinimalWindowMain.cpp).
+# window with the backend's own hints (bench/MinimalWindowMain.cpp). The rendered-frame
+# benchmark's GL counting library and its yardstick (bench/render/) speak GL themselves
+# and see nothing of the game.
 exempt="$root/bench/MinimalWindowMain.cpp"
+exempt_folder="$root/bench/render/"
 
 # The folders' states: what the context includes besides its own header and BoundState.
 context="$root/engine/EngineContext.cpp"
@@ -32,7 +35,7 @@ states=$(sed -n 's|^#include "\(engine/[^"]*\)"$|\1|p' "$context" |
 
 # One line "SOURCE HEADER" for each header that a source reaches and must not. The first
 # dependency of an object is its source.
-leaks=$(ninja -C "$build" -t deps | awk -v root="$root" -v exempt="$exempt" -v context="$context" -v states="$states" '
+leaks=$(ninja -C "$build" -t deps | awk -v root="$root" -v exempt="$exempt" -v exempt_folder="$exempt_folder" -v context="$context" -v states="$states" '
   # The folder of a path under the root: engine/NAME, or the top of the engine.
   function folder(path,    rest, slash) {
     rest = substr(path, length(root) + 2)
@@ -48,7 +51,7 @@ leaks=$(ninja -C "$build" -t deps | awk -v root="$root" -v exempt="$exempt" -v c
       first = 0
       source = path
       if (index(path, root "/game/") == 1 || index(path, root "/app/") == 1 || index(path, root "/bench/") == 1)
-        outside = path != exempt
+        outside = path != exempt && index(path, exempt_folder) != 1
       next
     }
     if (outside && (path ~ /\/engine\/[a-z]+\/internal\// || path ~ /\/engine\/backend\/[a-z]+\// ||
