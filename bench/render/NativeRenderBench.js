@@ -76,6 +76,7 @@ function summarise(timed, depth, nodepth) {
     uniformCalls: per("uniformCalls"),
     otherStateCalls: per("otherStateCalls"),
     uploadKB: per("uploadBytes") / 1024,
+    uploadP50KB: percentile(timed.map((f) => f.uploadBytes), 50) / 1024,
     fragmentsDepth: mean(depth.map((f) => f.fragments)),
     fragmentsNoDepth: mean(nodepth.map((f) => f.fragments)),
   };
@@ -92,7 +93,7 @@ const ROWS = [
   ["  buffer", (r) => `${r.bufferBinds.toFixed(1)} (${r.bufferRebinds.toFixed(1)})`],
   ["uniform calls per frame", (r) => r.uniformCalls.toFixed(0)],
   ["other state calls per frame", (r) => r.otherStateCalls.toFixed(0)],
-  ["uploaded KB per frame", (r) => r.uploadKB.toFixed(1)],
+  ["uploaded KB per frame, mean / p50", (r) => `${r.uploadKB.toFixed(1)} / ${r.uploadP50KB.toFixed(1)}`],
   ["fragments per pixel, depth on / off", (r) => `${r.fragmentsDepth.toFixed(2)} / ${r.fragmentsNoDepth.toFixed(2)}`],
 ];
 

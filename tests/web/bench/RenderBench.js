@@ -128,6 +128,7 @@ function summarise(timed, { cpu, wall, fragments, canvas }) {
     uniformCalls: per("uniformCalls"),
     otherStateCalls: per("otherStateCalls"),
     uploadKB: per("uploadBytes") / 1024,
+    uploadP50KB: percentile(timed.map((f) => f.uploadBytes), 50) / 1024,
     blits: per("blits"),
     fragmentsDepth: fragments.depth.perPixel,
     fragmentsNoDepth: fragments.nodepth.perPixel,
@@ -200,7 +201,7 @@ const ROWS = [
   ["framebuffer binds / blits per frame", (r) => `${r.framebufferBinds.toFixed(1)} / ${r.blits.toFixed(1)}`],
   ["uniform calls per frame", (r) => r.uniformCalls.toFixed(0)],
   ["other state calls per frame", (r) => r.otherStateCalls.toFixed(0)],
-  ["uploaded KB per frame", (r) => r.uploadKB.toFixed(1)],
+  ["uploaded KB per frame, mean / p50", (r) => `${r.uploadKB.toFixed(1)} / ${r.uploadP50KB.toFixed(1)}`],
   ["fragments per pixel, depth on / off", (r) => `${r.fragmentsDepth.toFixed(2)} / ${r.fragmentsNoDepth.toFixed(2)}`],
   ["  counted frames that drew", (r) => r.fragmentFrames],
 ];
