@@ -1,9 +1,12 @@
 // FadingBurst: a shape that spreads from StartSize to EndSize and fades out over its
 // life, then removes itself: the flat ring of a splash on the water, the white puff of a
-// ball landing on a top. Flat keeps the object's height (a disc spreads sideways only).
+// ball landing on a top, a plume of spray. Flat keeps the object's height (a disc spreads
+// sideways only); RiseHeight, when above 0, makes a column whose foot stays where it
+// started and which shoots up to that height in the first fifth of its life.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/math/MathTypes.h"
 
 class FadingBurst : public engine::ComponentBase<FadingBurst> {
 public:
@@ -12,9 +15,12 @@ public:
     float EndSize = 1.8f;
     float StartAlpha = 220.0f;
     bool Flat = true;
+    float RiseHeight = 0.0f;
 
+    void Start() override;
     void Update() override;
 
 private:
     float age = 0.0f;
+    engine::Vec3 foot{0.0f};
 };

@@ -1,28 +1,88 @@
 #include "game/battle/SplashWatcher.h"
 
 #include "engine/core/Scene.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/EffectsRandom.h"
-#include "game/battle/FlyingBit.h"
 #include "game/battle/FadingBurst.h"
+#include "game/battle/FlyingBit.h"
+#include "game/battle/TowerController.h"
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+// A tower's silhouette as the camera sees it: its half width across the view (the plinth's
+// and the cap's), and how far its top (the cannon on the cap) stands over the top piece.
+constexpr float TowerHalfWidth = 0.9f;
+constexpr float SilhouetteAboveTop = 1.5f;
+// How far over the silhouette a plume's crown shows, in reference pixels.
+constexpr float PlumeClearance = 60.0f;
+constexpr float TallestPlume = 14.0f;
+} // namespace
 
 void SplashWatcher::Update() {
     engine::Scene* scene = Object().OwnerScene();
     if (!scene) return;
-    // Balls that are gone need no memory.
-    splashed.erase(std::remove_if(splashed.begin(), splashed.end(), [](const engine::ObjectHandle& h) { return !h.IsAlive(); }),
-                   splashed.end());
+    // Balls that are gone, or counted by a tower, need no memory.
+    std::erase_if(watched, [](const Watched& w) {
+        const engine::SceneObject* ball = w.Ball.Get();
+        return !ball || ball->Tag() != "CannonBall";
+    });
     for (engine::SceneObject* ball : scene->FindObjectsWithTag("CannonBall")) {
+        const engine::ObjectHandle handle = ball->Handle();
+        auto it = std::find_if(watched.begin(), watched.end(), [&](const Watched& w) { return w.Ball == handle; });
+        const auto* body = ball->GetComponent<engine::RigidBody>();
+        const engine::Vec3 velocity = body ? body->Velocity : engine::Vec3(0.0f);
+        if (it == watched.end()) {
+            watched.push_back({handle, velocity});
+            it = watched.end() - 1;
+        }
         const engine::Vec3 p = ball->transform.WorldPosition();
         const float radius = 0.5f * ball->transform.LossyScale().y;
-        if (p.y > WaterLevel + radius + 0.05f) continue;
-        const engine::ObjectHandle handle = ball->Handle();
-        if (std::find(splashed.begin(), splashed.end(), handle) != splashed.end()) continue;
-        splashed.push_back(handle);
-        Splash({p.x, WaterLevel, p.z});
+        const bool atWater = p.y <= WaterLevel + radius + 0.05f;
+        if (atWater && !it->Splashed) {
+            it->Splashed = true;
+            Splash({p.x, WaterLevel, p.z});
+        }
+        // Gravity alone changes a velocity by well under the threshold in a frame (at most
+        // about 1 unit per second in the longest frame).
+        if (!atWater && !it->Puffed && glm::length(velocity - it->Velocity) > StrikeSpeedChange &&
+            p.y > WaterLevel + radius + 0.5f) {
+            it->Puffed = true;
+            Puff(p);
+        }
+        it->Velocity = velocity;
     }
+}
+
+// How high spray must rise over the water at `at` for its crown to show over the
+// silhouette of a tower that stands in front of it; 0 when none does.
+float SplashWatcher::PlumeHeight(const engine::Vec3& at) const {
+    const engine::Camera* camera = engine::Camera::Main();
+    const engine::Scene* scene = Object().OwnerScene();
+    if (!camera || !scene) return 0.0f;
+    const engine::Vec3 water = camera->WorldToScreenPoint(at);
+    if (water.z <= 0.0f) return 0.0f;
+    float needed = 0.0f;
+    for (const auto& root : scene->Roots()) {
+        const auto* tower = root->GetComponent<TowerController>();
+        if (!tower || !tower->TowerTop || root->IsRemoved()) continue;
+        const engine::Vec3 top = tower->TowerTop->transform.WorldPosition() + engine::Vec3(0.0f, SilhouetteAboveTop, 0.0f);
+        const engine::Vec3 silhouette = camera->WorldToScreenPoint(top);
+        if (silhouette.z <= 0.0f || silhouette.z >= water.z) continue; // the tower is not in front
+        const engine::Vec3 side = camera->WorldToScreenPoint(top + camera->GetTransform().Right() * TowerHalfWidth);
+        const float halfWidth = std::abs(side.x - silhouette.x);
+        if (std::abs(water.x - silhouette.x) > halfWidth || water.y >= silhouette.y) continue;
+        // Rises until its crown stands clear: a few steps of a quarter unit at most.
+        float h = 0.0f;
+        while (h < TallestPlume &&
+               camera->WorldToScreenPoint(at + engine::Vec3(0.0f, h, 0.0f)).y < silhouette.y + PlumeClearance)
+            h += 0.25f;
+        needed = std::max(needed, h);
+    }
+    return needed;
 }
 
 void SplashWatcher::Splash(const engine::Vec3& at) {
@@ -37,11 +97,30 @@ void SplashWatcher::Splash(const engine::Vec3& at) {
     disc.GetMaterial().Unlit = true;
     ring.AddComponent<FadingBurst>();
 
+    lastPlume = PlumeHeight(at);
     engine::RandomStream& random = EffectsRandom::Stream();
+    if (lastPlume > 0.0f) {
+        // A column of white water that shoots up past the tower in a few frames, then
+        // thins and fades, with its crown of spray falling back from the top.
+        engine::SceneObject& column = scene.CreateObject("SplashPlume");
+        column.transform.SetLocalPosition(at);
+        column.transform.SetLocalScale({0.3f, 0.01f, 0.3f});
+        auto& mesh = column.AddComponent<engine::MeshRenderer>();
+        mesh.Mesh = engine::PrimitiveMesh::Sphere;
+        mesh.GetMaterial().Color = {240, 252, 255, 230};
+        mesh.GetMaterial().Unlit = true;
+        auto& burst = column.AddComponent<FadingBurst>();
+        burst.Lifetime = 1.0f;
+        burst.StartSize = 0.45f;
+        burst.EndSize = 0.2f;
+        burst.StartAlpha = 230.0f;
+        burst.RiseHeight = lastPlume;
+    }
+    const engine::Vec3 crown = at + engine::Vec3(0.0f, lastPlume, 0.0f);
     for (int i = 0; i < Drops; ++i) {
         engine::SceneObject& drop = scene.CreateObject("SplashDrop");
-        drop.transform.SetLocalPosition(at + engine::Vec3(random.Range(-0.15f, 0.15f), 0.05f, random.Range(-0.15f, 0.15f)));
-        drop.transform.SetLocalScale(engine::Vec3(random.Range(0.08f, 0.16f)));
+        drop.transform.SetLocalPosition(crown + engine::Vec3(random.Range(-0.15f, 0.15f), 0.05f, random.Range(-0.15f, 0.15f)));
+        drop.transform.SetLocalScale(engine::Vec3(random.Range(0.08f, 0.16f) * (lastPlume > 0.0f ? 1.6f : 1.0f)));
         auto& mesh = drop.AddComponent<engine::MeshRenderer>();
         mesh.Mesh = engine::PrimitiveMesh::Sphere;
         mesh.GetMaterial().Color = {225, 245, 255, 255};
@@ -49,5 +128,38 @@ void SplashWatcher::Splash(const engine::Vec3& at) {
         bit.Velocity = {random.Range(-1.2f, 1.2f), random.Range(2.5f, 4.5f), random.Range(-1.2f, 1.2f)};
         bit.Lifetime = random.Range(0.6f, 0.9f);
         bit.Floor = at.y - 0.2f;
+    }
+}
+
+// Dust where the ball struck: a grey puff that swells and fades, and a few flecks.
+void SplashWatcher::Puff(const engine::Vec3& at) {
+    engine::Scene& scene = *Object().OwnerScene();
+    ++puffs;
+    engine::SceneObject& puff = scene.CreateObject("StrikePuff");
+    puff.transform.SetLocalPosition(at);
+    auto& mesh = puff.AddComponent<engine::MeshRenderer>();
+    mesh.Mesh = engine::PrimitiveMesh::Sphere;
+    mesh.GetMaterial().Color = {236, 230, 218, 235};
+    mesh.GetMaterial().Unlit = true;
+    auto& burst = puff.AddComponent<FadingBurst>();
+    burst.Flat = false;
+    burst.Lifetime = 0.55f;
+    burst.StartSize = 0.35f;
+    burst.EndSize = 1.1f;
+    burst.StartAlpha = 235.0f;
+
+    engine::RandomStream& random = EffectsRandom::Stream();
+    for (int i = 0; i < 5; ++i) {
+        engine::SceneObject& fleck = scene.CreateObject("StrikeFleck");
+        fleck.transform.SetLocalPosition(at);
+        fleck.transform.SetLocalScale(engine::Vec3(random.Range(0.06f, 0.11f)));
+        auto& fleckMesh = fleck.AddComponent<engine::MeshRenderer>();
+        fleckMesh.Mesh = engine::PrimitiveMesh::Box;
+        fleckMesh.GetMaterial().Color = {200, 190, 175, 255};
+        auto& bit = fleck.AddComponent<FlyingBit>();
+        bit.Velocity = {random.Range(-1.5f, 1.5f), random.Range(1.0f, 2.5f), random.Range(-1.5f, 1.5f)};
+        bit.Spin = {random.Range(-300.0f, 300.0f), 0.0f, random.Range(-300.0f, 300.0f)};
+        bit.Lifetime = random.Range(0.5f, 0.8f);
+        bit.Floor = WaterLevel;
     }
 }

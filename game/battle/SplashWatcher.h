@@ -1,7 +1,10 @@
-// SplashWatcher: a miss shows where it went. Every ball still in flight (tagged
+// SplashWatcher: a miss shows where it went, at once. Every ball still in flight (tagged
 // "CannonBall", so not counted by a tower) that comes down to the water makes a splash
-// there, once: a ring that spreads and fades and a spray of drops. It only watches the
-// balls; the splash draws from the effects' own generator.
+// there, once: a ring that spreads and fades and a spray of drops; where a tower stands
+// between the camera and that water, a plume of spray rises high enough to be seen over
+// the tower's top. A ball that strikes something solid above the water (a tower's face,
+// a plinth) throws a puff of dust there, once. It only watches the balls; the effects
+// draw from their own generator.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -13,14 +16,31 @@
 class SplashWatcher : public engine::ComponentBase<SplashWatcher> {
 public:
     static constexpr int Drops = 9;
+    // A change of a ball's velocity within one frame beyond what gravity gives it, in
+    // units per second, that counts as striking something.
+    static constexpr float StrikeSpeedChange = 2.5f;
     float WaterLevel = -3.5f;
 
     void Update() override;
     int SplashCount() const { return splashes; }
+    int PuffCount() const { return puffs; }
+    // The height of the last splash's plume above the water (0: the splash was in view).
+    float LastPlumeHeight() const { return lastPlume; }
 
 private:
-    void Splash(const engine::Vec3& at);
+    struct Watched {
+        engine::ObjectHandle Ball;
+        engine::Vec3 Velocity{0.0f};
+        bool Splashed = false;
+        bool Puffed = false;
+    };
 
-    std::vector<engine::ObjectHandle> splashed;
+    void Splash(const engine::Vec3& at);
+    void Puff(const engine::Vec3& at);
+    float PlumeHeight(const engine::Vec3& at) const;
+
+    std::vector<Watched> watched;
     int splashes = 0;
+    int puffs = 0;
+    float lastPlume = 0.0f;
 };

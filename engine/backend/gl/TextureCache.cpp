@@ -16,6 +16,7 @@ void TextureCache::Clear() {
         for (auto& [path, texture] : *textures) DeleteTexture(texture);
         textures->clear();
     }
+    pending.clear();
 }
 
 const Texture* TextureCache::Get(const std::string& path, bool repeat) {
@@ -24,8 +25,12 @@ const Texture* TextureCache::Get(const std::string& path, bool repeat) {
     if (auto it = textures.find(path); it != textures.end()) return it->second.Id ? &it->second : nullptr;
 
     const auto file = Resources::FindFile(path, {".png"});
-    // A picture on its way is not missing: drawn plain, and asked for again, until it is in.
-    if (file && Resources::Expected(*file)) return nullptr;
+    // A picture on its way is not missing: a placeholder, and asked for again, until it is in.
+    if (file && Resources::Expected(*file)) {
+        pending.insert(path);
+        return nullptr;
+    }
+    pending.erase(path);
     Texture& slot = textures[path];
     const auto bytes = file ? Resources::ReadFile(*file) : std::nullopt;
     if (!bytes) {

@@ -95,6 +95,13 @@ void UiPass::DrawImage(const Image& image, Rect rect, float fill, const State& s
         return;
     }
     if (!texture) {
+        // A picture still on its way (a flag of the later assets) shows as an empty slot
+        // that reads on any card, not as a box in the picture's tint (white for most).
+        if (context.Textures.Pending(image.SpritePath)) {
+            const float radius = std::max(image.CornerRadius, 0.12f * std::min(rect.Size().x, rect.Size().y));
+            FillRoundedRect(mapped, {0.05f, 0.07f, 0.16f, 0.3f * color.w}, radius * state.Scale, context);
+            return;
+        }
         FillRoundedRect(mapped, color, image.CornerRadius * state.Scale, context);
         return;
     }

@@ -6,8 +6,10 @@
 #include "BattleFixture.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/BallController.h"
 #include "game/battle/CameraShake.h"
@@ -130,6 +132,83 @@ TEST_F(BattleFeedbackTest, EffectsLeaveTheGamesDrawsAlone) {
     Frames(60);
     EXPECT_EQ(scene->FindRoot("Water")->GetComponent<SplashWatcher>()->SplashCount(), 1);
     EXPECT_EQ(engine::Random::NextUInt(), expected);
+}
+
+// Wherever the player's ball ends (against the bot's tower's face, in the water behind
+// it, beside it on either side), the player sees something there within 0.3 s: a puff on
+// the face, a splash on the water, and for water the tower hides, spray whose crown
+// stands over the tower's top on the screen.
+TEST_F(BattleFeedbackTest, EveryMissShowsWithinAFewFramesWhereItEnds) {
+    const BattleLayout layout;
+    struct Case {
+        const char* What;
+        float Yaw, Barrel;
+        bool OnTheFace;
+    };
+    const Case cases[] = {
+        {"the starting aim, short", layout.StartYaw, layout.PlayerStartBarrel, true},
+        {"a little short", layout.StartYaw, 72.0f, true},
+        {"long, behind the tower", layout.StartYaw, 56.0f, false},
+        {"as long as it goes", layout.StartYaw, 45.0f, false},
+        {"off to the right", 22.0f, 65.0f, false},
+        {"off to the left", -5.0f, 65.0f, false},
+    };
+    for (const Case& c : cases) {
+        Build();
+        Frames(1);
+        bot->Enabled = false;
+        const auto* watcher = scene->FindRoot("Water")->GetComponent<SplashWatcher>();
+        const engine::Camera* camera = engine::Camera::Main();
+        player->GetTransform().SetLocalEulerAngles({0.0f, c.Yaw, 0.0f});
+        player->Cannon->transform.SetLocalEulerAngles({0.0f, 0.0f, c.Barrel});
+        player->ShootBall();
+
+        const engine::Vec3 base = botTower->Object().transform.WorldPosition();
+        const engine::Vec3 top = botTower->TowerTop->transform.WorldPosition();
+        const float capTop = top.y + layout.CapSize.y;
+        // The tower on the screen: its highest point (the muzzle over the cap), its centre
+        // and the half width of its plinth.
+        const engine::Vec3 muzzle = camera->WorldToScreenPoint(bot->ShotPoint->transform.WorldPosition());
+        const float silhouetteTop = std::max(muzzle.y, camera->WorldToScreenPoint({top.x, capTop, top.z}).y);
+        const engine::Vec3 centre = camera->WorldToScreenPoint(top);
+        const float halfWidth =
+            std::abs(camera->WorldToScreenPoint(top + camera->GetTransform().Right() * (0.5f * layout.CapSize.z + 0.2f)).x - centre.x);
+
+        float ended = -1.0f;
+        bool onTheFace = false;
+        engine::Vec3 at{0.0f};
+        for (int frame = 1; frame < 400; ++frame) {
+            Frames(1);
+            const float now = static_cast<float>(frame) / 60.0f;
+            const auto balls = Balls();
+            if (ended < 0.0f && !balls.empty()) {
+                const engine::Vec3 p = balls[0]->transform.WorldPosition();
+                const float r = 0.5f * balls[0]->transform.LossyScale().y;
+                const bool face = p.x <= base.x + 0.5f * layout.CapSize.x + r + 0.02f && p.x > base.x - 1.0f &&
+                                  p.y < capTop && std::abs(p.z - base.z) < 0.5f * layout.CapSize.z + r;
+                if (face || p.y <= layout.WaterLevel + r + 0.05f) {
+                    ended = now;
+                    onTheFace = face;
+                    at = p;
+                }
+            }
+            if (ended >= 0.0f && now >= ended + 0.3f) break;
+        }
+        ASSERT_GE(ended, 0.0f) << c.What << ": the ball never came down";
+        EXPECT_EQ(onTheFace, c.OnTheFace) << c.What;
+        if (onTheFace) {
+            EXPECT_EQ(watcher->PuffCount(), 1) << c.What << ": no puff on the face within 0.3 s";
+            continue;
+        }
+        EXPECT_EQ(watcher->SplashCount(), 1) << c.What << ": no splash within 0.3 s";
+        const engine::Vec3 water = camera->WorldToScreenPoint(at);
+        const bool hidden = std::abs(water.x - centre.x) < halfWidth && water.y < silhouetteTop;
+        const float crown = camera->WorldToScreenPoint(at + engine::Vec3(0.0f, watcher->LastPlumeHeight(), 0.0f)).y;
+        EXPECT_TRUE(!hidden || crown > silhouetteTop + 20.0f)
+            << c.What << ": the splash at screen " << water.x << ", " << water.y << " is behind the tower (top at "
+            << silhouetteTop << ") and its spray rises to " << crown;
+        EXPECT_TRUE(water.x > 0.0f && water.x < engine::Screen::Width() && water.y > 0.0f) << c.What << ": off the screen";
+    }
 }
 
 } // namespace
