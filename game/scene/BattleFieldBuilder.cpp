@@ -32,6 +32,7 @@
 #include "game/battle/DrawProjection.h"
 #include "game/battle/FloorBands.h"
 #include "game/battle/GateLabelSpacing.h"
+#include "game/battle/PreviewOutline.h"
 #include "game/battle/TowerController.h"
 #include "game/battle/TowerTopController.h"
 #include "game/scene/UiFactory.h"
@@ -321,6 +322,12 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 
     auto& projection = cannon.AddComponent<DrawProjection>();
     projection.CollidableLayers = isBot ? layout.BotMask() : layout.PlayerMask();
+    // Built after the preview, so it follows the points the preview walked this frame.
+    if (!isBot) {
+        engine::SceneObject& edge = cannon.AddChild("PreviewOutline");
+        edge.AddComponent<engine::LineRenderer>().Enabled = false;
+        edge.AddComponent<PreviewOutline>().Preview = &line;
+    }
     return controller;
 }
 

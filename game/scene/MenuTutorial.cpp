@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/DragHint.h"
+#include "game/scene/BattleLayout.h"
 #include "game/scene/MenuScreens.h"
 #include "game/scene/MenuWidgets.h"
 #include "game/scene/UiFactory.h"
@@ -34,14 +35,20 @@ constexpr Rule Rules[] = {
 
 // Between the rules and the prompt: an arrow pointing down (a drag down lifts the barrel
 // and sends the ball farther: the cannon starts short of the tower) and a fingertip that
-// drags along it.
+// drags along it as far as a first hit needs: from the starting barrel to the one the
+// bot's rule gives two full towers, at the cannon's turn per reference pixel (about 115
+// CSS px on a 360-px-wide phone).
 void BuildDragHint(engine::SceneObject& screen) {
-    engine::SceneObject& hint = UiFactory::Rect(screen, "DragHint", {0.5f, 0.5f}, {0.0f, -515.0f}, {700.0f, 180.0f});
-    const engine::Vec2 from{0.0f, 55.0f}, to{0.0f, -55.0f};
+    const BattleLayout layout;
+    const float length = (layout.PlayerStartBarrel - layout.StartBarrel) / layout.RotationSpeed;
+    engine::SceneObject& hint =
+        UiFactory::Rect(screen, "DragHint", {0.5f, 0.5f}, {0.0f, -422.0f}, {700.0f, length + 100.0f});
+    const engine::Vec2 from{0.0f, 0.5f * length}, to{0.0f, -0.5f * length};
     const engine::Vec2 d = to - from;
     // The shaft as a row of dots (a rotated bar is not a widget), then the head.
-    for (int i = 0; i <= 5; ++i) {
-        const engine::Vec2 p = from + d * (static_cast<float>(i) / 5.0f);
+    constexpr int Dots = 10;
+    for (int i = 0; i <= Dots; ++i) {
+        const engine::Vec2 p = from + d * (static_cast<float>(i) / static_cast<float>(Dots));
         Dot(hint, "Track", p, 18.0f, {255, 255, 255, 150});
     }
     Dot(hint, "Head", to, 44.0f, Colors::Yellow);
@@ -66,18 +73,19 @@ void BuildTutorialMenu(engine::SceneObject& screen) {
            "Sink the enemy tower before it sinks yours!", 48.0f);
 
     const bool mouse = engine::DevicePreferences::Pointer() == engine::PointerKind::Mouse;
-    const float rowHeight = 172.0f;
-    const float firstY = 2.0f * rowHeight + 60.0f;
+    // The rows sit high enough to leave the hand its whole drag above the prompt.
+    const float rowHeight = 156.0f;
+    const float firstY = 480.0f;
     for (size_t i = 0; i < std::size(Rules); ++i) {
         Rule rule = Rules[i];
         if (mouse && i == 0) rule.Text = "Drag with the mouse to aim the cannon";
         if (mouse && i == 1) rule.Text = "Let go of the mouse button to fire";
         const float y = firstY - rowHeight * static_cast<float>(i);
         engine::SceneObject& row =
-            PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {960.0f, 150.0f}, Colors::Card, 40.0f);
+            PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {960.0f, 136.0f}, Colors::Card, 40.0f);
         engine::SceneObject& badge = Dot(row, "Sign", {-380.0f, 0.0f}, 120.0f, rule.Color);
         UiFactory::Label(UiFactory::Stretch(badge, "Text"), rule.Sign, 60.0f);
-        TextAt(row, "Text", {0.5f, 0.5f}, {95.0f, 0.0f}, {730.0f, 150.0f}, rule.Text, 46.0f, Colors::Ink,
+        TextAt(row, "Text", {0.5f, 0.5f}, {95.0f, 0.0f}, {730.0f, 136.0f}, rule.Text, 46.0f, Colors::Ink,
                engine::TextAlign::Left);
     }
 

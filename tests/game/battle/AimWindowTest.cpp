@@ -11,6 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/physics/RigidBody.h"
 #include "game/battle/BallController.h"
+#include "game/menus/DragHint.h"
+#include "game/scene/MenuScreens.h"
 
 #include <algorithm>
 #include <iostream>
@@ -133,6 +135,28 @@ TEST_F(AimWindowTest, TheHitWindowTakesAThumbAndEveryAimIsInReach) {
     EXPECT_GE(yawCss, 30.0f) << summary.str();
     EXPECT_LE(heightShare, 0.6f) << summary.str();
     EXPECT_LE(widthShare, 0.6f) << summary.str();
+}
+
+// The tutorial's hand drags as far as a first shot needs: that drag, straight down from
+// the starting aim, lands the ball in the bot's top with both towers full, and it is a
+// drag a thumb makes in one stroke on a 360-px-wide phone.
+TEST_F(AimWindowTest, TheTutorialsDragLandsTheFirstShot) {
+    engine::SceneObject& screen = UiFactory::Screen(*scene, "TutorialMenu", 1);
+    MenuScreens::BuildTutorialMenu(screen);
+    const DragHint* hint = nullptr;
+    scene->ForEachObject([&](engine::SceneObject& o) {
+        if (!hint) hint = o.GetComponent<DragHint>();
+    });
+    ASSERT_NE(hint, nullptr);
+    const engine::Vec2 drag = hint->To - hint->From;
+    EXPECT_EQ(drag.x, 0.0f);
+    EXPECT_LT(drag.y, 0.0f) << "the hand drags down: that lifts the barrel";
+    const float css = -drag.y / CssPixel;
+    EXPECT_GE(css, 80.0f);
+    EXPECT_LE(css, 150.0f);
+    const BattleLayout layout;
+    const std::vector<bool> hits = Fan({{layout.StartYaw, layout.PlayerStartBarrel + drag.y * player->rotationSpeed}});
+    EXPECT_TRUE(hits[0]) << "a drag of " << css << " CSS px from the starting aim misses";
 }
 
 } // namespace
