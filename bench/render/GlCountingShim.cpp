@@ -9,7 +9,11 @@
 //
 // SINKSHOT_GL_FRAGMENTS=depth (the depth test as the program sets it) or nodepth: every
 // fragment shader writes 1/255 after its own main, every draw blends additively, clears
-// clear to zero, and the red channel read back, averaged, is the fragments per pixel.
+// clear to zero, each framebuffer is zeroed at its first draw of the frame, blits are
+// skipped (they would copy counts, not shade fragments), and at the frame's end the red
+// channel of every framebuffer drawn to (a multisampled one resolved first), summed and
+// divided by the pixels read, is the fragments per pixel. The picture read is then
+// meaningless; only the counts are.
 #include <GLES3/gl3.h>
 
 #include <dlfcn.h>
@@ -22,6 +26,7 @@
 #include <map>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,9 +44,22 @@ struct Bound {
     std::map<std::pair<GLenum, GLenum>, GLuint> textures;
     std::map<GLenum, GLuint> buffers;
     std::map<GLuint, GLuint> elementBuffers; // by vertex array
-    bool blend = false, depth = false;
+    bool blend = false, depth = false, scissor = false;
     GLenum blendFunc[4] = {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO};
     GLenum blendEquation[2] = {GL_FUNC_ADD, GL_FUNC_ADD};
+    GLboolean colorMask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    GLuint drawFramebuffer = 0, readFramebuffer = 0, renderbuffer = 0;
+    GLint viewport[4] = {0, 0, 0, 0};
+};
+
+// What the counting mode needs to read a framebuffer back: the size of its colour.
+struct Size {
+    GLsizei width = 0, height = 0, samples = 0;
+};
+struct Storage {
+    std::map<GLuint, Size> textures, renderbuffers;
+    std::map<GLuint, std::pair<bool, GLuint>> colour; // framebuffer: (is a texture, name)
+    std::map<GLuint, bool> touched;                   // framebuffers drawn to this frame
 };
 
 using Clock = std::chrono::steady_clock;
@@ -51,6 +69,7 @@ struct Shim {
     FILE* out = nullptr;
     FrameCounts frame;
     Bound bound;
+    Storage storage;
     bool started = false;
     Clock::time_point start;
     double cpuStart = 0;
@@ -128,6 +147,17 @@ template <typename Draw> void CountedDraw(Draw draw) {
     static const auto blendFuncSeparate = Real<decltype(&glBlendFuncSeparate)>("glBlendFuncSeparate");
     static const auto blendEquationSeparate = Real<decltype(&glBlendEquationSeparate)>("glBlendEquationSeparate");
     const Bound& b = shim.bound;
+    if (!shim.storage.touched[b.drawFramebuffer]) {
+        shim.storage.touched[b.drawFramebuffer] = true;
+        static const auto colorMask = Real<decltype(&glColorMask)>("glColorMask");
+        static const auto clearColor = Real<decltype(&glClearColor)>("glClearColor");
+        if (b.scissor) disable(GL_SCISSOR_TEST);
+        colorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        clearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        colorMask(b.colorMask[0], b.colorMask[1], b.colorMask[2], b.colorMask[3]);
+        if (b.scissor) enable(GL_SCISSOR_TEST);
+    }
     enable(GL_BLEND);
     blendFunc(GL_ONE, GL_ONE);
     blendEquation(GL_FUNC_ADD);
@@ -144,24 +174,66 @@ void Capability(GLenum cap, bool on) {
     ++shim.frame.otherStateCalls;
     if (cap == GL_BLEND) shim.bound.blend = on;
     if (cap == GL_DEPTH_TEST) shim.bound.depth = on;
+    if (cap == GL_SCISSOR_TEST) shim.bound.scissor = on;
 }
 
 void Uniform() { ++Call().frame.uniformCalls; }
 
-void EndFrame(const void* pixels, GLsizei width, GLsizei height, GLenum format, GLenum type, double readStartMs,
-              double readMs) {
+// The counts of every framebuffer drawn to this frame, summed over their red channels.
+double CountedFragments(Shim& shim) {
+    static const auto bindFramebuffer = Real<decltype(&glBindFramebuffer)>("glBindFramebuffer");
+    static const auto blitFramebuffer = Real<decltype(&glBlitFramebuffer)>("glBlitFramebuffer");
+    static const auto readPixels = Real<decltype(&glReadPixels)>("glReadPixels");
+    static const auto disable = Real<decltype(&glDisable)>("glDisable");
+    static const auto enable = Real<decltype(&glEnable)>("glEnable");
+    double sum = 0;
+    std::vector<unsigned char> pixels;
+    for (const auto& [framebuffer, drawn] : shim.storage.touched) {
+        if (!drawn) continue;
+        Size size{shim.bound.viewport[2], shim.bound.viewport[3], 0};
+        const auto colour = shim.storage.colour.find(framebuffer);
+        if (colour != shim.storage.colour.end()) {
+            const auto& sizes = colour->second.first ? shim.storage.textures : shim.storage.renderbuffers;
+            if (const auto found = sizes.find(colour->second.second); found != sizes.end()) size = found->second;
+        }
+        if (size.width <= 0 || size.height <= 0) continue;
+        GLuint source = framebuffer, scratch = 0, scratchColour = 0;
+        if (size.samples > 0) {
+            glGenFramebuffers(1, &scratch);
+            glGenRenderbuffers(1, &scratchColour);
+            glBindRenderbuffer(GL_RENDERBUFFER, scratchColour);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
+            bindFramebuffer(GL_DRAW_FRAMEBUFFER, scratch);
+            glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, scratchColour);
+            bindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+            if (shim.bound.scissor) disable(GL_SCISSOR_TEST);
+            blitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+            if (shim.bound.scissor) enable(GL_SCISSOR_TEST);
+            source = scratch;
+        }
+        bindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        pixels.assign(static_cast<size_t>(size.width) * size.height * 4, 0);
+        readPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        for (size_t i = 0; i < pixels.size(); i += 4) sum += pixels[i];
+        if (scratch) {
+            glDeleteFramebuffers(1, &scratch);
+            glDeleteRenderbuffers(1, &scratchColour);
+        }
+    }
+    bindFramebuffer(GL_DRAW_FRAMEBUFFER, shim.bound.drawFramebuffer);
+    bindFramebuffer(GL_READ_FRAMEBUFFER, shim.bound.readFramebuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, shim.bound.renderbuffer);
+    return sum;
+}
+
+void EndFrame(GLsizei width, GLsizei height, double fragmentSum, double readStartMs, double readMs) {
     Shim& shim = TheShim();
     if (shim.out) {
         const double submitMs = readStartMs;
         const double cpuMs = ProcessCpuMs() - shim.cpuStart;
         std::string fragments = "null";
-        if (shim.counting != Counting::Off && pixels && format == GL_RGBA && type == GL_UNSIGNED_BYTE && width > 0 &&
-            height > 0) {
-            const auto* bytes = static_cast<const unsigned char*>(pixels);
-            double sum = 0;
-            for (long i = 0; i < static_cast<long>(width) * height; ++i) sum += bytes[i * 4];
-            fragments = std::to_string(sum / (static_cast<double>(width) * height));
-        }
+        if (shim.counting != Counting::Off && width > 0 && height > 0)
+            fragments = std::to_string(fragmentSum / (static_cast<double>(width) * height));
         const FrameCounts& f = shim.frame;
         std::fprintf(shim.out,
                      "{\"draws\":%ld,\"programBinds\":%ld,\"programRebinds\":%ld,\"textureBinds\":%ld,\"textureRebinds\":%ld,"
@@ -174,6 +246,7 @@ void EndFrame(const void* pixels, GLsizei width, GLsizei height, GLenum format, 
         std::fflush(shim.out);
     }
     shim.frame = FrameCounts{};
+    shim.storage.touched.clear();
     shim.started = false;
 }
 
@@ -245,8 +318,55 @@ void glBindBuffer(GLenum target, GLuint buffer) {
 }
 void glBindFramebuffer(GLenum target, GLuint framebuffer) {
     REAL(glBindFramebuffer);
-    ++Call().frame.framebufferBinds;
+    Shim& shim = Call();
+    ++shim.frame.framebufferBinds;
+    if (target != GL_READ_FRAMEBUFFER) shim.bound.drawFramebuffer = framebuffer;
+    if (target != GL_DRAW_FRAMEBUFFER) shim.bound.readFramebuffer = framebuffer;
     real(target, framebuffer);
+}
+void glBindRenderbuffer(GLenum target, GLuint renderbuffer) {
+    REAL(glBindRenderbuffer);
+    Shim& shim = Call();
+    ++shim.frame.otherStateCalls;
+    shim.bound.renderbuffer = renderbuffer;
+    real(target, renderbuffer);
+}
+void glRenderbufferStorage(GLenum target, GLenum format, GLsizei width, GLsizei height) {
+    REAL(glRenderbufferStorage);
+    Shim& shim = Call();
+    shim.storage.renderbuffers[shim.bound.renderbuffer] = {width, height, 0};
+    real(target, format, width, height);
+}
+void glRenderbufferStorageMultisample(GLenum target, GLsizei samples, GLenum format, GLsizei width, GLsizei height) {
+    REAL(glRenderbufferStorageMultisample);
+    Shim& shim = Call();
+    shim.storage.renderbuffers[shim.bound.renderbuffer] = {width, height, samples};
+    real(target, samples, format, width, height);
+}
+void glTexStorage2D(GLenum target, GLsizei levels, GLenum format, GLsizei width, GLsizei height) {
+    REAL(glTexStorage2D);
+    Shim& shim = Call();
+    shim.storage.textures[shim.bound.textures[{shim.bound.unit, target}]] = {width, height, 0};
+    real(target, levels, format, width, height);
+}
+void glFramebufferTexture2D(GLenum target, GLenum attachment, GLenum textureTarget, GLuint texture, GLint level) {
+    REAL(glFramebufferTexture2D);
+    Shim& shim = Call();
+    const GLuint framebuffer = target == GL_READ_FRAMEBUFFER ? shim.bound.readFramebuffer : shim.bound.drawFramebuffer;
+    if (attachment == GL_COLOR_ATTACHMENT0) shim.storage.colour[framebuffer] = {true, texture};
+    real(target, attachment, textureTarget, texture, level);
+}
+void glFramebufferRenderbuffer(GLenum target, GLenum attachment, GLenum renderbufferTarget, GLuint renderbuffer) {
+    REAL(glFramebufferRenderbuffer);
+    Shim& shim = Call();
+    const GLuint framebuffer = target == GL_READ_FRAMEBUFFER ? shim.bound.readFramebuffer : shim.bound.drawFramebuffer;
+    if (attachment == GL_COLOR_ATTACHMENT0) shim.storage.colour[framebuffer] = {false, renderbuffer};
+    real(target, attachment, renderbufferTarget, renderbuffer);
+}
+void glBlitFramebuffer(GLint sx0, GLint sy0, GLint sx1, GLint sy1, GLint dx0, GLint dy0, GLint dx1, GLint dy1,
+                       GLbitfield mask, GLenum filter) {
+    REAL(glBlitFramebuffer);
+    if (Call().counting == Counting::Off) real(sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mask, filter);
 }
 
 void glEnable(GLenum cap) {
@@ -304,12 +424,18 @@ void glDepthMask(GLboolean flag) {
 }
 void glColorMask(GLboolean r, GLboolean g, GLboolean b, GLboolean a) {
     REAL(glColorMask);
-    ++Call().frame.otherStateCalls;
+    Shim& shim = Call();
+    ++shim.frame.otherStateCalls;
+    const GLboolean mask[4] = {r, g, b, a};
+    std::memcpy(shim.bound.colorMask, mask, sizeof mask);
     real(r, g, b, a);
 }
 void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
     REAL(glViewport);
-    ++Call().frame.otherStateCalls;
+    Shim& shim = Call();
+    ++shim.frame.otherStateCalls;
+    const GLint viewport[4] = {x, y, width, height};
+    std::memcpy(shim.bound.viewport, viewport, sizeof viewport);
     real(x, y, width, height);
 }
 void glScissor(GLint x, GLint y, GLsizei width, GLsizei height) {
@@ -365,7 +491,9 @@ long PixelBytes(GLenum format, GLenum type) {
 void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width, GLsizei height, GLint border,
                   GLenum format, GLenum type, const void* pixels) {
     REAL(glTexImage2D);
-    if (pixels) Call().frame.uploadBytes += static_cast<long>(width) * height * PixelBytes(format, type);
+    Shim& shim = Call();
+    if (pixels) shim.frame.uploadBytes += static_cast<long>(width) * height * PixelBytes(format, type);
+    if (level == 0) shim.storage.textures[shim.bound.textures[{shim.bound.unit, target}]] = {width, height, 0};
     real(target, level, internalFormat, width, height, border, format, type, pixels);
 }
 void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum format,
@@ -399,7 +527,9 @@ void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format
     const double submitMs = MsSince(shim.start);
     const Clock::time_point readStart = Clock::now();
     real(x, y, width, height, format, type, pixels);
-    EndFrame(pixels, width, height, format, type, submitMs, MsSince(readStart));
+    const double readMs = MsSince(readStart);
+    const double fragments = shim.counting == Counting::Off ? 0 : CountedFragments(shim);
+    EndFrame(width, height, fragments, submitMs, readMs);
 }
 
 } // extern "C"

@@ -169,8 +169,8 @@ async function battleScenes(browser, site, seconds) {
     await page.waitForTimeout(5000);
     const battle = await measure(page, browser, seconds);
     await waitForDump(page, (d) => d.phase === "END_GAME_WIN" || d.phase === "END_GAME_LOOSE", "the end of the battle", 200000);
-    await waitForDump(page, (d) => Object.keys(d.texts).some((t) => t.endsWith("/TapToContinue")), "the end screen's prompt", 60000);
-    await page.waitForTimeout(2000);
+    // The end screen settled: its prompt shown (after at most 2 s) and its entrance over.
+    await page.waitForTimeout(5000);
     return { battle, end: await measure(page, browser, seconds) };
   });
 }
