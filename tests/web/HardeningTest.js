@@ -23,6 +23,7 @@
 //                      page reads it whole and instantiates it instead of compiling the
 //                      stream, which the browser would refuse; from a host that labels it
 //                      right, it compiles as it streams
+// The rows that play the game run it in stepped frames (lib/steps.js).
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -30,11 +31,13 @@ const os = require("os");
 const path = require("path");
 const crypto = require("crypto");
 const b = require("./lib/browser");
+const s = require("./lib/steps");
 const size = require("./lib/size");
 
 const SWITCHES = "?battle=1&autoplay=1&seed=3&nosw";
 // Rows that play a whole battle at the starting levels draw at one device pixel per CSS
 // pixel: the same phone layout, a third of the software GL's work a side.
+const BATTLE_ENDS = ["END_GAME_WIN", "END_GAME_LOOSE"];
 const LIGHT_PHONE = { ...b.PHONE, deviceScaleFactor: 1 };
 
 // Puts `answer(request, response)` in front of the site's server; it returns true when it
@@ -139,7 +142,7 @@ async function address({ browser, server }) {
   // A battle from the harness's option; the address's autoplay must not play it.
   {
     const context = await browser.newContext(b.PHONE);
-    await b.automate(context, { battle: "1" });
+    await b.automate(context, s.steppedOptions({ battle: "1" }));
     const page = await b.newPage(context);
     await page.goto(server.url + SWITCHES);
     await b.waitForFirstFrame(page);
@@ -198,7 +201,7 @@ const STORED = { "sinkshot:PlayerCoin": "i:500", "sinkshot:PlayerTrophy": "i:77"
 // purchase when the visit's coins allow it; storage is read around the patched reads.
 async function readFails(browser, server, kind) {
   const context = await browser.newContext(LIGHT_PHONE);
-  await b.automate(context, { battle: "1", autoplay: "1", seed: "3" });
+  await b.automate(context, s.steppedOptions({ battle: "1", autoplay: "1", seed: "3" }));
   await context.addInitScript(({ kind, stored }) => {
     const proto = Storage.prototype;
     const get = proto.getItem, key = proto.key, length = Object.getOwnPropertyDescriptor(proto, "length").get;
@@ -220,11 +223,13 @@ async function readFails(browser, server, kind) {
   const page = await b.newPage(context);
   await page.goto(server.url + "?nosw");
   await b.waitForFirstFrame(page);
-  let banner = null; // seen while the battle runs (it shows for a few seconds)
-  const over = await b.waitForDump(page, (d) => {
-    banner = banner || d.texts["SaveWarning/Banner/Title"];
-    return "WinMenu/TapToContinue" in d.texts || "LoseMenu/TapToRetry" in d.texts;
-  }, `${kind}: the end of the battle`, 300000);
+  // The banner shows for a few seconds from the start; then the battle runs in one go.
+  const shown = await b.waitForDump(page, (d) => "SaveWarning/Banner/Title" in d.texts || BATTLE_ENDS.includes(d.phase),
+    `${kind}: the storage banner`, 60000);
+  const banner = shown.texts["SaveWarning/Banner/Title"];
+  await s.run(page, 60 * 600, { until: BATTLE_ENDS });
+  const over = await b.waitForDump(page, (d) => "WinMenu/TapToContinue" in d.texts || "LoseMenu/TapToRetry" in d.texts,
+    `${kind}: the end of the battle`, 60000);
   await b.tap(page, await b.widgetCentre(page, over.phase === "END_GAME_WIN" ? "TapToContinue" : "TapToRetry"));
   let menu = await b.waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu, `${kind}: the main menu`, 30000);
   const coins = menu.prefs.PlayerCoin || 0;

@@ -8,13 +8,15 @@
 // installed app is offered nothing. In a browser profile on disk the built site meets
 // the browser's installability rules, with the manifest's identity, maskable icon and
 // portrait screenshots. The later returns are told to the page directly
-// (window.sinkshotMenuReturn, what the game calls), since each victory costs a minute.
+// (window.sinkshotMenuReturn, what the game calls); the battle runs in stepped frames
+// (lib/steps.js), the page and its cards on the browser's clock.
 // Screenshots: test-output/web/install-offer-360x780.png and -360x640.png.
 "use strict";
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const b = require("./lib/browser");
+const s = require("./lib/steps");
 
 const QUICK_BATTLE = { "sinkshot:PlayerUpgradeItem1": "i:10", "sinkshot:PlayerUpgradeItem3": "i:10" };
 const BATTLE_TIMEOUT = 240000;
@@ -74,7 +76,7 @@ b.run("web.Install", async ({ browser, server }) => {
   // --- the offer after a victory, accepted, then dismissed in the browser's dialog -----
   {
     const { context, page } = await newPlayer(browser, origin);
-    await b.automate(context, { battle: "1", autoplay: "1", seed: "3" });
+    await b.automate(context, s.steppedOptions({ battle: "1", autoplay: "1", seed: "3" }));
     await visit(page, server.url);
     b.check(await page.evaluate(() => window.sinkshotInstallEventPrevented), "the browser's own install offer was not held back");
     b.check(!(await offer(page).isVisible()), "the offer shows at load");

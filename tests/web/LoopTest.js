@@ -5,13 +5,15 @@
 // on the end screen before its prompt shows is ignored; the one after it leaves. The
 // rewards are stored once (30 coins and 7 to 11 trophies for a first victory, nothing
 // for a first defeat), the main menu shows them, and both survive a reload.
-// Screenshots of each screen go to test-output/web/loop-*.png.
+// Screenshots of each screen go to test-output/web/loop-*.png. The game runs in stepped
+// frames (lib/steps.js), so the battle takes seconds and every run is the same run.
 "use strict";
 const b = require("./lib/browser");
+const s = require("./lib/steps");
 
 // The player's reload and ball weight at their top level, so that the battle is short.
 const QUICK_BATTLE = { "sinkshot:PlayerUpgradeItem1": "i:10", "sinkshot:PlayerUpgradeItem3": "i:10" };
-const BATTLE_TIMEOUT = 240000; // SwiftShader: a battle of a minute or two of real time
+const BATTLE_FRAMES = 60 * 600; // ten minutes of game time: a battle is far shorter
 
 // The key of the active text on `screen` whose object is called `name`, at any depth.
 function textKey(dump, screen, name) {
@@ -73,7 +75,7 @@ b.run("web.Loop", async ({ browser, server }) => {
       return true;
     };
   });
-  await b.automate(context, { autoplay: "1", seed: "3" });
+  await b.automate(context, s.steppedOptions({ autoplay: "1", seed: "3" }));
   const page = await b.newPage(context);
   // The search shows flags and the battle plays every sound, all from the assets fetched
   // after the first frame: none may be missing when its turn comes.
@@ -111,8 +113,9 @@ b.run("web.Loop", async ({ browser, server }) => {
   await shot(page, "4-battle");
   mark("battle");
 
+  await s.run(page, BATTLE_FRAMES, { until: ["END_GAME_WIN", "END_GAME_LOOSE"] });
   const over = await b.waitForDump(page, (d) => d.phase === "END_GAME_WIN" || d.phase === "END_GAME_LOOSE",
-    "the end of the battle", BATTLE_TIMEOUT);
+    "the end of the battle", 1000);
   const won = over.phase === "END_GAME_WIN";
   // Read in one go, so that no frame runs between the game's count and the page's.
   const [asked, vibrated] = await page.evaluate(() =>

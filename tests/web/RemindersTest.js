@@ -8,10 +8,12 @@
 // none, a third reminder due comes with the next; a new visit replaces the schedule and
 // closes the shown reminder. A periodic sync that refuses to register keeps the answer
 // "unavailable", not "granted"; "no" and a browser that answers "denied" are remembered. The later returns are told to the page directly
-// (window.sinkshotMenuReturn, what the game calls), since each victory costs a minute.
+// (window.sinkshotMenuReturn, what the game calls). The battles run in stepped frames
+// (lib/steps.js); the page, its worker and its cards stay on the browser's clock.
 // Screenshots: test-output/web/reminders-question-360x780.png and -360x640.png.
 "use strict";
 const b = require("./lib/browser");
+const s = require("./lib/steps");
 
 const QUICK_BATTLE = { "sinkshot:PlayerUpgradeItem1": "i:10", "sinkshot:PlayerUpgradeItem3": "i:10" };
 const BATTLE_TIMEOUT = 240000;
@@ -29,7 +31,7 @@ const QUESTION = "Remind me to come back?";
 // the browser still answers a request "denied" by itself.
 async function newPlayer(browser, origin, { granted = [], refuseSync = false, undecided = false } = {}) {
   const context = await browser.newContext(b.PHONE);
-  await b.automate(context, { battle: "1", autoplay: "1", seed: "3" });
+  await b.automate(context, s.steppedOptions({ battle: "1", autoplay: "1", seed: "3" }));
   await context.addInitScript(({ entries, refuseSync, undecided }) => {
     if (!localStorage.getItem("sinkshot:PlayerUpgradeItem1"))
       for (const [key, value] of Object.entries(entries)) localStorage.setItem(key, value);

@@ -1,13 +1,15 @@
 // SoundTest: the browser plays the game's clips: once a gesture has started the sound,
 // a battle's clips are decoded by the browser itself (every one of the seven, none
 // refused), the output has its limiter, and the shots, hits and falling floors of an
-// autoplayed battle are played with nothing going wrong on the page.
+// autoplayed battle are played with nothing going wrong on the page. The battle runs in
+// stepped frames (lib/steps.js); the decoding is the browser's, on its own clock.
 "use strict";
 const b = require("./lib/browser");
+const s = require("./lib/steps");
 
 b.run("web.Sound", async ({ browser, server }) => {
   const context = await browser.newContext(b.PHONE);
-  await b.automate(context, { battle: "1", autoplay: "1", seed: "7" });
+  await b.automate(context, s.steppedOptions({ battle: "1", autoplay: "1", seed: "7" }));
   const page = await b.newPage(context);
   const warnings = [];
   page.on("console", (message) => {
@@ -18,6 +20,11 @@ b.run("web.Sound", async ({ browser, server }) => {
   await b.tap(page, { x: 20, y: 20 }); // a gesture, so that the audio context may run
   const played = await b.waitForDump(page, (d) => d.sounds && d.sounds["Sounds/explode"] >= 1 && d.sounds["Sounds/shoot"] >= 2,
     "a floor falling in the autoplayed battle", 240000);
+  // Each clip is handed to the browser's decoder in its own callback, and decoded in time.
+  await page.waitForFunction(() => {
+    const d = Module.sinkshotAudioDecodes();
+    return d.decoded + d.failed >= 7;
+  }, null, { timeout: 60000, polling: 100 });
   const audio = await page.evaluate(() => ({ states: Module.sinkshotAudioStates(), decodes: Module.sinkshotAudioDecodes() }));
   console.log(`sounds played: ${JSON.stringify(played.sounds)}; audio: ${JSON.stringify(audio)}`);
   b.check(audio.states.length === 1 && audio.states[0] === "running", `the sound is not running: ${JSON.stringify(audio.states)}`);

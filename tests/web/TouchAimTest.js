@@ -5,9 +5,11 @@
 // screen's width, turns the cannon by the same angle on phones of other sizes and pixel
 // ratios (touch positions are CSS pixels and must be scaled to the screen space), and
 // with a mouse on a desktop window, where the game is a portrait column in the middle.
-// The gestures also start the page's sound.
+// The gestures also start the page's sound. The game runs in stepped frames (lib/steps.js):
+// each move reaches its own frame.
 "use strict";
 const b = require("./lib/browser");
+const s = require("./lib/steps");
 
 // The width of the game on each page, in CSS pixels, and how the finger (or mouse) moves.
 const DEVICES = [
@@ -42,7 +44,7 @@ const SWIPE = 1 / 6; // of the screen's width
 async function aimAndFire(browser, server, phone) {
   const pointer = phone.pointer === "mouse" ? mouse : touch;
   const context = await browser.newContext(phone.profile);
-  await b.automate(context, { battle: "1" });
+  await b.automate(context, s.steppedOptions({ battle: "1" }));
   const page = await b.newPage(context);
   await page.goto(server.url + "?nosw");
   await b.waitForFirstFrame(page);

@@ -501,16 +501,18 @@ mergeInto(LibraryManager.library, {
   // [steps] -----------------------------------------------------------------------
   // A stepped run (automation "step") runs the frames its harness wants and then waits:
   // all of them when it names no number, else the automation option "frames" at the
-  // start and then what each Module.sinkshotRun(frames, {until, dumps}) asks for. That
-  // call runs up to `frames` more (Infinity: no limit), or until the frame after which
-  // the phase is `until`, and resolves with {frames, phase, dumps}: the frames it ran,
-  // the phase then, and with `dumps` each frame's dump (the headless runner's text).
-  // The frames run nowhere else, so input given between two runs reaches the same
-  // frame every time.
+  // start and then what each Module.sinkshotRun(frames, {until, dumps, draw}) asks for.
+  // That call runs up to `frames` more (Infinity: no limit), or until the frame after
+  // which the phase is `until` (a name, or a list of them), and resolves with {frames,
+  // phase, dumps}: the frames it ran, the phase then, and with `dumps` each frame's dump
+  // (the headless runner's text). Its last frame is drawn unless `draw` is false
+  // (Module.sinkshotDraw() draws it later). The frames run nowhere else, so input given
+  // between two runs reaches the same frame every time.
   $sinkshotSteps__deps: ['$sinkshotWeb'],
   $sinkshotSteps: {
     left: 0,
     request: null, // {until, dumps, ran, resolve}
+    drawLast: true, // whether the batch that ends now is drawn
     install: function() {
       if (sinkshotWeb.automation('step') === null) return; // the display's frames: nothing to ask for
       var frames = sinkshotWeb.automation('frames');
@@ -520,11 +522,16 @@ mergeInto(LibraryManager.library, {
         if (sinkshotSteps.request) return Promise.reject(new Error('a stepped run is already going'));
         if (!(frames >= 0)) return Promise.reject(new Error('sinkshotRun takes a number of frames, not ' + frames));
         return new Promise(function(resolve) {
-          sinkshotSteps.request = {until: options['until'] || null, dumps: options['dumps'] ? [] : null, ran: 0, resolve: resolve};
+          var until = options['until'] ? [].concat(options['until']) : null;
+          sinkshotSteps.request = {until: until, dumps: options['dumps'] ? [] : null, ran: 0, resolve: resolve};
+          sinkshotSteps.drawLast = options['draw'] !== false;
           sinkshotSteps.left = frames;
           if (frames === 0) sinkshotSteps.finish();
           else Module['_sinkshot_web_steps_resume']();
         });
+      };
+      Module['sinkshotDraw'] = function() {
+        Module['_sinkshot_web_steps_draw_now']();
       };
     },
     phase: function(dump) {
@@ -552,11 +559,19 @@ mergeInto(LibraryManager.library, {
     if (request.dumps || request.until) {
       var dump = UTF8ToString(Module['_sinkshot_web_dump']());
       if (request.dumps) request.dumps.push(dump);
-      if (request.until && sinkshotSteps.phase(dump) === request.until) sinkshotSteps.left = 0;
+      if (request.until && request.until.indexOf(sinkshotSteps.phase(dump)) >= 0) sinkshotSteps.left = 0;
     }
     if (sinkshotSteps.left > 0) return 1;
     sinkshotSteps.finish();
     return 0;
+  },
+  // Whether the batch of frames that ends now is to be drawn: not when the request that
+  // it finished said so.
+  sinkshot_web_steps_draw__deps: ['$sinkshotSteps'],
+  sinkshot_web_steps_draw: function() {
+    var draw = sinkshotSteps.request !== null || sinkshotSteps.drawLast;
+    sinkshotSteps.drawLast = true;
+    return draw ? 1 : 0;
   },
   // Whether the later assets are still on their way (or not asked for yet).
   sinkshot_web_later_assets_pending: function() {

@@ -48,6 +48,7 @@ void sinkshot_web_no_webgl();
 void sinkshot_web_menu_return(int won, const char* font, int fontSize);
 int sinkshot_web_steps_wanted();
 int sinkshot_web_step_taken();
+int sinkshot_web_steps_draw();
 int sinkshot_web_later_assets_pending();
 }
 
@@ -63,6 +64,7 @@ Clock::time_point lastFrame;
 bool started = false;
 bool resizePending = false;
 float steppedDt = 0; // 0: the browser's own frame times
+bool steppedIdle = true; // no frames wanted: the page's chores follow the display (as the loop starts)
 // A batch of stepped frames gives the page back its thread after this long, so that the
 // harness and the browser are answered between batches.
 constexpr std::chrono::milliseconds SteppedBatch{50};
@@ -94,18 +96,25 @@ void RunFrame(float dt) {
     WebPageHooks::FrameDone();
 }
 
+// Frames as fast as the page runs them while the page wants frames; while it wants none,
+// a callback a display frame keeps the page's chores going (sound, assets, resizes).
+void FollowSteps(bool wanted) {
+    if (wanted == !steppedIdle) return;
+    steppedIdle = !wanted;
+    if (wanted)
+        emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
+    else
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);
+}
+
 void SteppedTick() {
     const bool firstFrame = !started;
-    if (firstFrame) emscripten_set_main_loop_timing(EM_TIMING_SETIMMEDIATE, 0);
     PageChores(firstFrame);
     // A native run has every asset from its first frame; a stepped one waits for the
     // later ones after its first, so that no frame runs without what it names.
     if (!firstFrame && sinkshot_web_later_assets_pending()) return;
-    if (!sinkshot_web_steps_wanted()) {
-        // Resumed by the page (sinkshot_web_steps_resume) when it asks for more.
-        emscripten_pause_main_loop();
-        return;
-    }
+    FollowSteps(sinkshot_web_steps_wanted() != 0);
+    if (steppedIdle) return;
     started = true;
     const Clock::time_point end = Clock::now() + SteppedBatch;
     WebGraphics::DrawFrames(false);
@@ -115,7 +124,7 @@ void SteppedTick() {
         more = sinkshot_web_step_taken() && Clock::now() < end;
     }
     // Render only draws (Engine.h), so the state drawn after the frame is the frame's.
-    WebGraphics::DrawNow();
+    if (sinkshot_web_steps_draw()) WebGraphics::DrawNow();
 }
 
 void Tick() {
@@ -209,10 +218,10 @@ std::unique_ptr<SettingsStore> MakeOwnSettingsStore() { return std::make_unique<
 bool UseOwnNotificationStorage() {
     static WebNotificationStorage storage;
     LocalNotifications::UseStorage(&storage);
-    // A harness's calendar (automation option "calendarStart", seconds since 1970 UTC):
+    // A harness's calendar (automation option "calendar", seconds since 1970 UTC):
     // the reminders are timed from it plus game time, as in a headless run, instead of
     // from the browser's clock.
-    if (const auto start = AutomationOption("calendarStart")) {
+    if (const auto start = AutomationOption("calendar")) {
         char* end = nullptr;
         const long long seconds = std::strtoll(start->c_str(), &end, 10);
         if (!start->empty() && *end == '\0')
@@ -248,5 +257,13 @@ bool MediaMatches(const std::string& query) { return sinkshot_web_media_matches(
 } // namespace engine::backend
 
 
-// The page asks for more stepped frames (WebLibrary.js's [steps]).
-extern "C" EMSCRIPTEN_KEEPALIVE void sinkshot_web_steps_resume() { emscripten_resume_main_loop(); }
+// The page asks for more stepped frames, or for a drawing of the last (WebLibrary.js's
+// [steps]).
+extern "C" {
+// The first batch runs at once: an idle loop would start it only at the next display frame.
+EMSCRIPTEN_KEEPALIVE void sinkshot_web_steps_resume() {
+    engine::backend::FollowSteps(true);
+    engine::backend::SteppedTick();
+}
+EMSCRIPTEN_KEEPALIVE void sinkshot_web_steps_draw_now() { engine::backend::WebGraphics::DrawNow(); }
+}

@@ -100,12 +100,16 @@ async function newPage(context) {
 // only ends early when its condition holds, so a larger factor costs nothing on success.
 const TIME_FACTOR = Math.max(1, Number(process.env.SINKSHOT_WEB_TIME_FACTOR) || 3);
 
-// Waits until the game has drawn its first frame; returns the page's load figure (ms
-// from navigation to the end of the first frame).
+// Waits until the game has drawn its first frame (a stepped page is asked to run it);
+// returns the page's load figure (ms from navigation to the end of the first frame).
 async function waitForFirstFrame(page, timeout = 60000) {
   timeout *= TIME_FACTOR;
   try {
-    await page.waitForFunction(() => typeof window.sinkshotFirstFrameMs === "number", null, { timeout, polling: 100 });
+    await page.waitForFunction(() => typeof window.sinkshotFirstFrameMs === "number" ||
+      (window.Module && typeof window.Module.sinkshotRun === "function"), null, { timeout, polling: 100 });
+    await page.evaluate(() => {
+      if (typeof window.sinkshotFirstFrameMs !== "number") return window.Module.sinkshotRun(1);
+    });
   } catch (e) {
     const state = await page.evaluate(() => document.documentElement.dataset.sinkshot).catch(() => "unknown");
     throw new Error(`no frame drawn within ${timeout} ms (page state: ${state}; ${page.problems.join("; ") || "no page errors"})`);
@@ -113,9 +117,20 @@ async function waitForFirstFrame(page, timeout = 60000) {
   return page.evaluate(() => window.sinkshotFirstFrameMs);
 }
 
-// Resolves after `count` animation frames of the page.
-function frames(page, count = 1) {
-  return page.evaluate((n) => new Promise((resolve) => {
+// Whether the page runs stepped frames (lib/steps.js): the game then moves only when
+// the test runs frames.
+function stepped(page) {
+  return page.evaluate(() => !!(window.Module && typeof window.Module.sinkshotRun === "function"));
+}
+
+// Resolves after `count` frames of the game: the page's animation frames, or on a
+// stepped page that many stepped frames.
+async function frames(page, count = 1) {
+  if (await stepped(page)) {
+    await page.evaluate((n) => window.Module.sinkshotRun(n), count);
+    return;
+  }
+  await page.evaluate((n) => new Promise((resolve) => {
     const step = () => (n-- <= 0 ? resolve() : requestAnimationFrame(step));
     requestAnimationFrame(step);
   }), count);
@@ -127,8 +142,21 @@ async function dump(page) {
   return JSON.parse(text);
 }
 
-// Polls the dump until `predicate(dump)` holds; returns that dump.
+// Polls the dump until `predicate(dump)` holds; returns that dump. On a stepped page the
+// game runs a frame at a time (undrawn until the end) and `timeout` is game time: the
+// dump returned is the first frame's for which it holds.
 async function waitForDump(page, predicate, what, timeout = 30000) {
+  if (await stepped(page)) {
+    let last = await dump(page);
+    for (let frame = 0; !predicate(last); frame++) {
+      if (frame * 1000 / 60 > timeout) {
+        throw new Error(`no ${what} within ${timeout / 1000} s of game time; last dump: ${JSON.stringify(last).slice(0, 2000)}`);
+      }
+      last = JSON.parse(await page.evaluate(() => window.Module.sinkshotRun(1, { draw: false }).then(() => window.Module.sinkshotDump())));
+    }
+    await page.evaluate(() => window.Module.sinkshotDraw());
+    return last;
+  }
   timeout *= TIME_FACTOR;
   const end = Date.now() + timeout;
   let last = null;
@@ -232,8 +260,10 @@ function run(name, body) {
 // Plays the autoplayed battle the page opened with to a victory (failing the test on a
 // defeat) and taps back to the main menu.
 async function winAndReturn(page, battleTimeout) {
-  const over = await waitForDump(page, (d) => d.phase === "END_GAME_WIN" || d.phase === "END_GAME_LOOSE",
-    "the end of the battle", battleTimeout);
+  const ends = ["END_GAME_WIN", "END_GAME_LOOSE"];
+  // A stepped page runs the battle in one go.
+  if (await stepped(page)) await page.evaluate((u) => window.Module.sinkshotRun(60 * 600, { until: u }), ends);
+  const over = await waitForDump(page, (d) => ends.includes(d.phase), "the end of the battle", battleTimeout);
   check(over.phase === "END_GAME_WIN", `the aimer lost the battle (towers ${JSON.stringify(over.towers)})`);
   await waitForDump(page, (d) => "WinMenu/TapToContinue" in d.texts, "the victory's prompt", 60000);
   await tap(page, await widgetCentre(page, "TapToContinue"));
@@ -271,6 +301,7 @@ function setFireTimes(page, offsets) {
 }
 
 module.exports = {
-  ROOT, SITE, PHONE, DESKTOP, serve, launch, launchPersistent, newPage, automate, waitForFirstFrame, frames, dump, waitForDump,
+  ROOT, SITE, PHONE, DESKTOP, serve, launch, launchPersistent, newPage, automate, waitForFirstFrame, stepped, frames, dump,
+  waitForDump,
   touchDrag, touchEnd, tap, widgetCentre, winAndReturn, setFireTimes, outputPath, check, run,
 };

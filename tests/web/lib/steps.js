@@ -15,7 +15,7 @@ const NATIVE = process.env.SINKSHOT_NATIVE || path.join(b.ROOT, "build/debug/sin
 const RUNS = path.join(b.ROOT, "tests/scenario/runs");
 
 // The automation options of a stepped run: `options` (battle, seed, autoplay, screen,
-// insets, pointer, reducedMotion, calendarStart) plus the frame time; no frame runs
+// insets, pointer, reducedMotion, calendar) plus the frame time; no frame runs
 // before the test asks for one.
 function steppedOptions(options = {}, { frames = 0, step = DT } = {}) {
   return { ...options, step: String(step), frames: String(frames) };
@@ -78,7 +78,7 @@ function readRun(name) {
 
 // The headless runner's device: its fixed calendar (2026-01-01 00:00 UTC plus game time),
 // a touch screen, motion as usual, no insets.
-const HEADLESS_DEVICE = { calendarStart: "1767225600", pointer: "touch", reducedMotion: "0", insets: "0,0,0,0" };
+const HEADLESS_DEVICE = { calendar: "1767225600", pointer: "touch", reducedMotion: "0", insets: "0,0,0,0" };
 
 // The headless command line's options as the page's automation options and page profile.
 function pageSetup(args) {
