@@ -1,6 +1,6 @@
 // RenderBench: the game's rendered frames in headless Chromium under the phone profile
-// (360x780 CSS px, ratio 3, touch, SwiftShader): the main menu idle, an autoplayed battle
-// and its end screen, beside a one-layer full-screen anchor page at the game's canvas
+// (360x780 CSS px, ratio 3, touch, SwiftShader): the main menu idle (also with reduced
+// motion, "still menu"), an autoplayed battle and its end screen, beside a one-layer full-screen anchor page at the game's canvas
 // size, all in one browser. Each site given is measured scene by scene, the sites taking
 // turns, so two builds are compared on the same machine in the same minute.
 // The WebGL2 context is wrapped by an init script (glCounting.js), so any build's site is
@@ -137,8 +137,8 @@ function summarise(timed, { cpu, wall, fragments, canvas }) {
   };
 }
 
-async function withPage(browser, options, url, body) {
-  const context = await browser.newContext(PHONE);
+async function withPage(browser, options, url, body, contextOptions = {}) {
+  const context = await browser.newContext({ ...PHONE, ...contextOptions });
   try {
     await context.addInitScript(COUNTING_SCRIPT);
     if (options) await automate(context, options);
@@ -152,13 +152,19 @@ async function withPage(browser, options, url, body) {
   }
 }
 
-async function menuScene(browser, site, seconds) {
-  return withPage(browser, null, site.url + "?nosw", async (page) => {
-    await waitForFirstFrame(page);
-    await waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu === true, "the main menu");
-    await page.waitForTimeout(2000);
-    return { menu: await measure(page, browser, seconds) };
-  });
+// The main menu idle, as it moves (the PLAY button breathing) and with the system's
+// reduced motion, where nothing on it moves.
+async function menuScenes(browser, site, seconds) {
+  const results = {};
+  for (const [name, reducedMotion] of [["menu", "no-preference"], ["still menu", "reduce"]]) {
+    results[name] = await withPage(browser, null, site.url + "?nosw", async (page) => {
+      await waitForFirstFrame(page);
+      await waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu === true, "the main menu");
+      await page.waitForTimeout(2000);
+      return measure(page, browser, seconds);
+    }, { reducedMotion });
+  }
+  return results;
 }
 
 async function battleScenes(browser, site, seconds) {
@@ -208,7 +214,7 @@ const ROWS = [
 
 function printTable(results, sites) {
   const columns = [];
-  for (const scene of ["menu", "battle", "end"]) {
+  for (const scene of ["menu", "still menu", "battle", "end"]) {
     for (const site of sites) columns.push({ title: `${scene} ${site.name}`, result: results[site.name][scene] });
   }
   columns.push({ title: "anchor", result: results.anchor });
@@ -233,7 +239,7 @@ function printTable(results, sites) {
     servers.push(anchor);
     const results = {};
     for (const site of options.sites) results[site.name] = {};
-    for (const scene of [menuScene, battleScenes]) {
+    for (const scene of [menuScenes, battleScenes]) {
       for (const site of options.sites) {
         process.stderr.write(`render bench: ${site.name}, ${scene.name}\n`);
         Object.assign(results[site.name], await scene(browser, site, options.seconds));
