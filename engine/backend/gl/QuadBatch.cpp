@@ -9,9 +9,10 @@ QuadBatch::~QuadBatch() {
     if (vao) glDeleteVertexArrays(1, &vao);
 }
 
-void QuadBatch::Init() {
+void QuadBatch::Init(GlState& glState) {
+    state = &glState;
     glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
+    state->BindVertexArray(vao);
     glGenBuffers(1, &vbo);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
@@ -23,7 +24,6 @@ void QuadBatch::Init() {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Shape)));
-    glBindVertexArray(0);
     vertices.reserve(6 * 1024);
 }
 
@@ -65,7 +65,7 @@ void QuadBatch::Flush() {
         runs.clear();
         return;
     }
-    glBindVertexArray(vao);
+    state->BindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     const size_t bytes = vertices.size() * sizeof(BatchVertex);
     // Orphaning the storage first lets the driver keep the previous draw's data alive on
@@ -73,12 +73,12 @@ void QuadBatch::Flush() {
     if (bytes > capacity) capacity = bytes * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
-    glActiveTexture(GL_TEXTURE0);
+    // Adding glyphs may have baked them into a page, binding it to upload.
+    state->ForgetTextures();
     for (const Run& run : runs) {
-        glBindTexture(GL_TEXTURE_2D, run.Texture ? run.Texture : white);
+        state->BindTexture(0, run.Texture ? run.Texture : white);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.First), static_cast<GLsizei>(run.Count));
     }
-    glBindVertexArray(0);
     vertices.clear();
     runs.clear();
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
+#include "engine/backend/gl/GlState.h"
 #include "engine/render/BatchVertex.h"
 
 #include <vector>
@@ -23,7 +24,8 @@ public:
     QuadBatch(const QuadBatch&) = delete;
     QuadBatch& operator=(const QuadBatch&) = delete;
 
-    void Init();
+    // Binds through `state`, which must outlive the batch.
+    void Init(GlState& state);
     // Vertices added after this use `texture` (0: the white texture); those before keep
     // theirs.
     void SetTexture(GLuint texture);
@@ -47,6 +49,7 @@ private:
 
     std::vector<BatchVertex> vertices;
     std::vector<Run> runs;
+    GlState* state = nullptr;
     GLuint vao = 0, vbo = 0;
     GLuint texture = 0;
     GLuint white = 0;

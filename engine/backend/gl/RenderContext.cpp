@@ -5,20 +5,27 @@
 
 namespace engine::backend {
 
-RenderContext::~RenderContext() { DeleteTexture(White); }
+RenderContext::~RenderContext() {
+    DeleteTexture(White);
+    if (InstanceBuffer) glDeleteBuffers(1, &InstanceBuffer);
+}
 
 bool RenderContext::Init(const ProgramCache* programs) {
-    const bool meshOk = MeshProgram.Build(Shaders::MeshVertex, Shaders::MeshFragment,
-                                          {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}}, programs);
+    const bool meshOk = MeshProgram.Build(
+        Shaders::MeshVertex, Shaders::MeshFragment,
+        {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}, {"aModel", 3}, {"aNormalMatrix", 7}, {"aColor", 10}}, programs);
     const bool batchOk = BatchProgram.Build(Shaders::BatchVertex, Shaders::BatchFragment,
                                             {{"aPosition", 0}, {"aUv", 1}, {"aColor", 2}, {"aShape", 3}}, programs);
     BoxMesh.Upload(MeshData::Box());
     SphereMesh.Upload(MeshData::Sphere());
     CylinderMesh.Upload(MeshData::Cylinder());
+    glGenBuffers(1, &InstanceBuffer);
     const uint8_t white[4] = {255, 255, 255, 255};
     White = UploadTexture(white, 1, 1, true, false);
-    Batch.Init();
+    Batch.Init(State);
     Batch.SetWhiteTexture(White.Id);
+    glBindVertexArray(0);
+    State.Forget();
     return meshOk && batchOk;
 }
 
@@ -30,6 +37,7 @@ Font* RenderContext::TextFont() {
 }
 
 void RenderContext::BeginFrame() {
+    State.Forget();
     font.BeginFrame();
 }
 
@@ -43,11 +51,10 @@ const GpuMesh& RenderContext::Mesh(PrimitiveMesh mesh) const {
 }
 
 void RenderContext::BeginBatch(const Mat4& projection) {
-    BatchProgram.Use();
+    State.UseProgram(BatchProgram.Id());
     BatchProgram.Set("uProjection", projection);
     BatchProgram.Set("uTexture", 0);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    State.SetBlend(true);
 }
 
 } // namespace engine::backend

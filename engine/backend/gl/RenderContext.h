@@ -1,8 +1,11 @@
 // RenderContext: the GPU resources the passes share (programs, the batch, primitive
-// meshes, textures, the font) and the frame's letterbox. Built once with the GL context.
+// meshes, textures, the font), the GL state they last set (State: every program, texture,
+// vertex array, blend and depth change of the passes goes through it) and the frame's
+// letterbox. Built once with the GL context.
 #pragma once
 
 #include "engine/backend/gl/Font.h"
+#include "engine/backend/gl/GlState.h"
 #include "engine/backend/gl/GpuMesh.h"
 #include "engine/backend/gl/QuadBatch.h"
 #include "engine/backend/gl/ShaderProgram.h"
@@ -24,15 +27,19 @@ struct RenderContext {
     // The batch program with `projection`, blending premultiplied alpha.
     void BeginBatch(const Mat4& projection);
 
+    GlState State;
     ShaderProgram MeshProgram;
     ShaderProgram BatchProgram;
     QuadBatch Batch;
     GpuMesh BoxMesh, SphereMesh, CylinderMesh;
+    // The frame's mesh instance records (WorldPass fills it once a frame).
+    GLuint InstanceBuffer = 0;
     TextureCache Textures;
     Texture White;
     // The display face's atlases, or null if no font loads.
     Font* TextFont();
-    // Start of a frame: lets caches drop what is no longer drawn.
+    // Start of a frame: lets caches drop what is no longer drawn, and forgets the GL
+    // state, which the renderer's own set-up may have changed.
     void BeginFrame();
 
     Letterbox Box;

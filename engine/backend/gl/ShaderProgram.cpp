@@ -4,6 +4,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace engine::backend {
@@ -78,26 +80,51 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
     return true;
 }
 
-void ShaderProgram::Use() const { glUseProgram(program); }
-
-GLint ShaderProgram::Location(const char* name) {
-    auto it = locations.find(name);
-    if (it != locations.end()) return it->second;
-    const GLint location = program ? glGetUniformLocation(program, name) : -1;
-    locations.emplace(name, location);
-    return location;
+ShaderProgram::Uniform& ShaderProgram::Find(const char* name) {
+    auto it = uniforms.find(std::string_view(name));
+    if (it != uniforms.end()) return it->second;
+    Uniform uniform;
+    uniform.Location = program ? glGetUniformLocation(program, name) : -1;
+    return uniforms.emplace(name, uniform).first->second;
 }
 
-void ShaderProgram::Set(const char* name, int value) { glUniform1i(Location(name), value); }
-void ShaderProgram::Set(const char* name, float value) { glUniform1f(Location(name), value); }
-void ShaderProgram::Set(const char* name, const Vec2& v) { glUniform2f(Location(name), v.x, v.y); }
-void ShaderProgram::Set(const char* name, const Vec3& v) { glUniform3f(Location(name), v.x, v.y, v.z); }
-void ShaderProgram::Set(const char* name, const Vec4& v) { glUniform4f(Location(name), v.x, v.y, v.z, v.w); }
+bool ShaderProgram::Changes(Uniform& uniform, const void* value, size_t bytes) {
+    if (uniform.Location < 0) return false;
+    if (uniform.Known && std::memcmp(uniform.Value.data(), value, bytes) == 0) return false;
+    std::memcpy(uniform.Value.data(), value, bytes);
+    uniform.Known = true;
+    return true;
+}
+
+GLint ShaderProgram::Location(const char* name) { return Find(name).Location; }
+
+void ShaderProgram::Set(const char* name, int value) {
+    Uniform& u = Find(name);
+    if (Changes(u, &value, sizeof value)) glUniform1i(u.Location, value);
+}
+void ShaderProgram::Set(const char* name, float value) {
+    Uniform& u = Find(name);
+    if (Changes(u, &value, sizeof value)) glUniform1f(u.Location, value);
+}
+void ShaderProgram::Set(const char* name, const Vec2& v) {
+    Uniform& u = Find(name);
+    if (Changes(u, glm::value_ptr(v), sizeof v)) glUniform2f(u.Location, v.x, v.y);
+}
+void ShaderProgram::Set(const char* name, const Vec3& v) {
+    Uniform& u = Find(name);
+    if (Changes(u, glm::value_ptr(v), sizeof v)) glUniform3f(u.Location, v.x, v.y, v.z);
+}
+void ShaderProgram::Set(const char* name, const Vec4& v) {
+    Uniform& u = Find(name);
+    if (Changes(u, glm::value_ptr(v), sizeof v)) glUniform4f(u.Location, v.x, v.y, v.z, v.w);
+}
 void ShaderProgram::Set(const char* name, const Mat4& m) {
-    glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+    Uniform& u = Find(name);
+    if (Changes(u, glm::value_ptr(m), sizeof m)) glUniformMatrix4fv(u.Location, 1, GL_FALSE, glm::value_ptr(m));
 }
 void ShaderProgram::Set(const char* name, const glm::mat3& m) {
-    glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m));
+    Uniform& u = Find(name);
+    if (Changes(u, glm::value_ptr(m), sizeof m)) glUniformMatrix3fv(u.Location, 1, GL_FALSE, glm::value_ptr(m));
 }
 
 } // namespace engine::backend

@@ -1,12 +1,16 @@
 // ShaderProgram: compiles and links a GLSL ES 3.00 program and looks its uniforms up by
 // name. A shader that fails to compile logs why and leaves the program invalid; drawing
 // with an invalid program draws nothing rather than crashing.
+// A uniform keeps the value last set on it: Set skips the call when the value is the
+// same, so a pass may set its per-frame values at each use and pay for them once.
+// Set acts on the program in use (GlState::UseProgram) as glUniform does.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
 #include "engine/backend/gl/ProgramCache.h"
 #include "engine/math/MathTypes.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -26,7 +30,7 @@ public:
                std::initializer_list<std::pair<const char*, GLuint>> attributes,
                const ProgramCache* cache = nullptr);
     bool Valid() const { return program != 0; }
-    void Use() const;
+    GLuint Id() const { return program; }
 
     GLint Location(const char* name);
     void Set(const char* name, int value);
@@ -38,8 +42,17 @@ public:
     void Set(const char* name, const glm::mat3& value);
 
 private:
+    struct Uniform {
+        GLint Location = -1;
+        bool Known = false;
+        std::array<float, 16> Value{};
+    };
+    Uniform& Find(const char* name);
+    // True (and keeps the value) when `value` differs from what the uniform holds.
+    static bool Changes(Uniform& uniform, const void* value, size_t bytes);
+
     GLuint program = 0;
-    std::map<std::string, GLint> locations;
+    std::map<std::string, Uniform, std::less<>> uniforms;
 };
 
 } // namespace engine::backend

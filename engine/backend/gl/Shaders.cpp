@@ -6,17 +6,20 @@ const char* const MeshVertex = R"(#version 300 es
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
-uniform mat4 uModel;
+in mat4 aModel;
+in mat3 aNormalMatrix;
+in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform; // xy scale, zw offset
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
+flat out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = aNormalMatrix * aNormal;
+    vColor = aColor;
     // Texture coordinates count v from the picture's bottom; its rows are stored top down.
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);
@@ -29,7 +32,7 @@ precision highp float;
 in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
-uniform vec4 uColor;
+flat in vec4 vColor;
 uniform sampler2D uTexture;
 uniform float uTextured;
 uniform float uUnlit;
@@ -40,7 +43,7 @@ uniform vec3 uCameraPosition;
 out vec4 fragColor;
 void main() {
     vec4 tex = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
-    vec3 albedo = uColor.rgb * tex.rgb;
+    vec3 albedo = vColor.rgb * tex.rgb;
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float diffuse = max(dot(n, uToLight), 0.0);
@@ -48,8 +51,8 @@ void main() {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.22;
     vec3 lit = albedo * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColor) + rim * uLightColor * 0.8;
     vec3 rgb = mix(lit, albedo, uUnlit);
-    float alpha = uColor.a * tex.a;
-    fragColor = vec4(rgb * uColor.a, alpha);
+    float alpha = vColor.a * tex.a;
+    fragColor = vec4(rgb * vColor.a, alpha);
 }
 )";
 

@@ -1,6 +1,8 @@
 // Shaders: the GLSL ES 3.00 sources of the renderer's two programs (WebGL2 runs them
 // unchanged). The mesh program lights primitives (Lambert with a little rim light); the
-// batch program draws everything flat (see QuadBatch for its shape modes). Both write
+// batch program draws everything flat (see QuadBatch for its shape modes). Meshes are
+// drawn as instances: the model and normal matrices and the colour come with each
+// instance (GpuMesh), the rest is set once a group. Both write
 // premultiplied alpha.
 #pragma once
 

@@ -268,10 +268,11 @@ void UiPass::Draw(const Scene& scene, RenderContext& context) {
     });
     if (canvases.empty()) return;
 
-    glDisable(GL_DEPTH_TEST);
+    context.State.SetDepthTest(false);
     context.BeginBatch(glm::ortho(0.0f, Screen::Width(), 0.0f, Screen::Height(), -1.0f, 1.0f));
     for (const SceneObject* canvas : canvases) DrawObject(*canvas, State{}, context);
     context.Batch.Flush();
+    context.State.BindVertexArray(0);
 }
 
 } // namespace engine::backend

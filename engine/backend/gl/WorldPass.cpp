@@ -26,7 +26,7 @@ namespace engine::backend {
 
 // --- collecting what to draw -----------------------------------------------------------
 
-void WorldPass::Collect(const SceneObject& object, const Pose& parent) {
+void WorldPass::Collect(const SceneObject& object, const Pose& parent, RenderContext& context) {
     if (!object.ActiveSelf() || object.IsRemoved()) return;
     Pose pose = parent;
     if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
@@ -44,7 +44,9 @@ void WorldPass::Collect(const SceneObject& object, const Pose& parent) {
     const Vec3 position = Vec3(pose.Matrix * Vec4(object.transform.WorldPosition(), 1.0f));
     const float distance = glm::length(position - cameraPosition);
     if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh && mesh->Enabled) {
-        MeshItem item{mesh, pose.Matrix * object.transform.WorldMatrix(), ToColor(mesh->MaterialInstance.Color)};
+        const Texture* texture = context.Textures.Get(mesh->MaterialInstance.TexturePath, true);
+        MeshItem item{mesh, pose.Matrix * object.transform.WorldMatrix(), ToColor(mesh->MaterialInstance.Color),
+                      rootDepth, texture ? texture->Id : 0u};
         item.Color.w *= pose.Alpha;
         if (item.Color.w >= 0.999f) {
             opaque.push_back(item);
@@ -76,7 +78,7 @@ void WorldPass::Collect(const SceneObject& object, const Pose& parent) {
         transparent.push_back({distance, Kind::Text, texts.size(), pose});
         texts.push_back(text);
     }
-    for (const auto& child : object.Children()) Collect(*child, pose);
+    for (const auto& child : object.Children()) Collect(*child, pose, context);
 }
 
 // --- sky -------------------------------------------------------------------------------
@@ -86,7 +88,7 @@ void WorldPass::DrawSky(const Camera* camera, RenderContext& context) {
     // The horizon is paler than the zenith, as a clear sky is.
     const Vec4 bottom = Vec4(glm::mix(Vec3(top), Vec3(1.0f), 0.35f), 1.0f);
     const Vec4 shape{static_cast<float>(ShapeMode::Texture), 0, 0, 0};
-    glDisable(GL_DEPTH_TEST);
+    context.State.SetDepthTest(false);
     context.BeginBatch(Mat4(1.0f));
     context.Batch.SetTexture(0);
     const BatchVertex quad[4] = {{{-1, -1, 0}, {0, 0}, bottom, shape},
@@ -99,9 +101,83 @@ void WorldPass::DrawSky(const Camera* camera, RenderContext& context) {
 
 // --- meshes ----------------------------------------------------------------------------
 
+bool WorldPass::MeshGroup::Draws(const MeshItem& item) const {
+    const Material& m = item.Renderer->MaterialInstance;
+    return Mesh == item.Renderer->Mesh && Texture == item.Texture && Unlit == m.Unlit &&
+           UvTransform == Vec4(m.TextureScale, m.TextureOffset);
+}
+
+void WorldPass::GroupMeshes() {
+    const auto groupFor = [](const MeshItem& item) {
+        const Material& m = item.Renderer->MaterialInstance;
+        return MeshGroup{item.Renderer->Mesh, item.Texture, m.Unlit, Vec4(m.TextureScale, m.TextureOffset)};
+    };
+    const auto record = [](const MeshItem& item) {
+        return MeshInstance{item.Model, glm::transpose(glm::inverse(glm::mat3(item.Model))), item.Color};
+    };
+    instances.clear();
+
+    // Opaque: nearest first, then each item into the group of its mesh and material,
+    // the groups in the order of their nearest member.
+    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) { return a.Depth < b.Depth; });
+    opaqueGroups.clear();
+    groupOf.clear();
+    for (const MeshItem& item : opaque) {
+        size_t g = 0;
+        while (g < opaqueGroups.size() && !opaqueGroups[g].Draws(item)) ++g;
+        if (g == opaqueGroups.size()) opaqueGroups.push_back(groupFor(item));
+        ++opaqueGroups[g].Count;
+        groupOf.push_back(g);
+    }
+    size_t first = 0;
+    for (MeshGroup& group : opaqueGroups) {
+        group.First = first;
+        first += static_cast<size_t>(group.Count);
+        group.Count = 0;
+    }
+    instances.resize(first);
+    for (size_t i = 0; i < opaque.size(); ++i) {
+        MeshGroup& group = opaqueGroups[groupOf[i]];
+        instances[group.First + static_cast<size_t>(group.Count++)] = record(opaque[i]);
+    }
+
+    // See-through, in the back-to-front order: a mesh right after one of the same group
+    // joins it.
+    seeThroughGroups.clear();
+    const Transparent* previous = nullptr;
+    for (Transparent& item : transparent) {
+        if (item.What != Kind::Mesh) {
+            previous = &item;
+            continue;
+        }
+        const MeshItem& mesh = seeThrough[item.Index];
+        if (previous && previous->What == Kind::Mesh && seeThroughGroups[previous->Group].Draws(mesh)) {
+            item.Group = previous->Group;
+            item.Joined = true;
+        } else {
+            item.Group = seeThroughGroups.size();
+            seeThroughGroups.push_back(groupFor(mesh));
+            seeThroughGroups.back().First = instances.size();
+        }
+        ++seeThroughGroups[item.Group].Count;
+        instances.push_back(record(mesh));
+        previous = &item;
+    }
+}
+
+void WorldPass::UploadInstances(RenderContext& context) {
+    if (instances.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, context.InstanceBuffer);
+    const size_t bytes = instances.size() * sizeof(MeshInstance);
+    // Orphaned first, as the batch's vertices are (QuadBatch::Flush).
+    if (bytes > instanceCapacity) instanceCapacity = bytes * 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+}
+
 void WorldPass::BeginMeshes(RenderContext& context) {
     ShaderProgram& p = context.MeshProgram;
-    p.Use();
+    context.State.UseProgram(p.Id());
     p.Set("uViewProjection", viewProjection);
     p.Set("uCameraPosition", cameraPosition);
     p.Set("uTexture", 0);
@@ -113,19 +189,13 @@ void WorldPass::BeginMeshes(RenderContext& context) {
     p.Set("uAmbient", std::clamp(l.Ambient, 0.0f, 1.0f));
 }
 
-void WorldPass::DrawMesh(const MeshItem& item, RenderContext& context) {
+void WorldPass::DrawGroup(const MeshGroup& group, RenderContext& context) {
     ShaderProgram& p = context.MeshProgram;
-    const Material& material = item.Renderer->MaterialInstance;
-    p.Set("uModel", item.Model);
-    p.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.Model))));
-    p.Set("uColor", item.Color);
-    p.Set("uUnlit", material.Unlit ? 1.0f : 0.0f);
-    p.Set("uUvTransform", Vec4(material.TextureScale, material.TextureOffset));
-    const Texture* texture = context.Textures.Get(material.TexturePath, true);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->Id : context.White.Id);
-    p.Set("uTextured", texture ? 1.0f : 0.0f);
-    context.Mesh(item.Renderer->Mesh).Draw();
+    p.Set("uUnlit", group.Unlit ? 1.0f : 0.0f);
+    p.Set("uUvTransform", group.UvTransform);
+    p.Set("uTextured", group.Texture ? 1.0f : 0.0f);
+    context.State.BindTexture(0, group.Texture ? group.Texture : context.White.Id);
+    context.Mesh(group.Mesh).DrawInstances(context.State, context.InstanceBuffer, group.First, group.Count);
 }
 
 // --- lines and trails ------------------------------------------------------------------
@@ -266,29 +336,35 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     effects.clear();
     texts.clear();
     transparent.clear();
-    for (const auto& root : scene.Roots())
-        if (!root->GetComponent<Canvas>()) Collect(*root, Pose{});
-
-    // The depth buffer is still as GlRenderer cleared it (see WorldPass.h).
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    BeginMeshes(context);
-    for (const MeshItem& item : opaque) DrawMesh(item, context);
-
+    for (const auto& root : scene.Roots()) {
+        if (root->GetComponent<Canvas>()) continue;
+        rootDepth = glm::dot(root->transform.WorldPosition() - cameraPosition, cameraForward);
+        Collect(*root, Pose{}, context);
+    }
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const Transparent& a, const Transparent& b) { return a.Distance > b.Distance; });
-    glDepthMask(GL_FALSE);
+    GroupMeshes();
+    UploadInstances(context);
+    // Collecting may have loaded a material's picture, binding it to upload.
+    context.State.ForgetTextures();
+
+    // The depth buffer is still as GlRenderer cleared it (see WorldPass.h).
+    context.State.SetDepthTest(true);
+    context.State.SetDepthWrite(true);
+    context.State.SetBlend(false);
+    BeginMeshes(context);
+    for (const MeshGroup& group : opaqueGroups) DrawGroup(group, context);
+
+    context.State.SetDepthWrite(false);
     bool batching = false;
     for (const Transparent& item : transparent) {
         if (item.What == Kind::Mesh) {
+            if (item.Joined) continue;
             if (batching) context.Batch.Flush();
             batching = false;
             BeginMeshes(context);
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            DrawMesh(seeThrough[item.Index], context);
+            context.State.SetBlend(true);
+            DrawGroup(seeThroughGroups[item.Group], context);
             continue;
         }
         if (!batching) context.BeginBatch(viewProjection);
@@ -302,8 +378,10 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
         }
     }
     if (batching) context.Batch.Flush();
-    glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
+    context.State.SetDepthWrite(true);
+    context.State.SetDepthTest(false);
+    // Whatever runs next (GL calls of its own) finds no vertex array of ours to change.
+    context.State.BindVertexArray(0);
 }
 
 } // namespace engine::backend

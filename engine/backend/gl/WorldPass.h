@@ -2,6 +2,12 @@
 // gradient from the camera's background colour), opaque meshes with depth, then the
 // transparent things back to front (see-through meshes, lines, trails, particles, world
 // texts), depth-tested without writing depth. Objects under a canvas are the UI's.
+// Meshes are drawn in groups, one instanced draw a group: the opaque ones of one mesh and
+// material (texture, lighting, texture placement; each instance has its own colour)
+// form one group, the groups in the order of their nearest member and each group's
+// instances front to back, so that the depth test rejects most hidden fragments before
+// they are shaded; see-through meshes next to each other in the back-to-front order
+// form a group when they share mesh and material.
 // The depth buffer must come cleared (GlRenderer clears it with the colour, and the sky
 // writes no depth): a clear here would fall inside the letterbox's scissor, which a
 // software driver draws as one more whole-screen quad.
@@ -45,6 +51,18 @@ private:
         const MeshRenderer* Renderer;
         Mat4 Model;
         Vec4 Color;
+        float Depth;    // of its scene root, along the camera's view
+        GLuint Texture; // 0: none
+    };
+    // Meshes drawn by one instanced draw: records First.. of `instances`.
+    struct MeshGroup {
+        PrimitiveMesh Mesh;
+        GLuint Texture;
+        bool Unlit;
+        Vec4 UvTransform;
+        size_t First = 0;
+        GLsizei Count = 0;
+        bool Draws(const MeshItem& item) const;
     };
     enum class Kind { Mesh, Line, Trail, Particles, Text };
     struct Transparent {
@@ -52,12 +70,17 @@ private:
         Kind What;
         size_t Index;
         Pose At;
+        // For a see-through mesh: its group, and whether an earlier item draws it.
+        size_t Group = 0;
+        bool Joined = false;
     };
 
-    void Collect(const SceneObject& object, const Pose& parent);
+    void Collect(const SceneObject& object, const Pose& parent, RenderContext& context);
     void DrawSky(const Camera* camera, RenderContext& context);
+    void GroupMeshes();
+    void UploadInstances(RenderContext& context);
     void BeginMeshes(RenderContext& context);
-    void DrawMesh(const MeshItem& item, RenderContext& context);
+    void DrawGroup(const MeshGroup& group, RenderContext& context);
     void DrawLine(const LineRenderer& line, const Pose& pose, RenderContext& context);
     void DrawTrail(const TrailRenderer& trail, const Pose& pose, RenderContext& context);
     void DrawParticles(const ParticleEffect& effect, const Pose& pose, RenderContext& context);
@@ -68,6 +91,7 @@ private:
     Vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0}, cameraForward{0, 0, 1};
     float tanHalfFov = 0.577f;
     const Light* light = nullptr;
+    float rootDepth = 0.0f; // of the root being collected
 
     std::vector<MeshItem> opaque;
     std::vector<MeshItem> seeThrough;
@@ -76,6 +100,10 @@ private:
     std::vector<const ParticleEffect*> effects;
     std::vector<const WorldText*> texts;
     std::vector<Transparent> transparent;
+    std::vector<MeshGroup> opaqueGroups, seeThroughGroups;
+    std::vector<size_t> groupOf;
+    std::vector<MeshInstance> instances;
+    size_t instanceCapacity = 0; // bytes of the instance buffer's storage
     // Scratch lists kept across frames, so a steady frame allocates nothing new.
     std::vector<Particle> particles;
     std::vector<RibbonPoint> ribbon;
