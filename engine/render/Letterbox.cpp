@@ -13,6 +13,8 @@ Letterbox Letterbox::Fit(int framebufferWidth, int framebufferHeight, float refe
     box.Height = std::min(framebufferHeight, static_cast<int>(std::lround(referenceHeight * box.Scale)));
     box.X = (framebufferWidth - box.Width) / 2;
     box.Y = (framebufferHeight - box.Height) / 2;
+    box.WorldX = framebufferWidth > box.Width ? 0 : box.X;
+    box.WorldWidth = std::max(framebufferWidth, box.Width);
     return box;
 }
 

@@ -11,6 +11,10 @@ namespace engine {
 class Canvas : public ComponentBase<Canvas> {
 public:
     int SortOrder = 0;
+    // Drawn across the world's whole view where a window is wider than the screens'
+    // column (Letterbox::WorldSpan), as a backdrop over the world: its widgets may reach
+    // past the screen's sides to cover it. Elsewhere the same as any canvas.
+    bool SpansWorld = false;
 
     bool SafeAreaAware() const { return safeAreaAware; }
     void SetSafeAreaAware(bool aware);

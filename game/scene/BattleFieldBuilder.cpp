@@ -11,6 +11,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
@@ -339,6 +340,9 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
 void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
     engine::SceneObject& haze = UiFactory::Screen(scene, "SkyHaze", -1);
     haze.GetComponent<engine::Canvas>()->SetSafeAreaAware(false);
+    // Over the world's whole view in a landscape window: the layer reaches far past the
+    // screen's sides, and the view cuts it.
+    haze.GetComponent<engine::Canvas>()->SpansWorld = true;
     constexpr float HazeStart = 0.74f;   // of the screen's height, from the bottom
     constexpr float HazeTop = 0.92f;     // the haze's opacity at the top edge
     constexpr float HazeCurve = 2.0f;    // opacity grows with this power of the height
@@ -349,7 +353,7 @@ void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
     auto& rect = *layer.GetComponent<engine::RectTransform>();
     rect.SetAnchorMin({0.0f, HazeStart});
     rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetSizeDelta({0.0f, 0.0f});
+    rect.SetSizeDelta({6.0f * engine::Screen::ReferenceWidth, 0.0f});
     engine::Image& image = UiFactory::Panel(layer, horizon, 0.0f);
     image.Color.a = static_cast<uint8_t>(std::lround(255.0f * HazeTop));
     image.Gradient = true;

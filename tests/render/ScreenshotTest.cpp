@@ -83,14 +83,24 @@ TEST_F(Screenshot, WorldAndScreensOfTheBasicScene) {
     EXPECT_TRUE(waiting.B > 200 && waiting.R < 200) << Describe(waiting);
 }
 
-TEST_F(Screenshot, LandscapeWindowShowsThePortraitCanvasBetweenBars) {
+// A landscape window: the world fills its width at the canvas's own scale (the box is as
+// tall as in portrait and stays in the middle), the screens keep to the centred canvas.
+TEST_F(Screenshot, LandscapeWindowShowsTheWorldAcrossAndTheCanvasInTheMiddle) {
     const Shot* shot = ShotOf("basic", 3, 1000, 600);
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(Near(shot->Pixel(20, 300), {0, 0, 0}, 4)) << Describe(shot->Pixel(20, 300));
-    EXPECT_TRUE(Near(shot->Pixel(980, 300), {0, 0, 0}, 4)) << Describe(shot->Pixel(980, 300));
+    for (const int x : {20, 980}) {
+        const Rgb side = shot->Pixel(x, 300);
+        EXPECT_TRUE(side.B > side.R + 60 && side.B > 200) << "sky at the side, x " << x << ": " << Describe(side);
+    }
+    // As tall as the canvas sees it in portrait (about 260 of 600 pixels), centred.
     const Rgb box = shot->Pixel(500, 300);
     EXPECT_TRUE(box.R > 170 && box.G < 80) << Describe(box);
+    for (const int x : {400, 600}) EXPECT_TRUE(shot->Pixel(x, 300).R > 170) << "the box at x " << x;
+    for (const int x : {340, 660}) EXPECT_LT(shot->Pixel(x, 300).R, 170) << "past the box at x " << x;
     EXPECT_TRUE(Near(shot->At({180, 1800}), {30, 60, 220})) << Describe(shot->At({180, 1800}));
+    // The panel's row beside the canvas is the world's.
+    const Rgb beside = shot->Pixel(100, 600 - 562);
+    EXPECT_FALSE(Near(beside, {30, 60, 220}, 40)) << Describe(beside);
 }
 
 TEST_F(Screenshot, Widgets) {

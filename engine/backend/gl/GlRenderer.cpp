@@ -43,9 +43,10 @@ void GlRenderer::Render(int framebufferWidth, int framebufferHeight, unsigned fr
     if (!ready || c.Box.Width <= 0 || c.Box.Height <= 0) return;
 
     c.BeginFrame();
-    glViewport(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
+    // The world spans a landscape window's width; the screens keep to the canvas.
+    glViewport(c.Box.WorldX, c.Box.Y, c.Box.WorldWidth, c.Box.Height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
+    glScissor(c.Box.WorldX, c.Box.Y, c.Box.WorldWidth, c.Box.Height);
     glDisable(GL_CULL_FACE);
 
     if (const Scene* scene = SceneManager::Active()) {
@@ -53,6 +54,8 @@ void GlRenderer::Render(int framebufferWidth, int framebufferHeight, unsigned fr
         // Handing the world to the driver now lets a driver that draws on threads of its
         // own (a software one) draw it while the screens are laid out and batched.
         glFlush();
+        glViewport(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
+        glScissor(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
         ui->Draw(*scene, c);
     }
     glDisable(GL_SCISSOR_TEST);

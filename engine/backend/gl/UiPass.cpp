@@ -269,8 +269,25 @@ void UiPass::Draw(const Scene& scene, RenderContext& context) {
     if (canvases.empty()) return;
 
     context.State.SetDepthTest(false);
-    context.BeginBatch(glm::ortho(0.0f, Screen::Width(), 0.0f, Screen::Height(), -1.0f, 1.0f));
-    for (const SceneObject* canvas : canvases) DrawObject(*canvas, State{}, context);
+    // A backdrop canvas spans the world's whole view in a landscape window: its own
+    // viewport and projection, then the canvas's again for the screens after it.
+    const Letterbox& box = context.Box;
+    const auto begin = [&](bool wide) {
+        const Vec2 across = wide ? box.WorldSpan() : Vec2(0.0f, Screen::Width());
+        const int x = wide ? box.WorldX : box.X, width = wide ? box.WorldWidth : box.Width;
+        glViewport(x, box.Y, width, box.Height);
+        glScissor(x, box.Y, width, box.Height);
+        context.BeginBatch(glm::ortho(across.x, across.y, 0.0f, Screen::Height(), -1.0f, 1.0f));
+    };
+    bool wide = false;
+    begin(wide);
+    for (const SceneObject* canvas : canvases) {
+        if (const bool spans = box.Wide() && canvas->GetComponent<Canvas>()->SpansWorld; spans != wide) {
+            context.Batch.Flush();
+            begin(wide = spans);
+        }
+        DrawObject(*canvas, State{}, context);
+    }
     context.Batch.Flush();
     context.State.BindVertexArray(0);
 }

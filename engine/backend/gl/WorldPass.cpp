@@ -322,7 +322,7 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     cameraForward = rotation * Vec3(0, 0, 1);
     tanHalfFov = std::tan(glm::radians(std::clamp(camera->FieldOfView, 1.0f, 179.0f)) * 0.5f);
     const Mat4 view = glm::inverse(glm::translate(Mat4(1.0f), cameraPosition) * glm::mat4_cast(rotation));
-    const float aspect = static_cast<float>(context.Box.Width) / static_cast<float>(std::max(1, context.Box.Height));
+    const float aspect = static_cast<float>(context.Box.WorldWidth) / static_cast<float>(std::max(1, context.Box.Height));
     const float nearClip = std::max(1e-3f, camera->NearClip);
     const Mat4 projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera->FieldOfView, 1.0f, 179.0f)), aspect,
                                                   nearClip, std::max(nearClip * 2.0f, camera->FarClip));

@@ -27,6 +27,33 @@ TEST(Letterbox, FitsThePortraitCanvasCentredWithBars) {
     }
 }
 
+// The world's view spans a landscape window's width and holds the canvas centred in it,
+// at the canvas's scale; elsewhere it is the canvas.
+TEST(Letterbox, TheWorldFillsAWideWindowAroundTheCanvas) {
+    struct Case {
+        int Width, Height;
+        int WorldX, WorldWidth;
+        float SpanLeft, SpanRight;
+    };
+    const Case cases[] = {
+        {1280, 800, 0, 1280, -996.0f, 2076.0f}, // the canvas 450 wide at 415, 0.4167 px a reference px
+        {1920, 1080, 0, 1920, -1166.2f, 2247.1f},
+        {540, 960, 0, 540, 0.0f, 1080.0f},       // exactly 9:16: the same
+        {1080, 3000, 0, 1080, 0.0f, 1080.0f},    // taller than the canvas: the same width
+    };
+    for (const Case& c : cases) {
+        const Letterbox box = Letterbox::Fit(c.Width, c.Height, 1080.0f, 1920.0f);
+        EXPECT_EQ(box.WorldX, c.WorldX) << c.Width << "x" << c.Height;
+        EXPECT_EQ(box.WorldWidth, c.WorldWidth) << c.Width << "x" << c.Height;
+        EXPECT_EQ(box.Wide(), c.WorldWidth > box.Width) << c.Width << "x" << c.Height;
+        const Vec2 span = box.WorldSpan();
+        EXPECT_NEAR(span.x, c.SpanLeft, 3.0f) << c.Width << "x" << c.Height;
+        EXPECT_NEAR(span.y, c.SpanRight, 3.0f) << c.Width << "x" << c.Height;
+        // The canvas sits in the middle of the world's view.
+        EXPECT_NEAR(0.5f * (span.x + span.y), 540.0f, 1.0f / box.Scale) << c.Width << "x" << c.Height;
+    }
+}
+
 TEST(Letterbox, MapsWindowPointsToReferencePixelsWithYUp) {
     // A landscape window of 1000 x 600 units on a screen of double density.
     const Letterbox box = Letterbox::Fit(2000, 1200, 1080.0f, 1920.0f);
