@@ -3,13 +3,15 @@
 // right (yellow, with the flag the search showed). Each card holds the side's nickname
 // (shrunk to fit, down to the smallest text size, then cut with an ellipsis),
 // a row of eight pips (one a floor) and the number of floors left. Over each cannon, its
-// reload bar and fever gauge; the crush banner.
+// reload bar and fever gauge; the crush banner; the place of the opponent's praise.
 //
-// Sections: the cannons' bars; the cards and the banner.
+// Sections: the cannons' bars; the cards, the banner and the praise.
 #include "game/scene/BattleHudBuilder.h"
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BattleHud.h"
 #include "game/battle/CannonController.h"
@@ -76,7 +78,7 @@ CannonBars BuildCannonBars(engine::SceneObject& screen, bool isBot) {
     return bars;
 }
 
-// ---- the cards and the banner -----------------------------------------------------
+// ---- the cards, the banner and the praise -----------------------------------------
 
 namespace {
 
@@ -137,6 +139,23 @@ CrushBanner& BuildCrushBanner(engine::SceneObject& hud, const BattleHud& display
     return banner;
 }
 
+// The opponent's praise ("PERFECT!"), made with the field as its tower's label, is placed
+// with the HUD, beside the labels it must stay clear of: at the opponent's tower, on the
+// screen's left of it and level with its upper floors. There it is under the gates'
+// lowest labels, over the crush banner (the last floor's praise still shows when the
+// banner comes), and left of the tower's floating score, which rises on the tower's
+// left; the tower's bars stand on its right.
+void PlacePraise(engine::SceneObject& battleScreen) {
+    engine::SceneObject* praise = battleScreen.Find("PerfectText");
+    if (!praise) return;
+    auto* rect = praise->GetComponent<engine::RectTransform>();
+    rect->SetAnchorMin({0.18f, 0.573f});
+    rect->SetAnchorMax({0.18f, 0.573f});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+    rect->SetSizeDelta({380.0f, 110.0f});
+    if (auto* label = praise->GetComponent<engine::Text>()) label->FontSize = 80.0f;
+}
+
 } // namespace
 
 void BuildBattleHud(engine::Scene& scene, const MainScreens& screens) {
@@ -153,6 +172,7 @@ void BuildBattleHud(engine::Scene& scene, const MainScreens& screens) {
     display.Player = BuildCard(hud, false, playerTower->GetComponent<TowerController>(), nullptr);
     display.Bot = BuildCard(hud, true, botTower->GetComponent<TowerController>(), &display.BotFlag);
     const CrushBanner& banner = BuildCrushBanner(hud, display);
+    PlacePraise(*screens.InGameMenu);
     if (screens.FindingOpponentMenu) display.Search = screens.FindingOpponentMenu->GetComponent<FindingOpponentManager>();
     if (screens.LoseMenu)
         if (auto* lose = screens.LoseMenu->GetComponent<LoseMenuManager>()) lose->Crush = &banner;

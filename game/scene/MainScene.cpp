@@ -31,7 +31,8 @@ void Build(engine::Scene& scene) {
         s->SetActive(false);
 
     // The countdown: its label's text is its only state, starting at the seconds shown.
-    engine::SceneObject& counter = UiFactory::Rect(*screens.InGameMenu, "CounterStart", {0.5f, 0.74f}, {0, 0}, {600, 300});
+    // High over the opponent's cannon and under the HUD's cards, clear of both cannons.
+    engine::SceneObject& counter = UiFactory::Rect(*screens.InGameMenu, "CounterStart", {0.5f, 0.84f}, {0, 0}, {600, 300});
     engine::SceneObject& counterText = UiFactory::Rect(counter, "Text", {0.5f, 0.5f}, {0, 0}, {600, 300});
     UiFactory::Label(counterText, "3", 220.0f, {255, 255, 255, 255});
 

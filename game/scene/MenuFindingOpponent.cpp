@@ -23,11 +23,11 @@ void BuildFindingOpponentMenu(engine::SceneObject& screen) {
     moment.Search = &search;
     moment.Title = &TextAt(screen, "SearchTitle", {0.5f, 1.0f}, {0.0f, -220.0f}, {1000.0f, 110.0f}, "SEARCHING...", 100.0f,
                            Colors::Yellow);
-    moment.Hint = &TextAt(screen, "SearchHint", {0.5f, 1.0f}, {0.0f, -320.0f}, {1000.0f, 60.0f}, "Looking for a worthy opponent", 48.0f);
+    moment.Hint = &TextAt(screen, "SearchHint", {0.5f, 1.0f}, {0.0f, -330.0f}, {1000.0f, 80.0f}, "Looking for a worthy opponent", SmallestFontSize);
 
     engine::SceneObject& player = PanelAt(screen, "PlayerCard", centre, {0.0f, 360.0f}, {860.0f, 300.0f}, Colors::Blue, 48.0f);
-    TextAt(player, "YouLabel", {0.5f, 1.0f}, {0.0f, -45.0f}, {800.0f, 50.0f}, "YOU", 44.0f, Colors::Yellow);
-    search.PlayerPseudo = &TextAt(player, "PlayerPseudo", centre, {0.0f, 10.0f}, {800.0f, 100.0f}, "Player1", 84.0f);
+    TextAt(player, "YouLabel", {0.5f, 1.0f}, {0.0f, -50.0f}, {800.0f, 76.0f}, "YOU", SmallestFontSize, Colors::Yellow);
+    search.PlayerPseudo = &TextAt(player, "PlayerPseudo", centre, {0.0f, 10.0f}, {830.0f, 100.0f}, "Player1", 84.0f);
     FitNickname(*search.PlayerPseudo);
     PictureAt(player, "TrophyIcon", centre, {-60.0f, -90.0f}, {80.0f, 80.0f}, TrophyIcon);
     search.PlayerTrophies = &TextAt(player, "PlayerTrophies", centre, {90.0f, -90.0f}, {160.0f, 80.0f}, "0", 64.0f,
@@ -40,7 +40,7 @@ void BuildFindingOpponentMenu(engine::SceneObject& screen) {
     engine::SceneObject& flag = PictureAt(bot, "BotPlayerCountry", centre, {0.0f, 105.0f}, {200.0f, 140.0f}, "");
     flag.GetComponent<engine::Image>()->CornerRadius = 16.0f; // a blank card until the first draw
     search.BotPlayerCountry = flag.GetComponent<engine::Image>();
-    search.BotPlayerPseudo = &TextAt(bot, "BotPlayerPseudo", centre, {0.0f, -25.0f}, {800.0f, 100.0f}, "?", 84.0f);
+    search.BotPlayerPseudo = &TextAt(bot, "BotPlayerPseudo", centre, {0.0f, -25.0f}, {830.0f, 100.0f}, "?", 84.0f);
     FitNickname(*search.BotPlayerPseudo);
     PictureAt(bot, "TrophyIcon", centre, {-60.0f, -125.0f}, {80.0f, 80.0f}, TrophyIcon);
     search.BotPlayerTrophies = &TextAt(bot, "BotPlayerTrophies", centre, {90.0f, -125.0f}, {160.0f, 80.0f}, "?", 64.0f,

@@ -1,7 +1,8 @@
 // MenuMain: the main menu's layout. From the top edge down: the coin and trophy
-// counters with the settings button and its pop-out, the title, the nickname field and
-// the rank panel; from the bottom edge up: the Play button and the three upgrade items.
-// A taller screen only widens the gap in the middle.
+// counters with the settings button and its pop-out, the title, the nickname field, the
+// rank panel, the three upgrade items and the Play button. The rows are placed for a
+// 9:16 screen; on a taller one the extra height is shared evenly among the five gaps
+// between the six rows (Row), so no band of empty sky opens anywhere.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,10 +22,30 @@ using namespace MenuWidgets;
 
 namespace {
 
-const engine::Vec2 Top{0.5f, 1.0f};
 const engine::Vec2 TopLeft{0.0f, 1.0f};
 const engine::Vec2 TopRight{1.0f, 1.0f};
-const engine::Vec2 Bottom{0.5f, 0.0f};
+
+// A place `fromTop` pixels under the top edge of a 1920-high screen, below `gaps` of the
+// five gaps between the rows (the counters are row 0, Play row 5): each gap takes a
+// fifth of the height past 1920. As an anchor a
+// fraction of the screen down and an offset from it, so the layout follows the screen.
+struct Place {
+    engine::Vec2 Anchor;
+    engine::Vec2 Position;
+};
+constexpr int Gaps = 5;
+constexpr float DesignHeight = 1920.0f;
+Place Row(int gaps, float x, float fromTop) {
+    const float share = static_cast<float>(gaps) / static_cast<float>(Gaps);
+    return {{0.5f, 1.0f - share}, {x, share * DesignHeight - fromTop}};
+}
+
+// The rows' centres on a 1920-high screen, from its top.
+constexpr float TitleRow = 255.0f;
+constexpr float NicknameRow = 378.0f; // the caption; the field under it
+constexpr float RankRow = 755.0f;
+constexpr float UpgradesRow = 955.0f; // the heading; the cards under it
+constexpr float PlayRow = 1690.0f;
 
 // One upgrade item: a coloured card that is itself the button, with its title, icon,
 // level, price beside a coin, and the corner marker shown while the next level can be
@@ -32,19 +53,20 @@ const engine::Vec2 Bottom{0.5f, 0.0f};
 engine::SceneObject& UpgradeCard(engine::SceneObject& screen, const std::string& name, float x, engine::Color32 color,
                                  const std::string& title,
                                  const std::function<void(engine::SceneObject&, engine::Vec2, float)>& icon) {
-    engine::SceneObject& card = ButtonAt(screen, name, Bottom, {x, 640.0f}, {320.0f, 410.0f}, color, "", 0.0f);
+    const Place place = Row(4, x, UpgradesRow + 285.0f);
+    engine::SceneObject& card = ButtonAt(screen, name, place.Anchor, place.Position, {320.0f, 440.0f}, color, "", 0.0f);
     card.GetComponent<engine::Image>()->CornerRadius = 44.0f;
     const engine::Vec2 centre{0.5f, 0.5f};
-    TextAt(card, "Title", {0.5f, 1.0f}, {0.0f, -50.0f}, {300.0f, 64.0f}, title, 50.0f);
-    icon(card, {0.0f, 60.0f}, 140.0f);
-    TextAt(card, "LevelText", centre, {0.0f, -50.0f}, {300.0f, 64.0f}, "LVL 1", 54.0f);
-    PanelAt(card, "PriceBar", centre, {0.0f, -140.0f}, {250.0f, 84.0f}, Colors::Shade, 42.0f);
-    PictureAt(card, "Coin", centre, {-70.0f, -140.0f}, {70.0f, 70.0f}, CoinIcon);
-    TextAt(card, "Price", centre, {30.0f, -140.0f}, {150.0f, 70.0f}, "15", 56.0f, Colors::Yellow);
-    // The marker: a green badge over the card's top-right corner.
-    engine::SceneObject& marker = PanelAt(card, "Upgrade", {1.0f, 1.0f}, {-20.0f, -10.0f}, {120.0f, 84.0f},
-                                          Colors::Green, 42.0f);
-    UiFactory::Label(UiFactory::Stretch(marker, "Text"), "UP!", 46.0f);
+    TextAt(card, "Title", {0.5f, 1.0f}, {0.0f, -58.0f}, {300.0f, 80.0f}, title, SmallestFontSize);
+    icon(card, {0.0f, 50.0f}, 130.0f);
+    TextAt(card, "LevelText", centre, {0.0f, -58.0f}, {300.0f, 80.0f}, "LVL 1", SmallestFontSize + 4.0f);
+    PanelAt(card, "PriceBar", centre, {0.0f, -156.0f}, {260.0f, 92.0f}, Colors::Shade, 46.0f);
+    PictureAt(card, "Coin", centre, {-74.0f, -156.0f}, {74.0f, 74.0f}, CoinIcon);
+    TextAt(card, "Price", centre, {34.0f, -156.0f}, {160.0f, 80.0f}, "15", SmallestFontSize + 4.0f, Colors::Yellow);
+    // The marker: a green badge over the card's top-right corner, inside the screen.
+    engine::SceneObject& marker = PanelAt(card, "Upgrade", {1.0f, 1.0f}, {-40.0f, 16.0f}, {136.0f, 92.0f},
+                                          Colors::Green, 46.0f);
+    UiFactory::Label(UiFactory::Stretch(marker, "Text"), "UP!", SmallestFontSize);
     marker.SetActive(false);
     return card;
 }
@@ -83,22 +105,30 @@ void BuildMainMenu(engine::SceneObject& screen) {
     settingsMenu.VibrateButton = &SettingsSwitch(popOut, "VibrateButton", -400.0f);
 
     // Title, nickname and rank.
-    TextAt(screen, "Title", Top, {0.0f, -290.0f}, {1000.0f, 170.0f}, "SINKSHOT", 150.0f, Colors::Yellow);
-    TextAt(screen, "PseudoCaption", Top, {0.0f, -410.0f}, {700.0f, 50.0f}, "YOUR NICKNAME", 40.0f);
-    engine::SceneObject& field = UiFactory::Rect(screen, "PseudoField", Top, {0.0f, -500.0f}, {720.0f, 120.0f});
-    UiFactory::Panel(field, Colors::Card, 60.0f);
+    const Place title = Row(1, 0.0f, TitleRow);
+    TextAt(screen, "Title", title.Anchor, title.Position, {1000.0f, 170.0f}, "SINKSHOT", 150.0f, Colors::Yellow);
+    const Place caption = Row(2, 0.0f, NicknameRow);
+    TextAt(screen, "PseudoCaption", caption.Anchor, caption.Position, {700.0f, 80.0f}, "YOUR NICKNAME", SmallestFontSize);
+    // Wide and tall enough that the widest nickname keeps every letter at the smallest
+    // text size (the field draws its text at 0.45 of its height).
+    const Place fieldPlace = Row(2, 0.0f, NicknameRow + 125.0f);
+    engine::SceneObject& field = UiFactory::Rect(screen, "PseudoField", fieldPlace.Anchor, fieldPlace.Position, {940.0f, 144.0f});
+    UiFactory::Panel(field, Colors::Card, 72.0f);
     auto& input = field.AddComponent<engine::InputField>();
     input.CharacterLimit = static_cast<int>(StoredValues::PseudoCharacterLimit);
     input.Placeholder = "Your nickname";
     menu.PseudoField = &input;
-    menu.RankContent = &RankPanel(screen, Top, {0.0f, -740.0f});
+    const Place rank = Row(3, 0.0f, RankRow);
+    menu.RankContent = &RankPanel(screen, rank.Anchor, rank.Position);
 
     // Upgrades and Play.
-    TextAt(screen, "UpgradesTitle", Bottom, {0.0f, 905.0f}, {900.0f, 70.0f}, "UPGRADES", 60.0f);
+    const Place upgrades = Row(4, 0.0f, UpgradesRow);
+    TextAt(screen, "UpgradesTitle", upgrades.Anchor, upgrades.Position, {900.0f, 80.0f}, "UPGRADES", SmallestFontSize + 6.0f);
     menu.ReloadItem = &UpgradeCard(screen, "ReloadItem", -345.0f, Colors::Blue, "RELOAD", StopwatchIcon);
     menu.ResistanceItem = &UpgradeCard(screen, "ResistanceItem", 0.0f, Colors::Orange, "TOWER", TowerIcon);
     menu.BallWeightItem = &UpgradeCard(screen, "BallWeightItem", 345.0f, Colors::Pink, "BALL", CannonBallIcon);
-    menu.PlayButton = &ButtonAt(screen, "PlayButton", Bottom, {0.0f, 230.0f}, {780.0f, 230.0f}, Colors::Green, "PLAY", 130.0f);
+    const Place play = Row(Gaps, 0.0f, PlayRow);
+    menu.PlayButton = &ButtonAt(screen, "PlayButton", play.Anchor, play.Position, {780.0f, 230.0f}, Colors::Green, "PLAY", 130.0f);
     menu.PlayButton->AddComponent<PressFeedback>().Breathe = true;
 }
 

@@ -14,9 +14,11 @@ namespace MenuScreens {
 void BuildSaveWarning(engine::Scene& scene, engine::SceneObject& owner) {
     engine::SceneObject& screen = UiFactory::Screen(scene, "SaveWarning", 30);
     engine::SceneObject& banner =
-        PanelAt(screen, "Banner", {0.5f, 1.0f}, {0.0f, -250.0f}, {980.0f, 190.0f}, Colors::Ink, 40.0f);
-    TextAt(banner, "Title", {0.5f, 0.5f}, {0.0f, 30.0f}, {920.0f, 70.0f}, "PROGRESS CAN'T BE SAVED", 58.0f, Colors::Yellow);
-    TextAt(banner, "Reason", {0.5f, 0.5f}, {0.0f, -42.0f}, {920.0f, 56.0f}, "Storage on this device is full or blocked", 40.0f);
+        PanelAt(screen, "Banner", {0.5f, 1.0f}, {0.0f, -250.0f}, {1000.0f, 210.0f}, Colors::Ink, 40.0f);
+    TextAt(banner, "Title", {0.5f, 0.5f}, {0.0f, 40.0f}, {960.0f, 80.0f}, "PROGRESS CAN'T BE SAVED", SmallestFontSize + 4.0f,
+           Colors::Yellow);
+    TextAt(banner, "Reason", {0.5f, 0.5f}, {0.0f, -45.0f}, {960.0f, 80.0f}, "Storage on this device is full or blocked",
+           SmallestFontSize);
     screen.SetActive(false);
     owner.AddComponent<SaveWarning>().Banner = &screen;
 }

@@ -67,25 +67,26 @@ namespace MenuScreens {
 
 void BuildTutorialMenu(engine::SceneObject& screen) {
     Backdrop(screen, {24, 30, 80, 200});
-    TextAt(screen, "TutorialTitle", {0.5f, 1.0f}, {0.0f, -200.0f}, {1000.0f, 130.0f}, "HOW TO PLAY", 110.0f,
+    TextAt(screen, "TutorialTitle", {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 130.0f}, "HOW TO PLAY", 110.0f,
            Colors::Yellow);
-    TextAt(screen, "TutorialGoal", {0.5f, 1.0f}, {0.0f, -320.0f}, {960.0f, 70.0f},
-           "Sink the enemy tower before it sinks yours!", 48.0f);
+    TextAt(screen, "TutorialGoal", {0.5f, 1.0f}, {0.0f, -290.0f}, {820.0f, 130.0f},
+           "Sink the enemy tower before it sinks yours!", SmallestFontSize);
 
     const bool mouse = engine::DevicePreferences::Pointer() == engine::PointerKind::Mouse;
     // The rows sit high enough to leave the hand its whole drag above the prompt.
-    const float rowHeight = 156.0f;
-    const float firstY = 480.0f;
+    // Each row holds two lines of the smallest text size.
+    const float rowHeight = 150.0f;
+    const float firstY = 520.0f;
     for (size_t i = 0; i < std::size(Rules); ++i) {
         Rule rule = Rules[i];
         if (mouse && i == 0) rule.Text = "Drag with the mouse to aim the cannon";
         if (mouse && i == 1) rule.Text = "Let go of the mouse button to fire";
         const float y = firstY - rowHeight * static_cast<float>(i);
         engine::SceneObject& row =
-            PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {960.0f, 136.0f}, Colors::Card, 40.0f);
-        engine::SceneObject& badge = Dot(row, "Sign", {-380.0f, 0.0f}, 120.0f, rule.Color);
-        UiFactory::Label(UiFactory::Stretch(badge, "Text"), rule.Sign, 60.0f);
-        TextAt(row, "Text", {0.5f, 0.5f}, {95.0f, 0.0f}, {730.0f, 136.0f}, rule.Text, 46.0f, Colors::Ink,
+            PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {1000.0f, 144.0f}, Colors::Card, 40.0f);
+        engine::SceneObject& badge = Dot(row, "Sign", {-410.0f, 0.0f}, 120.0f, rule.Color);
+        UiFactory::Label(UiFactory::Stretch(badge, "Text"), rule.Sign, SmallestFontSize);
+        TextAt(row, "Text", {0.5f, 0.5f}, {75.0f, 0.0f}, {810.0f, 144.0f}, rule.Text, SmallestFontSize, Colors::Ink,
                engine::TextAlign::Left);
     }
 

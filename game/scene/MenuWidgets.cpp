@@ -142,11 +142,13 @@ engine::SceneObject& RankPanel(engine::SceneObject& parent, engine::Vec2 anchor,
     const engine::Vec2 right{1.0f, 0.5f};
     const engine::Vec2 middle{0.5f, 0.5f};
     rank.CurrentRankImage =
-        PictureAt(panel, "CurrentRankImage", left, {135.0f, 30.0f}, {170.0f, 170.0f}, "").GetComponent<engine::Image>();
-    rank.CurrentRankName = &TextAt(panel, "CurrentRankName", left, {135.0f, -100.0f}, {250.0f, 56.0f}, "", 44.0f, Colors::Ink);
+        PictureAt(panel, "CurrentRankImage", left, {145.0f, 35.0f}, {160.0f, 160.0f}, "").GetComponent<engine::Image>();
+    rank.CurrentRankName =
+        &TextAt(panel, "CurrentRankName", left, {145.0f, -100.0f}, {270.0f, 76.0f}, "", SmallestFontSize, Colors::Ink);
     rank.NextRankImage =
-        PictureAt(panel, "NextRankImage", right, {-135.0f, 30.0f}, {170.0f, 170.0f}, "").GetComponent<engine::Image>();
-    rank.NextRankName = &TextAt(panel, "NextRankName", right, {-135.0f, -100.0f}, {250.0f, 56.0f}, "", 44.0f, Colors::Ink);
+        PictureAt(panel, "NextRankImage", right, {-145.0f, 35.0f}, {160.0f, 160.0f}, "").GetComponent<engine::Image>();
+    rank.NextRankName =
+        &TextAt(panel, "NextRankName", right, {-145.0f, -100.0f}, {270.0f, 76.0f}, "", SmallestFontSize, Colors::Ink);
 
     // The bar is exactly RankContent::BarWidth long: the tag's offset is measured on it.
     engine::SceneObject& bar =
@@ -162,10 +164,10 @@ engine::SceneObject& RankPanel(engine::SceneObject& parent, engine::Vec2 anchor,
     rank.ProgressTag = tag.GetComponent<engine::RectTransform>();
 
     rank.CurrentRankTrophy =
-        &TextAt(panel, "CurrentRankTrophy", middle, {-RankContent::BarWidth * 0.5f, -40.0f}, {140.0f, 56.0f}, "", 44.0f, Colors::Ink);
+        &TextAt(panel, "CurrentRankTrophy", middle, {-RankContent::BarWidth * 0.5f, -50.0f}, {150.0f, 76.0f}, "", SmallestFontSize, Colors::Ink);
     rank.NextRankTrophy =
-        &TextAt(panel, "NextRankTrophy", middle, {RankContent::BarWidth * 0.5f, -40.0f}, {140.0f, 56.0f}, "", 44.0f, Colors::Ink);
-    PictureAt(panel, "TrophyIcon", middle, {0.0f, -40.0f}, {60.0f, 60.0f}, TrophyIcon);
+        &TextAt(panel, "NextRankTrophy", middle, {RankContent::BarWidth * 0.5f, -50.0f}, {150.0f, 76.0f}, "", SmallestFontSize, Colors::Ink);
+    PictureAt(panel, "TrophyIcon", middle, {0.0f, -50.0f}, {64.0f, 64.0f}, TrophyIcon);
     return panel;
 }
 

@@ -3,7 +3,8 @@
 // between bars), at every frame in which a label shows (the floating scores, the praise,
 // the gates' labels, the countdown), the screen rectangle of its drawn glyphs overlaps
 // no bar (the reload and fever bars of both sides), no card of the HUD, not the crush
-// banner and no other label; and no gate, anywhere on its slide, passes under a card of
+// banner and no other label; the countdown covers neither cannon, and the praise shows
+// at the opponent's tower; and no gate, anywhere on its slide, passes under a card of
 // the HUD.
 //
 // The glyphs are measured with the game's own font through stb_truetype, placed as the
@@ -233,6 +234,17 @@ protected:
                 }
             for (const char* name : {"PerfectText", "CounterStart"})
                 if (engine::SceneObject* label = battle->Find(name)) CollectLabels(*label, measure, labels);
+            // The countdown's digits stay off both cannons; the praise is the opponent's
+            // tower's, and shows nearer it than the player's own.
+            std::vector<Shown> cannons;
+            engine::Vec2 towers[2];
+            for (int side = 0; side < 2; ++side) {
+                const auto& tower = *scene.FindRoot(side ? "TowerBot" : "TowerPlayer")->GetComponent<TowerController>();
+                if (const engine::SceneObject* cannon = tower.TowerTop->FindPath(side ? "CannonMount/CannonBot" : "CannonPlayer"))
+                    cannons.push_back({side ? "the bot's cannon" : "the player's cannon", MeshesBox(*cannon)});
+                const engine::Vec3 p = engine::Camera::Main()->WorldToScreenPoint(tower.TowerTop->transform.WorldPosition());
+                towers[side] = {p.x, p.y};
+            }
 
             std::ostringstream where;
             where << width << "x" << height << " frame " << frame << ": ";
@@ -240,6 +252,14 @@ protected:
                 for (const Shown& card : cards)
                     if (Overlap(gate.Box, card.Box)) problems.push_back(where.str() + "a gate " + gate.Name + " passes under " + card.Name);
             for (size_t i = 0; i < labels.size(); ++i) {
+                if (labels[i].Name.rfind("InGameMenu/CounterStart", 0) == 0)
+                    for (const Shown& cannon : cannons)
+                        if (Overlap(labels[i].Box, cannon.Box)) problems.push_back(where.str() + labels[i].Name + " covers " + cannon.Name);
+                if (labels[i].Name.rfind("InGameMenu/PerfectText", 0) == 0) {
+                    const engine::Vec2 at = labels[i].Box.Center();
+                    if (glm::distance(at, towers[1]) >= glm::distance(at, towers[0]))
+                        problems.push_back(where.str() + labels[i].Name + " shows nearer the player's tower than the opponent's");
+                }
                 for (const Shown& card : cards)
                     if (Overlap(labels[i].Box, card.Box)) problems.push_back(where.str() + labels[i].Name + " lies under " + card.Name);
                 for (const Shown& bar : bars)
