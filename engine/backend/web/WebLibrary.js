@@ -489,6 +489,13 @@ mergeInto(LibraryManager.library, {
       _free(v);
       return !!done;
     };
+    // The replay of a run recorded on the harness's request (automation "record"): the
+    // whole text so far, a complete replay between any two frames; null in a build that
+    // cannot record.
+    Module['sinkshotReplay'] = function() {
+      var replay = Module['_sinkshot_web_replay'];
+      return replay ? UTF8ToString(replay()) : null;
+    };
     sinkshotSteps.install();
   },
 

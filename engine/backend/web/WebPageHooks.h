@@ -6,6 +6,7 @@
 //   Module.sinkshotSet(key, type, value)  writes a stored value ("int", "float", "text")
 //                                   between frames, as a headless script's `set`
 //   Module.sinkshotRun(frames, {until, dumps})  a stepped run's next frames (WebLibrary.js)
+//   Module.sinkshotReplay()         the replay recorded so far, on the harness's request
 //   window.sinkshotFirstFrameMs     milliseconds from navigation to the first frame drawn
 #pragma once
 
