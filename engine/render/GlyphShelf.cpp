@@ -4,13 +4,6 @@
 
 namespace engine {
 
-int FontPageSize(int pixelHeight) {
-    const int wanted = 8 * (pixelHeight + 2 * GlyphShelf::Padding);
-    int size = MinFontPageSize;
-    while (size < wanted && size < MaxFontPageSize) size *= 2;
-    return size;
-}
-
 std::optional<GlyphShelf::Spot> GlyphShelf::Place(int width, int height) {
     const int w = width + 2 * Padding, h = height + 2 * Padding;
     if (width <= 0 || height <= 0 || w > pageSize || h > pageSize) return std::nullopt;

@@ -6,23 +6,24 @@ namespace engine::backend {
 
 void Font::Use(const std::shared_ptr<const FontFace>& newFace) {
     face = newFace;
-    atlases.clear();
+    metrics.clear();
+    atlas = face ? std::make_unique<FontAtlas>(face) : nullptr;
 }
 
-FontAtlas& Font::Atlas(int pixelHeight) {
+FontMetrics& Font::Metrics(int pixelHeight) {
     pixelHeight = std::clamp(pixelHeight, 6, MaxPixelHeight);
-    Entry& entry = atlases[pixelHeight];
-    if (!entry.Atlas) entry.Atlas = std::make_unique<FontAtlas>(face, pixelHeight);
+    Entry& entry = metrics[pixelHeight];
+    if (!entry.Metrics) entry.Metrics = std::make_unique<FontMetrics>(face, static_cast<float>(pixelHeight));
     entry.LastUsed = frame;
-    return *entry.Atlas;
+    return *entry.Metrics;
 }
 
 void Font::BeginFrame() {
     ++frame;
     constexpr size_t KeptAlways = 12;
     constexpr uint64_t IdleFrames = 600;
-    if (atlases.size() <= KeptAlways) return;
-    std::erase_if(atlases, [&](const auto& item) { return frame - item.second.LastUsed > IdleFrames; });
+    if (metrics.size() <= KeptAlways) return;
+    std::erase_if(metrics, [&](const auto& item) { return frame - item.second.LastUsed > IdleFrames; });
 }
 
 } // namespace engine::backend

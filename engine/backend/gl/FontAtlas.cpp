@@ -1,13 +1,12 @@
 #include "engine/backend/gl/FontAtlas.h"
 
-#include <stb/stb_truetype.h>
+#include "engine/text/GlyphField.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace engine::backend {
 
-FontAtlas::FontAtlas(std::shared_ptr<const FontFace> face, int height)
-    : metrics(std::move(face), static_cast<float>(height)), pixelHeight(height), shelf(FontPageSize(height)) {}
+FontAtlas::FontAtlas(std::shared_ptr<const FontFace> fontFace) : face(std::move(fontFace)) {}
 
 FontAtlas::~FontAtlas() {
     if (!pages.empty()) glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
@@ -17,10 +16,9 @@ void FontAtlas::NewPage() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    // Left uninitialised: each glyph is written with its padding around it, and nothing
-    // outside a glyph's padded box is ever sampled, so the page need not be cleared first.
-    const int size = shelf.PageSize();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size, size, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    // Left uninitialised: each field is written with its padding around it, and nothing
+    // outside a field's padded box is ever sampled, so the page need not be cleared first.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, PageSize, PageSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -28,42 +26,40 @@ void FontAtlas::NewPage() {
     pages.push_back(texture);
 }
 
-const AtlasGlyph& FontAtlas::Get(const GlyphMetrics& glyph) {
-    if (glyph.Ordinal >= entries.size()) entries.resize(glyph.Ordinal + 1);
-    AtlasGlyph& entry = entries[glyph.Ordinal];
-    if (!entry.Baked) Bake(glyph, entry);
-    return entry;
+const AtlasGlyph& FontAtlas::Get(int glyphIndex) {
+    auto [it, added] = entries.try_emplace(glyphIndex);
+    if (added) Bake(glyphIndex, it->second);
+    return it->second;
 }
 
-void FontAtlas::Bake(const GlyphMetrics& glyph, AtlasGlyph& entry) {
-    entry.Baked = true;
-    if (!glyph.HasInk()) return;
-    // The metrics' box is the rasteriser's own, in whole pixels.
-    const int x0 = static_cast<int>(std::lround(glyph.BoxMin.x)), x1 = static_cast<int>(std::lround(glyph.BoxMax.x));
-    const int y0 = static_cast<int>(std::lround(-glyph.BoxMax.y)), y1 = static_cast<int>(std::lround(-glyph.BoxMin.y));
-    const int w = x1 - x0, h = y1 - y0;
-    const auto spot = shelf.Place(w, h);
+void FontAtlas::Bake(int glyphIndex, AtlasGlyph& entry) {
+    const GlyphField field = BakeGlyphField(*face, glyphIndex);
+    if (field.Width <= 0 || field.Height <= 0) return;
+    const auto spot = shelf.Place(field.Width, field.Height);
     if (!spot) return;
     if (spot->Page == static_cast<int>(pages.size())) NewPage();
 
-    // The glyph with its clear padding on every side, uploaded as one box.
+    // The field with the shelf's padding around it (as far outside as a texel can be),
+    // uploaded as one box, so that filtering at the field's rim reads no stray texels.
     constexpr int Padding = GlyphShelf::Padding;
-    const int paddedWidth = w + 2 * Padding, paddedHeight = h + 2 * Padding;
-    std::vector<uint8_t> bitmap(static_cast<size_t>(paddedWidth) * static_cast<size_t>(paddedHeight), 0);
-    const float scale = metrics.Scale();
-    stbtt_MakeGlyphBitmap(&metrics.Face().Info(), bitmap.data() + Padding * paddedWidth + Padding, w, h, paddedWidth,
-                          scale, scale, glyph.Index);
+    const int paddedWidth = field.Width + 2 * Padding, paddedHeight = field.Height + 2 * Padding;
+    std::vector<uint8_t> box(static_cast<size_t>(paddedWidth) * static_cast<size_t>(paddedHeight), 0);
+    for (int row = 0; row < field.Height; ++row)
+        std::copy_n(field.Texels.begin() + static_cast<ptrdiff_t>(row) * field.Width, field.Width,
+                    box.begin() + static_cast<ptrdiff_t>(row + Padding) * paddedWidth + Padding);
     glBindTexture(GL_TEXTURE_2D, pages[static_cast<size_t>(spot->Page)]);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, spot->X, spot->Y, paddedWidth, paddedHeight, GL_RED, GL_UNSIGNED_BYTE,
-                    bitmap.data());
+                    box.data());
 
     entry.Page = spot->Page;
+    entry.BoxMin = field.BoxMin;
+    entry.BoxMax = field.BoxMax;
     const int px = spot->X + Padding, py = spot->Y + Padding;
-    const float inv = 1.0f / static_cast<float>(shelf.PageSize());
-    // Atlas rows run top-down like the bitmap; the box is flipped into y up.
-    entry.UvMin = {static_cast<float>(px) * inv, static_cast<float>(py + h) * inv};
-    entry.UvMax = {static_cast<float>(px + w) * inv, static_cast<float>(py) * inv};
+    const float inv = 1.0f / static_cast<float>(PageSize);
+    // Page rows run top down like the field's; the box is flipped into y up.
+    entry.UvMin = {static_cast<float>(px) * inv, static_cast<float>(py + field.Height) * inv};
+    entry.UvMax = {static_cast<float>(px + field.Width) * inv, static_cast<float>(py) * inv};
 }
 
 } // namespace engine::backend

@@ -1,48 +1,51 @@
-// FontAtlas: the glyphs of a face at one pixel height: their metrics (engine/text), which
-// texts are laid out with, and their pixels, rasterised with stb_truetype on first draw
-// into one-channel atlas pages (packed by GlyphShelf). Text is baked at the size it is
-// drawn at in device pixels, so it stays crisp at any density.
+// FontAtlas: the distance fields of a face's glyphs (engine/text/GlyphField), baked on a
+// glyph's first draw into one-channel pages packed by GlyphShelf, and kept for the life
+// of the face: every size of a glyph is drawn from its one field, so the texts of a
+// screen share a page and a glyph is baked once, whatever the sizes it is shown at.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
 #include "engine/render/GlyphShelf.h"
-#include "engine/text/FontMetrics.h"
+#include "engine/text/FontFace.h"
+#include "engine/math/MathTypes.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine::backend {
 
 struct AtlasGlyph {
-    int Page = -1; // -1: nothing to draw (a space)
+    int Page = -1; // -1: nothing to draw (a space, or no room left)
+    // The field's box in field pixels from the pen, y up (GlyphField), and where it is
+    // in its page.
+    Vec2 BoxMin{0.0f}, BoxMax{0.0f};
     Vec2 UvMin{0.0f}, UvMax{0.0f};
-    bool Baked = false;
 };
 
 class FontAtlas {
 public:
-    FontAtlas(std::shared_ptr<const FontFace> face, int pixelHeight);
+    // Holds fields for a page and a bit of the game's glyphs: one page covers every text
+    // the game shows.
+    static constexpr int PageSize = 1024;
+
+    explicit FontAtlas(std::shared_ptr<const FontFace> face);
     ~FontAtlas();
     FontAtlas(const FontAtlas&) = delete;
     FontAtlas& operator=(const FontAtlas&) = delete;
 
-    // What to lay texts out with for this atlas.
-    FontMetrics& Metrics() { return metrics; }
-    const FontMetrics& Metrics() const { return metrics; }
-    // Where a glyph of Metrics() is in the pages, baked on first use. Read it before the
-    // next call: a new glyph may move the entries.
-    const AtlasGlyph& Get(const GlyphMetrics& glyph);
+    // Where the field of the face's glyph `glyphIndex` is, baked on first use. Read it
+    // before the next call: a new glyph may move the entries.
+    const AtlasGlyph& Get(int glyphIndex);
     GLuint PageTexture(int page) const { return pages[static_cast<size_t>(page)]; }
-    int PixelHeight() const { return pixelHeight; }
 
 private:
     void NewPage();
-    void Bake(const GlyphMetrics& glyph, AtlasGlyph& entry);
+    void Bake(int glyphIndex, AtlasGlyph& entry);
 
-    FontMetrics metrics;
-    int pixelHeight;
-    GlyphShelf shelf;
-    std::vector<AtlasGlyph> entries; // by GlyphMetrics::Ordinal
+    std::shared_ptr<const FontFace> face;
+    GlyphShelf shelf{PageSize};
+    std::unordered_map<int, AtlasGlyph> entries; // by glyph index
     std::vector<GLuint> pages;
 };
 

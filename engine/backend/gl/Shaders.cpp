@@ -65,10 +65,19 @@ uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
+out vec4 vOutline;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vShape = aShape;
+    vOutline = vec4(0.0);
+    if (int(aShape.x + 0.5) == 1) {
+        // A glyph's outline comes packed (see BatchVertex.h): unpacked here, where the
+        // attribute is exact, not from an interpolated value.
+        float rgb = aShape.w;
+        vOutline = vec4(floor(rgb / 65536.0), mod(floor(rgb / 256.0), 256.0), mod(rgb, 256.0), floor(aShape.z)) / 255.0;
+        vShape.z = fract(aShape.z) * 16.0;
+    }
     gl_Position = uProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -78,6 +87,7 @@ precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
+in vec4 vOutline;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
@@ -86,7 +96,13 @@ void main() {
     if (mode == 0) {
         fragColor = texture(uTexture, vUv) * color;
     } else if (mode == 1) {
-        fragColor = color * texture(uTexture, vUv).r;
+        // The texel is the distance to the glyph's edge (128 / 255 on it), scaled into
+        // framebuffer pixels; fill and rim each ramp over one pixel, the fill over the
+        // rim, and the label's alpha fades both as one.
+        float d = (texture(uTexture, vUv).r - 128.0 / 255.0) * vShape.y;
+        float fill = clamp(d + 0.5, 0.0, 1.0);
+        float rim = clamp(d + vShape.z + 0.5, 0.0, 1.0) * vOutline.a * (1.0 - fill);
+        fragColor = vec4(vColor.rgb * fill + vOutline.rgb * rim, fill + rim) * vColor.a;
     } else if (mode == 2) {
         vec2 q = abs(vUv) - vShape.yz + vShape.w;
         float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.w;

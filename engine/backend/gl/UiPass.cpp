@@ -119,12 +119,12 @@ void UiPass::DrawImage(const Image& image, Rect rect, float fill, const State& s
 Vec3 UiPass::DrawLabel(const Label& label, const Rect& rect, const State& state, RenderContext& context) {
     Font* font = context.TextFont();
     if (!font || label.FontSize <= 0.0f) return Vec3(0.0f);
-    // Baked at the unanimated size on the device: a pop scales the quads, not the bake.
+    // Laid out at the unanimated size on the device: a pop scales the quads, not the layout.
     const int pixelHeight = std::max(1, static_cast<int>(std::lround(label.FontSize * context.Box.Scale)));
-    FontAtlas& atlas = font->Atlas(pixelHeight);
-    const float units = label.FontSize / static_cast<float>(pixelHeight); // reference px per atlas px
+    FontMetrics& metrics = font->Metrics(pixelHeight);
+    const float units = label.FontSize / static_cast<float>(pixelHeight); // reference px per layout px
     const float wrap = label.Wrap ? std::max(0.0f, rect.Size().x - 2.0f * label.Padding) / units : 0.0f;
-    const TextBlock block = LayoutText(atlas.Metrics(), label.Text, label.Align, wrap);
+    const TextBlock block = LayoutText(metrics, label.Text, label.Align, wrap);
 
     Vec2 origin;
     origin.x = label.Align == TextAlign::Left     ? rect.Min.x + label.Padding
@@ -134,14 +134,15 @@ Vec3 UiPass::DrawLabel(const Label& label, const Rect& rect, const State& state,
     TextPlacement place;
     place.Origin = Vec3(state.Map(origin), 0.0f);
     place.UnitsPerPixel = units * state.Scale;
+    place.DevicePixelsPerPixel = place.UnitsPerPixel * context.Box.Scale;
     const Vec4 color = Tint(label.Color, state.Shade, state.Alpha);
     if (!label.Text.empty() && color.w > 0.0f) {
-        const Vec4 outline{0.05f, 0.05f, 0.12f, label.Outline ? 0.85f * color.w : 0.0f};
-        DrawTextOutlined(context.Batch, atlas, block, place, color, outline,
-                         std::clamp(static_cast<float>(pixelHeight) * 0.05f, 1.0f, 4.0f));
+        TextOutline outline;
+        if (label.Outline) outline = {{0.05f, 0.05f, 0.12f, OutlineOpacity}, TextOutlinePixels(pixelHeight)};
+        DrawText(context.Batch, font->Atlas(), metrics, block, place, color, outline);
     }
     const Vec2 caret = Vec2(place.Origin) + block.Caret * place.UnitsPerPixel;
-    return {caret, atlas.Metrics().LineHeight() * place.UnitsPerPixel};
+    return {caret, metrics.LineHeight() * place.UnitsPerPixel};
 }
 
 // --- input fields ----------------------------------------------------------------------

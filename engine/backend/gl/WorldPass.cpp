@@ -287,25 +287,25 @@ void WorldPass::DrawWorldText(const WorldText& text, const Pose& pose, RenderCon
     const float capHeight = text.Size * std::abs(t.LossyScale().y) * pose.Scale;
     const float depth = glm::dot(position - cameraPosition, cameraForward);
     if (depth <= 0.0f || capHeight <= 0.0f) return;
-    // Bake at about the size the label covers on screen, in steps, so a label moving in
-    // depth does not bake a new atlas every frame.
+    // Laid out at about the size the label covers on screen, in steps, so a label moving
+    // in depth keeps its layout instead of taking new metrics every frame.
     const float screenCap = capHeight / (2.0f * depth * tanHalfFov) * static_cast<float>(context.Box.Height);
     const float wanted = screenCap / 0.7f;
     const int step = wanted < 64.0f ? 8 : 32;
     const int pixelHeight = std::clamp(static_cast<int>(std::ceil(wanted / static_cast<float>(step))) * step, 16,
                                        Font::MaxPixelHeight);
-    FontAtlas& atlas = font->Atlas(pixelHeight);
-    const TextBlock block = LayoutText(atlas.Metrics(), text.Text, TextAlign::Center);
+    FontMetrics& metrics = font->Metrics(pixelHeight);
+    const TextBlock block = LayoutText(metrics, text.Text, TextAlign::Center);
     TextPlacement place;
-    place.UnitsPerPixel = capHeight / std::max(1.0f, atlas.Metrics().CapHeight());
+    place.UnitsPerPixel = capHeight / std::max(1.0f, metrics.CapHeight());
+    place.DevicePixelsPerPixel = screenCap / std::max(1.0f, metrics.CapHeight());
     place.Right = cameraRight;
     place.Up = cameraUp;
     place.Origin = position + cameraUp * (block.Height * 0.5f * place.UnitsPerPixel);
     Vec4 color = ToColor(text.Color);
     color.w *= pose.Alpha;
-    const Vec4 outline{0.06f, 0.06f, 0.12f, 0.85f * color.w};
-    DrawTextOutlined(context.Batch, atlas, block, place, color, outline,
-                     std::clamp(static_cast<float>(pixelHeight) * 0.05f, 1.0f, 4.0f));
+    const TextOutline outline{{0.06f, 0.06f, 0.12f, OutlineOpacity}, TextOutlinePixels(pixelHeight)};
+    DrawText(context.Batch, font->Atlas(), metrics, block, place, color, outline);
 }
 
 // --- the pass --------------------------------------------------------------------------

@@ -1,6 +1,4 @@
-// Atlas pages sized to their glyphs (a power of two that holds at least 64 padded em
-// squares of the height, within [64, 1024], never smaller than the height above it), and
-// glyphs packed into them without overlap.
+// Glyphs packed into atlas pages without overlap.
 #include "engine/render/GlyphShelf.h"
 
 #include <gtest/gtest.h>
@@ -8,27 +6,7 @@
 #include <random>
 #include <vector>
 
-using engine::FontPageSize;
 using engine::GlyphShelf;
-
-TEST(GlyphShelf, PagesHoldSixtyFourGlyphsUpToTheLargestPage) {
-    int previous = 0;
-    for (int height = 6; height <= engine::MaxFontPixelHeight; ++height) {
-        const int size = FontPageSize(height);
-        EXPECT_EQ(size & (size - 1), 0) << height;
-        EXPECT_GE(size, engine::MinFontPageSize) << height;
-        EXPECT_LE(size, engine::MaxFontPageSize) << height;
-        EXPECT_GE(size, previous) << height;
-        if (size < engine::MaxFontPageSize) {
-            const int perRow = size / (height + 4);
-            EXPECT_GE(perRow * perRow, 64) << height;
-        }
-        // The largest glyphs still fit a page with their padding.
-        EXPECT_GT(size, height * 3 / 2 + 4) << height;
-        previous = size;
-    }
-    EXPECT_EQ(FontPageSize(20), 256); // a body text's page: 1/16 of the largest
-}
 
 TEST(GlyphShelf, PacksGlyphsInsideTheirPagesWithoutOverlap) {
     struct Box {
