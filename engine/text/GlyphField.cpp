@@ -60,6 +60,14 @@ float GlyphField::Distance(uint8_t texel) {
     return (static_cast<float>(texel) - static_cast<float>(OnEdge)) / TexelsPerPixel;
 }
 
+FieldSize GlyphFieldSize(const FontFace& face, int glyphIndex) {
+    const float scale = stbtt_ScaleForPixelHeight(&face.Info(), GlyphField::FieldPixelHeight);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&face.Info(), glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {x1 - x0 + 2 * GlyphField::Reach, y1 - y0 + 2 * GlyphField::Reach};
+}
+
 GlyphField BakeGlyphField(const FontFace& face, int glyphIndex) {
     GlyphField field;
     const stbtt_fontinfo& info = face.Info();

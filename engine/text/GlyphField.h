@@ -44,5 +44,10 @@ struct GlyphField {
 
 // The field of glyph `glyphIndex` (an index of the face, as in GlyphMetrics::Index).
 GlyphField BakeGlyphField(const FontFace& face, int glyphIndex);
+struct FieldSize {
+    int Width = 0, Height = 0;
+};
+// The texels its field will have, found without baking it: 0 x 0 for a glyph without ink.
+FieldSize GlyphFieldSize(const FontFace& face, int glyphIndex);
 
 } // namespace engine

@@ -2,11 +2,20 @@
 
 #include "engine/text/GlyphField.h"
 
+#include <stb/stb_truetype.h>
+
 #include <algorithm>
 
 namespace engine::backend {
 
-FontAtlas::FontAtlas(std::shared_ptr<const FontFace> fontFace) : face(std::move(fontFace)) {}
+FontAtlas::FontAtlas(std::shared_ptr<const FontFace> fontFace) : face(std::move(fontFace)) {
+    for (int codepoint = 0x21; codepoint <= 0x7E; ++codepoint) {
+        const int glyph = stbtt_FindGlyphIndex(&face->Info(), codepoint);
+        const FieldSize size = GlyphFieldSize(*face, glyph);
+        if (size.Width <= 0 || entries.contains(glyph)) continue;
+        entries[glyph].Spot = shelf.Place(size.Width, size.Height);
+    }
+}
 
 FontAtlas::~FontAtlas() {
     if (!pages.empty()) glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
@@ -27,17 +36,18 @@ void FontAtlas::NewPage() {
 }
 
 const AtlasGlyph& FontAtlas::Get(int glyphIndex) {
-    auto [it, added] = entries.try_emplace(glyphIndex);
-    if (added) Bake(glyphIndex, it->second);
-    return it->second;
+    Entry& entry = entries[glyphIndex];
+    if (!entry.Baked) Bake(glyphIndex, entry);
+    return entry.Glyph;
 }
 
-void FontAtlas::Bake(int glyphIndex, AtlasGlyph& entry) {
+void FontAtlas::Bake(int glyphIndex, Entry& entry) {
+    entry.Baked = true;
     const GlyphField field = BakeGlyphField(*face, glyphIndex);
     if (field.Width <= 0 || field.Height <= 0) return;
-    const auto spot = shelf.Place(field.Width, field.Height);
+    const auto spot = entry.Spot ? entry.Spot : shelf.Place(field.Width, field.Height);
     if (!spot) return;
-    if (spot->Page == static_cast<int>(pages.size())) NewPage();
+    while (spot->Page >= static_cast<int>(pages.size())) NewPage();
 
     // The field with the shelf's padding around it (as far outside as a texel can be),
     // uploaded as one box, so that filtering at the field's rim reads no stray texels.
@@ -52,14 +62,15 @@ void FontAtlas::Bake(int glyphIndex, AtlasGlyph& entry) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, spot->X, spot->Y, paddedWidth, paddedHeight, GL_RED, GL_UNSIGNED_BYTE,
                     box.data());
 
-    entry.Page = spot->Page;
-    entry.BoxMin = field.BoxMin;
-    entry.BoxMax = field.BoxMax;
+    AtlasGlyph& glyph = entry.Glyph;
+    glyph.Page = spot->Page;
+    glyph.BoxMin = field.BoxMin;
+    glyph.BoxMax = field.BoxMax;
     const int px = spot->X + Padding, py = spot->Y + Padding;
     const float inv = 1.0f / static_cast<float>(PageSize);
     // Page rows run top down like the field's; the box is flipped into y up.
-    entry.UvMin = {static_cast<float>(px) * inv, static_cast<float>(py + field.Height) * inv};
-    entry.UvMax = {static_cast<float>(px + field.Width) * inv, static_cast<float>(py) * inv};
+    glyph.UvMin = {static_cast<float>(px) * inv, static_cast<float>(py + field.Height) * inv};
+    glyph.UvMax = {static_cast<float>(px + field.Width) * inv, static_cast<float>(py) * inv};
 }
 
 } // namespace engine::backend

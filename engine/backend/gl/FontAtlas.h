@@ -2,6 +2,9 @@
 // glyph's first draw into one-channel pages packed by GlyphShelf, and kept for the life
 // of the face: every size of a glyph is drawn from its one field, so the texts of a
 // screen share a page and a glyph is baked once, whatever the sizes it is shown at.
+// The printable ASCII glyphs have their places kept from the start, in code point order,
+// so that where a glyph lands does not depend on what was drawn before it: a text is
+// drawn to the same pixels whatever a run showed earlier.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
@@ -10,6 +13,7 @@
 #include "engine/math/MathTypes.h"
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -40,12 +44,17 @@ public:
     GLuint PageTexture(int page) const { return pages[static_cast<size_t>(page)]; }
 
 private:
+    struct Entry {
+        AtlasGlyph Glyph;
+        std::optional<GlyphShelf::Spot> Spot; // kept for it, until it is baked
+        bool Baked = false;
+    };
     void NewPage();
-    void Bake(int glyphIndex, AtlasGlyph& entry);
+    void Bake(int glyphIndex, Entry& entry);
 
     std::shared_ptr<const FontFace> face;
     GlyphShelf shelf{PageSize};
-    std::unordered_map<int, AtlasGlyph> entries; // by glyph index
+    std::unordered_map<int, Entry> entries; // by glyph index
     std::vector<GLuint> pages;
 };
 
