@@ -10,49 +10,71 @@ namespace engine {
 namespace {
 constexpr double Far = 1e20; // a squared distance larger than any in a field
 
-// The exact squared Euclidean distance transform of one line of samples, in place:
-// line[i] becomes min over j of (i - j)^2 + line[j] (the lower envelope of parabolas).
-// `at` and `bounds` are scratch of n and n + 1 entries.
-void TransformLine(double* line, int n, size_t step, std::vector<double>& values, std::vector<int>& at,
-                   std::vector<double>& bounds) {
-    for (int i = 0; i < n; ++i) values[static_cast<size_t>(i)] = line[static_cast<size_t>(i) * step];
+// Scratch of one line of the transform.
+struct Line {
+    std::vector<double> Values, Bounds;
+    std::vector<int> At;
+    explicit Line(int longest)
+        : Values(static_cast<size_t>(longest)), Bounds(static_cast<size_t>(longest) + 1),
+          At(static_cast<size_t>(longest)) {}
+};
+
+// The exact squared Euclidean distance transform of one line of n samples `step` apart,
+// in place (value[i] becomes min over j of (i - j)^2 + value[j], the lower envelope of
+// parabolas), with the j that gives it in `nearest`.
+void TransformLine(double* value, int* nearest, int n, size_t step, Line& line) {
+    for (int i = 0; i < n; ++i) line.Values[static_cast<size_t>(i)] = value[static_cast<size_t>(i) * step];
     const auto meet = [&](int q, int p) {
-        const double fq = values[static_cast<size_t>(q)] + static_cast<double>(q) * q;
-        const double fp = values[static_cast<size_t>(p)] + static_cast<double>(p) * p;
+        const double fq = line.Values[static_cast<size_t>(q)] + static_cast<double>(q) * q;
+        const double fp = line.Values[static_cast<size_t>(p)] + static_cast<double>(p) * p;
         return (fq - fp) / (2.0 * (q - p));
     };
     int k = 0;
-    at[0] = 0;
-    bounds[0] = -Far;
-    bounds[1] = Far;
+    line.At[0] = 0;
+    line.Bounds[0] = -Far;
+    line.Bounds[1] = Far;
     for (int q = 1; q < n; ++q) {
-        double s = meet(q, at[static_cast<size_t>(k)]);
-        while (s <= bounds[static_cast<size_t>(k)]) {
+        double s = meet(q, line.At[static_cast<size_t>(k)]);
+        while (s <= line.Bounds[static_cast<size_t>(k)]) {
             --k;
-            s = meet(q, at[static_cast<size_t>(k)]);
+            s = meet(q, line.At[static_cast<size_t>(k)]);
         }
         ++k;
-        at[static_cast<size_t>(k)] = q;
-        bounds[static_cast<size_t>(k)] = s;
-        bounds[static_cast<size_t>(k) + 1] = Far;
+        line.At[static_cast<size_t>(k)] = q;
+        line.Bounds[static_cast<size_t>(k)] = s;
+        line.Bounds[static_cast<size_t>(k) + 1] = Far;
     }
     k = 0;
     for (int q = 0; q < n; ++q) {
-        while (bounds[static_cast<size_t>(k) + 1] < q) ++k;
-        const int p = at[static_cast<size_t>(k)];
-        line[static_cast<size_t>(q) * step] = static_cast<double>(q - p) * (q - p) + values[static_cast<size_t>(p)];
+        while (line.Bounds[static_cast<size_t>(k) + 1] < q) ++k;
+        const int p = line.At[static_cast<size_t>(k)];
+        value[static_cast<size_t>(q) * step] = static_cast<double>(q - p) * (q - p) + line.Values[static_cast<size_t>(p)];
+        nearest[static_cast<size_t>(q) * step] = p;
     }
 }
 
-// The 2D transform: every row, then every column.
-void Transform(std::vector<double>& grid, int width, int height) {
-    const int longest = std::max(width, height);
-    std::vector<double> values(static_cast<size_t>(longest)), bounds(static_cast<size_t>(longest) + 1);
-    std::vector<int> at(static_cast<size_t>(longest));
-    for (int y = 0; y < height; ++y)
-        TransformLine(grid.data() + static_cast<size_t>(y) * width, width, 1, values, at, bounds);
+// For every pixel, the index of the nearest pixel where `isFeature` holds (-1 if none):
+// rows first, then columns (Felzenszwalb and Huttenlocher's separable transform).
+std::vector<int> NearestFeature(const std::vector<bool>& isFeature, int width, int height) {
+    const size_t count = isFeature.size();
+    std::vector<double> distance(count);
+    for (size_t i = 0; i < count; ++i) distance[i] = isFeature[i] ? 0.0 : Far;
+    std::vector<int> column(count), row(count);
+    Line line(std::max(width, height));
+    for (int y = 0; y < height; ++y) {
+        const size_t first = static_cast<size_t>(y) * static_cast<size_t>(width);
+        TransformLine(distance.data() + first, column.data() + first, width, 1, line);
+    }
     for (int x = 0; x < width; ++x)
-        TransformLine(grid.data() + x, height, static_cast<size_t>(width), values, at, bounds);
+        TransformLine(distance.data() + x, row.data() + x, height, static_cast<size_t>(width), line);
+    std::vector<int> nearest(count, -1);
+    for (size_t i = 0; i < count; ++i) {
+        if (distance[i] >= Far * 0.5) continue;
+        const int x = static_cast<int>(i % static_cast<size_t>(width));
+        const int y = row[i];
+        nearest[i] = y * width + column[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+    return nearest;
 }
 } // namespace
 
@@ -86,29 +108,50 @@ GlyphField BakeGlyphField(const FontFace& face, int glyphIndex) {
     int hx0 = 0, hy0 = 0, hx1 = 0, hy1 = 0;
     stbtt_GetGlyphBitmapBox(&info, glyphIndex, scale * S, scale * S, &hx0, &hy0, &hx1, &hy1);
     const int left = hx0 - S * x0, top = hy0 - S * y0;
-    if (left < 0 || top < 0 || left + (hx1 - hx0) > sw || top + (hy1 - hy0) > sh) return field;
+    if (left < 1 || top < 1 || left + (hx1 - hx0) >= sw || top + (hy1 - hy0) >= sh) return field;
     stbtt_MakeGlyphBitmap(&info, coverage.data() + static_cast<size_t>(top) * sw + left, hx1 - hx0, hy1 - hy0, sw,
                           scale * S, scale * S, glyphIndex);
+    const auto a = [&](int x, int y) {
+        return coverage[static_cast<size_t>(y) * static_cast<size_t>(sw) + static_cast<size_t>(x)] / 255.0;
+    };
 
-    // Squared distances to the ink (`toInk`) and to the clear (`toClear`); a pixel on
-    // the edge is as far from its centre as its coverage says the edge is.
-    std::vector<double> toInk(coverage.size()), toClear(coverage.size());
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        const double a = coverage[i] / 255.0;
-        if (coverage[i] == 255) {
-            toInk[i] = 0.0;
-            toClear[i] = Far;
-        } else if (coverage[i] == 0) {
-            toInk[i] = Far;
-            toClear[i] = 0.0;
-        } else {
-            const double d = 0.5 - a;
-            toInk[i] = d > 0.0 ? d * d : 0.0;
-            toClear[i] = d < 0.0 ? d * d : 0.0;
+    // The edge runs through the pixels of partial coverage, and between a full pixel and
+    // an empty neighbour. Each such pixel knows the edge as a line: across the gradient
+    // of the coverage, as far from its centre as its coverage says.
+    std::vector<bool> onEdge(coverage.size(), false);
+    for (int y = 1; y + 1 < sh; ++y)
+        for (int x = 1; x + 1 < sw; ++x) {
+            const double c = a(x, y);
+            const bool partial = c > 0.0 && c < 1.0;
+            const bool step = (c == 1.0 && std::min({a(x - 1, y), a(x + 1, y), a(x, y - 1), a(x, y + 1)}) == 0.0) ||
+                              (c == 0.0 && std::max({a(x - 1, y), a(x + 1, y), a(x, y - 1), a(x, y + 1)}) == 1.0);
+            onEdge[static_cast<size_t>(y) * static_cast<size_t>(sw) + static_cast<size_t>(x)] = partial || step;
         }
-    }
-    Transform(toInk, sw, sh);
-    Transform(toClear, sw, sh);
+    const std::vector<int> nearest = NearestFeature(onEdge, sw, sh);
+    struct EdgeLine {
+        double Nx = 0, Ny = 0, Offset = 0; // outward normal (y down), edge's distance from the centre along it
+        bool Known = false;
+    };
+    std::vector<EdgeLine> lines(coverage.size());
+    const auto edgeLine = [&](int index) -> const EdgeLine& {
+        EdgeLine& line = lines[static_cast<size_t>(index)];
+        if (line.Known) return line;
+        line.Known = true;
+        const int x = index % sw, y = index / sw;
+        const double gx = (a(x + 1, y - 1) + 2.0 * a(x + 1, y) + a(x + 1, y + 1)) -
+                          (a(x - 1, y - 1) + 2.0 * a(x - 1, y) + a(x - 1, y + 1));
+        const double gy = (a(x - 1, y + 1) + 2.0 * a(x, y + 1) + a(x + 1, y + 1)) -
+                          (a(x - 1, y - 1) + 2.0 * a(x, y - 1) + a(x + 1, y - 1));
+        const double length = std::sqrt(gx * gx + gy * gy);
+        if (length > 1e-9) {
+            line.Nx = -gx / length;
+            line.Ny = -gy / length;
+        }
+        // Near the middle of its coverage, a pixel's coverage grows by 1 / max(|nx|, |ny|)
+        // for each pixel the edge moves out.
+        line.Offset = (a(x, y) - 0.5) * std::max({std::abs(line.Nx), std::abs(line.Ny), 1e-9});
+        return line;
+    };
 
     field.Width = w;
     field.Height = h;
@@ -120,8 +163,23 @@ GlyphField BakeGlyphField(const FontFace& face, int glyphIndex) {
             double sum = 0.0;
             for (int sy = 0; sy < S; ++sy)
                 for (int sx = 0; sx < S; ++sx) {
-                    const size_t i = static_cast<size_t>(ty * S + sy) * sw + static_cast<size_t>(tx * S + sx);
-                    sum += std::sqrt(toClear[i]) - std::sqrt(toInk[i]);
+                    const int px = tx * S + sx, py = ty * S + sy;
+                    const int index = nearest[static_cast<size_t>(py) * static_cast<size_t>(sw) + static_cast<size_t>(px)];
+                    if (index < 0) {
+                        sum -= R * S;
+                        continue;
+                    }
+                    const EdgeLine& line = edgeLine(index);
+                    const double dx = px - index % sw, dy = py - index / sw;
+                    const double across = line.Offset - (dx * line.Nx + dy * line.Ny);
+                    // Off the end of an edge (round a corner) its line comes nearer than
+                    // the edge does: the distance to the edge pixel, less the edge's own
+                    // distance from that pixel's centre, bounds it from below.
+                    const double reach = std::sqrt(dx * dx + dy * dy);
+                    const double least = reach - std::abs(line.Offset);
+                    const double most = reach + 0.75;
+                    sum += a(px, py) >= 0.5 ? std::clamp(std::max(across, least), 0.0, most)
+                                            : -std::clamp(std::max(-across, least), 0.0, most);
                 }
             const double distance = sum / (S * S) / S; // field pixels
             const double value = GlyphField::OnEdge + distance * GlyphField::TexelsPerPixel;
