@@ -3,7 +3,8 @@
 // glReadPixels (a headless "screenshot" draws one frame and reads it back); for each it
 // appends one line of JSON to $SINKSHOT_GL_COUNT: draw calls, binds and those that rebind
 // what is bound, uniform calls, other state calls, bytes uploaded, the time from the
-// frame's first call to its read-back ("submitMs", the renderer's own CPU time), the
+// frame's first call to its read-back ("submitMs", wall clock; "threadMs", the calling
+// thread's CPU time over it: the renderer's own, steady on a loaded machine), the
 // read-back itself ("finishMs": the software driver rasterising), the process CPU time
 // over both, and, in a counting mode, the fragments per pixel.
 //
@@ -72,7 +73,7 @@ struct Shim {
     Storage storage;
     bool started = false;
     Clock::time_point start;
-    double cpuStart = 0;
+    double cpuStart = 0, threadStart = 0;
 
     Shim() {
         if (const char* path = std::getenv("SINKSHOT_GL_COUNT")) out = std::fopen(path, "a");
@@ -87,11 +88,13 @@ Shim& TheShim() {
     return shim;
 }
 
-double ProcessCpuMs() {
+double CpuMs(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
+double ProcessCpuMs() { return CpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+double ThreadCpuMs() { return CpuMs(CLOCK_THREAD_CPUTIME_ID); }
 
 // Every counted call opens the frame if none is open.
 Shim& Call() {
@@ -100,6 +103,7 @@ Shim& Call() {
         shim.started = true;
         shim.start = Clock::now();
         shim.cpuStart = ProcessCpuMs();
+        shim.threadStart = ThreadCpuMs();
     }
     return shim;
 }
@@ -226,7 +230,7 @@ double CountedFragments(Shim& shim) {
     return sum;
 }
 
-void EndFrame(GLsizei width, GLsizei height, double fragmentSum, double readStartMs, double readMs) {
+void EndFrame(GLsizei width, GLsizei height, double fragmentSum, double readStartMs, double threadMs, double readMs) {
     Shim& shim = TheShim();
     if (shim.out) {
         const double submitMs = readStartMs;
@@ -239,10 +243,10 @@ void EndFrame(GLsizei width, GLsizei height, double fragmentSum, double readStar
                      "{\"draws\":%ld,\"programBinds\":%ld,\"programRebinds\":%ld,\"textureBinds\":%ld,\"textureRebinds\":%ld,"
                      "\"vertexArrayBinds\":%ld,\"vertexArrayRebinds\":%ld,\"bufferBinds\":%ld,\"bufferRebinds\":%ld,"
                      "\"framebufferBinds\":%ld,\"uniformCalls\":%ld,\"otherStateCalls\":%ld,\"uploadBytes\":%ld,"
-                     "\"submitMs\":%.3f,\"finishMs\":%.3f,\"cpuMs\":%.3f,\"fragments\":%s,\"width\":%d,\"height\":%d}\n",
+                     "\"submitMs\":%.3f,\"threadMs\":%.3f,\"finishMs\":%.3f,\"cpuMs\":%.3f,\"fragments\":%s,\"width\":%d,\"height\":%d}\n",
                      f.draws, f.programBinds, f.programRebinds, f.textureBinds, f.textureRebinds, f.vertexArrayBinds,
                      f.vertexArrayRebinds, f.bufferBinds, f.bufferRebinds, f.framebufferBinds, f.uniformCalls,
-                     f.otherStateCalls, f.uploadBytes, submitMs, readMs, cpuMs, fragments.c_str(), width, height);
+                     f.otherStateCalls, f.uploadBytes, submitMs, threadMs, readMs, cpuMs, fragments.c_str(), width, height);
         std::fflush(shim.out);
     }
     shim.frame = FrameCounts{};
@@ -525,11 +529,12 @@ void glReadPixels(GLint x, GLint y, GLsizei width, GLsizei height, GLenum format
     REAL(glReadPixels);
     Shim& shim = Call();
     const double submitMs = MsSince(shim.start);
+    const double threadMs = ThreadCpuMs() - shim.threadStart;
     const Clock::time_point readStart = Clock::now();
     real(x, y, width, height, format, type, pixels);
     const double readMs = MsSince(readStart);
     const double fragments = shim.counting == Counting::Off ? 0 : CountedFragments(shim);
-    EndFrame(width, height, fragments, submitMs, readMs);
+    EndFrame(width, height, fragments, submitMs, threadMs, readMs);
 }
 
 } // extern "C"

@@ -65,6 +65,8 @@ function summarise(timed, depth, nodepth) {
   const kinds = ["program", "texture", "vertexArray", "buffer"];
   return {
     frames: timed.length,
+    threadP50: percentile(timed.map((f) => f.threadMs), 50),
+    threadP99: percentile(timed.map((f) => f.threadMs), 99),
     submitP50: percentile(timed.map((f) => f.submitMs), 50),
     submitP99: percentile(timed.map((f) => f.submitMs), 99),
     cpuP50: percentile(timed.map((f) => f.cpuMs), 50),
@@ -83,7 +85,8 @@ function summarise(timed, depth, nodepth) {
 }
 
 const ROWS = [
-  ["renderer CPU per frame p50 / p99 (ms)", (r) => `${r.submitP50.toFixed(1)} / ${r.submitP99.toFixed(1)}`],
+  ["renderer thread CPU per frame p50 / p99 (ms)", (r) => `${r.threadP50.toFixed(1)} / ${r.threadP99.toFixed(1)}`],
+  ["renderer wall time per frame p50 / p99 (ms)", (r) => `${r.submitP50.toFixed(1)} / ${r.submitP99.toFixed(1)}`],
   ["process CPU per frame p50, rasterising included (ms)", (r) => r.cpuP50.toFixed(1)],
   ["draw calls per frame (max)", (r) => `${r.draws.toFixed(1)} (${r.drawsMax})`],
   ["binds per frame (rebinds)", (r) => `${r.binds.toFixed(0)} (${r.rebinds.toFixed(0)})`],
