@@ -1,5 +1,6 @@
 #include "engine/backend/gl/QuadBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace engine::backend {
@@ -24,6 +25,7 @@ void QuadBatch::Init(GlState& glState) {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Color)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Shape)));
+    glEnableVertexAttribArray(4); // the slots: where they start is set at each flush
     vertices.reserve(6 * 1024);
 }
 
@@ -58,6 +60,27 @@ void QuadBatch::Triangle(const BatchVertex& a, const BatchVertex& b, const Batch
     vertices.push_back(c);
 }
 
+void QuadBatch::PlanDraws() {
+    draws.clear();
+    slots.resize(vertices.size());
+    for (const Run& run : runs) {
+        const GLuint id = run.Texture ? run.Texture : white;
+        Draw* draw = draws.empty() ? nullptr : &draws.back();
+        int slot = 0;
+        if (draw)
+            while (slot < draw->Used && draw->Textures[slot] != id) ++slot;
+        if (!draw || slot == TextureSlots) {
+            draws.push_back({run.First, 0, 0, {}});
+            draw = &draws.back();
+            slot = 0;
+        }
+        if (slot == draw->Used) draw->Textures[draw->Used++] = id;
+        std::fill(slots.begin() + static_cast<std::ptrdiff_t>(run.First),
+                  slots.begin() + static_cast<std::ptrdiff_t>(run.First + run.Count), static_cast<uint8_t>(slot));
+        draw->Count += run.Count;
+    }
+}
+
 void QuadBatch::Flush() {
     CloseRun();
     if (vertices.empty() || !vao) {
@@ -65,19 +88,24 @@ void QuadBatch::Flush() {
         runs.clear();
         return;
     }
+    PlanDraws();
     state->BindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    const size_t bytes = vertices.size() * sizeof(BatchVertex);
+    const size_t vertexBytes = vertices.size() * sizeof(BatchVertex);
+    const size_t bytes = vertexBytes + slots.size();
     // Orphaning the storage first lets the driver keep the previous draw's data alive on
     // its own instead of waiting for that draw to finish.
     if (bytes > capacity) capacity = bytes * 2;
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices.data());
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexBytes), static_cast<GLsizeiptr>(slots.size()),
+                    slots.data());
+    glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, reinterpret_cast<void*>(vertexBytes));
     // Adding glyphs may have baked them into a page, binding it to upload.
     state->ForgetTextures();
-    for (const Run& run : runs) {
-        state->BindTexture(0, run.Texture ? run.Texture : white);
-        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.First), static_cast<GLsizei>(run.Count));
+    for (const Draw& draw : draws) {
+        for (int slot = 0; slot < draw.Used; ++slot) state->BindTexture(slot, draw.Textures[slot]);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.First), static_cast<GLsizei>(draw.Count));
     }
     vertices.clear();
     runs.clear();

@@ -1,6 +1,9 @@
 // QuadBatch: collects textured, coloured triangles and draws them in as few calls as the
 // textures allow. Every 2D and billboard primitive goes through it: UI rectangles and
 // sprites, glyphs, ribbons, particles, world texts and the sky.
+// One draw reads up to TextureSlots textures, each bound to its own unit; every vertex
+// carries the slot of its texture (a byte uploaded after the vertices, attribute 4), so
+// a run of another texture starts a new draw only once the slots are full.
 // Nothing reaches GL before Flush: a change of texture only starts a new run, and Flush
 // uploads every vertex once and draws the runs in order. So a glyph baked into an atlas
 // page while the batch fills is in the page before any draw of the batch reads it; were
@@ -13,12 +16,15 @@
 #include "engine/backend/gl/GlState.h"
 #include "engine/render/BatchVertex.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine::backend {
 
 class QuadBatch {
 public:
+    static constexpr int TextureSlots = 8; // as many as the batch shader's uTextures
+
     QuadBatch() = default;
     ~QuadBatch();
     QuadBatch(const QuadBatch&) = delete;
@@ -45,10 +51,20 @@ private:
         GLuint Texture;
         size_t First, Count;
     };
+    // Vertices drawn by one call, with the textures of its slots.
+    struct Draw {
+        size_t First = 0, Count = 0;
+        int Used = 0;
+        GLuint Textures[TextureSlots] = {};
+    };
     void CloseRun();
+    // Splits the runs into draws and gives each vertex its slot.
+    void PlanDraws();
 
     std::vector<BatchVertex> vertices;
     std::vector<Run> runs;
+    std::vector<Draw> draws;
+    std::vector<uint8_t> slots;
     GlState* state = nullptr;
     GLuint vao = 0, vbo = 0;
     GLuint texture = 0;

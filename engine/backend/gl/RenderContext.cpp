@@ -15,13 +15,22 @@ bool RenderContext::Init(const ProgramCache* programs) {
         Shaders::MeshVertex, Shaders::MeshFragment,
         {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}, {"aModel", 3}, {"aNormalMatrix", 7}, {"aColor", 10}}, programs);
     const bool batchOk = BatchProgram.Build(Shaders::BatchVertex, Shaders::BatchFragment,
-                                            {{"aPosition", 0}, {"aUv", 1}, {"aColor", 2}, {"aShape", 3}}, programs);
+                                            {{"aPosition", 0}, {"aUv", 1}, {"aColor", 2}, {"aShape", 3}, {"aSlot", 4}},
+                                            programs);
     BoxMesh.Upload(MeshData::Box());
     SphereMesh.Upload(MeshData::Sphere());
     CylinderMesh.Upload(MeshData::Cylinder());
     glGenBuffers(1, &InstanceBuffer);
     const uint8_t white[4] = {255, 255, 255, 255};
     White = UploadTexture(white, 1, 1, true, false);
+    // Slot i of the batch reads texture unit i.
+    static_assert(QuadBatch::TextureSlots <= GlState::TextureUnits);
+    GLint units[QuadBatch::TextureSlots];
+    for (int i = 0; i < QuadBatch::TextureSlots; ++i) units[i] = i;
+    if (batchOk) {
+        glUseProgram(BatchProgram.Id());
+        glUniform1iv(BatchProgram.Location("uTextures"), QuadBatch::TextureSlots, units);
+    }
     Batch.Init(State);
     Batch.SetWhiteTexture(White.Id);
     glBindVertexArray(0);
@@ -53,7 +62,6 @@ const GpuMesh& RenderContext::Mesh(PrimitiveMesh mesh) const {
 void RenderContext::BeginBatch(const Mat4& projection) {
     State.UseProgram(BatchProgram.Id());
     BatchProgram.Set("uProjection", projection);
-    BatchProgram.Set("uTexture", 0);
     State.SetBlend(true);
 }
 

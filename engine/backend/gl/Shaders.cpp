@@ -61,12 +61,15 @@ in vec3 aPosition;
 in vec2 aUv;
 in vec4 aColor;
 in vec4 aShape;
+in float aSlot;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShape;
 out vec4 vOutline;
+flat out int vSlot;
 void main() {
+    vSlot = int(aSlot + 0.5);
     vUv = aUv;
     vColor = aColor;
     vShape = aShape;
@@ -88,18 +91,31 @@ in vec2 vUv;
 in vec4 vColor;
 in vec4 vShape;
 in vec4 vOutline;
-uniform sampler2D uTexture;
+flat in int vSlot;
+uniform sampler2D uTextures[8];
 out vec4 fragColor;
+// The slot is the same over a whole primitive, so the branch never splits the pixels
+// whose differences pick the picture's mipmap level.
+vec4 Sample(vec2 uv) {
+    if (vSlot == 0) return texture(uTextures[0], uv);
+    if (vSlot == 1) return texture(uTextures[1], uv);
+    if (vSlot == 2) return texture(uTextures[2], uv);
+    if (vSlot == 3) return texture(uTextures[3], uv);
+    if (vSlot == 4) return texture(uTextures[4], uv);
+    if (vSlot == 5) return texture(uTextures[5], uv);
+    if (vSlot == 6) return texture(uTextures[6], uv);
+    return texture(uTextures[7], uv);
+}
 void main() {
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
     int mode = int(vShape.x + 0.5);
     if (mode == 0) {
-        fragColor = texture(uTexture, vUv) * color;
+        fragColor = Sample(vUv) * color;
     } else if (mode == 1) {
         // The texel is the distance to the glyph's edge (128 / 255 on it), scaled into
         // framebuffer pixels; fill and rim each ramp over one pixel, the fill over the
         // rim, and the label's alpha fades both as one.
-        float d = (texture(uTexture, vUv).r - 128.0 / 255.0) * vShape.y;
+        float d = (Sample(vUv).r - 128.0 / 255.0) * vShape.y;
         float fill = clamp(d + 0.5, 0.0, 1.0);
         float rim = clamp(d + vShape.z + 0.5, 0.0, 1.0) * vOutline.a * (1.0 - fill);
         fragColor = vec4(vColor.rgb * fill + vOutline.rgb * rim, fill + rim) * vColor.a;
