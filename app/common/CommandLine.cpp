@@ -6,11 +6,16 @@
 #include "app/common/NumberText.h"
 #include "app/common/SoundLog.h"
 #include "app/common/Options.h"
+#include "app/common/ReplayParser.h"
+#include "app/common/ReplayRecorder.h"
+#include "app/common/ReplayRunner.h"
 #include "engine/core/QuotedText.h"
 #include "app/common/ScriptFile.h"
 #include "engine/Engine.h"
 #include "engine/EngineContext.h"
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/backend/Platform.h"
 #include "app/common/Dump.h"
 #include "engine/platform/DataFolder.h"
@@ -18,6 +23,7 @@
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -54,16 +60,74 @@ int ListNotifications(const Options& options) {
     return 0;
 }
 
-// The frame of every run: the aimer's input where it plays, then the engine's frame.
-engine::backend::FrameCallback GameFrame(bool autoplay, AutoPlayer& autoPlayer) {
-    return [autoplay, &autoPlayer](float dt) {
+// The frame of every run: the aimer's input where it plays, then the engine's frame,
+// kept by the recorder where one records.
+engine::backend::FrameCallback GameFrame(bool autoplay, AutoPlayer& autoPlayer, ReplayRecorder* recorder = nullptr) {
+    return [autoplay, &autoPlayer, recorder](float dt) {
         if (autoplay) autoPlayer.BeforeFrame();
+        if (recorder) recorder->BeforeFrame(dt);
         engine::Engine::Frame(dt);
+        if (recorder) recorder->AfterFrame();
     };
 }
 
-int RunHeadless(const Options& options) {
-    // The script is read and checked before the game starts, so a bad line runs nothing.
+// The pixels whose aspect the canvas has before a window or a page gives it its own.
+int CanvasWidth() { return static_cast<int>(std::lround(engine::Screen::Width())); }
+int CanvasHeight() { return static_cast<int>(std::lround(engine::Screen::Height())); }
+
+bool OpenRecording(const Options& options, std::unique_ptr<ReplayRecorder>& recorder) {
+    if (options.RecordPath.empty()) return true;
+    recorder = std::make_unique<ReplayRecorder>();
+    std::string why;
+    if (recorder->OpenFile(options.RecordPath, why)) return true;
+    std::fprintf(stderr, "cannot write the replay %s: %s\n", Quoted(options.RecordPath).c_str(), why.c_str());
+    return false;
+}
+
+bool SaveRecording(const Options& options, ReplayRecorder* recorder) {
+    std::string why;
+    if (!recorder || recorder->Save(why)) return true;
+    std::fprintf(stderr, "cannot write the replay %s: %s\n", Quoted(options.RecordPath).c_str(), why.c_str());
+    return false;
+}
+
+// A replay's start as the options and the engine's state of a headless run.
+void StartFromReplay(const ReplayStart& start, Options& options, engine::SettingsStore& store) {
+    options.Seed = start.Seed;
+    options.ScreenWidth = start.ScreenWidth;
+    options.ScreenHeight = start.ScreenHeight;
+    options.ReducedMotion = start.ReducedMotion;
+    options.Battle = start.Battle;
+    options.CalendarStart = start.Calendar;
+    for (const auto& [key, value] : start.Stored) {
+        if (const auto* i = std::get_if<int32_t>(&value))
+            store.SetInt(key, *i);
+        else if (const auto* f = std::get_if<float>(&value))
+            store.SetFloat(key, *f);
+        else
+            store.SetString(key, std::get<std::string>(value));
+    }
+    engine::Screen::SetInsets(start.Insets);
+    engine::DevicePreferences::SetPointer(start.Pointer);
+}
+
+int RunHeadless(const Options& given) {
+    Options options = given;
+    // The replay and the script are read and checked before the game starts, so a bad
+    // line runs nothing.
+    std::optional<Replay> replay;
+    if (!options.ReplayPath.empty()) {
+        ReplayError error;
+        replay = ReadReplayFile(options.ReplayPath, error);
+        if (!replay) {
+            if (error.Line > 0)
+                std::fprintf(stderr, "replay line %d: %s\n", error.Line, error.Reason.c_str());
+            else
+                std::fprintf(stderr, "cannot read the replay %s: %s\n", Quoted(options.ReplayPath).c_str(),
+                             error.Reason.c_str());
+            return 2;
+        }
+    }
     Script script;
     if (!options.ScriptPath.empty()) {
         ScriptError error;
@@ -87,29 +151,48 @@ int RunHeadless(const Options& options) {
             return 2;
         }
     }
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!OpenRecording(options, recorder)) return 2;
     const std::string dataFolder = FindDataFolder(options, Target::Headless);
     auto store = MakeSettingsStore(dataFolder);
+    if (replay) StartFromReplay(replay->Start, options, *store);
+    if (recorder) recorder->KeepStoredValues(store->Values());
     SetUpGame(options, Target::Headless, *store, dataFolder);
-    HeadlessRunner runner(options, std::move(script));
+    if (recorder)
+        recorder->Start(ChooseSeed(options, Target::Headless), options.ScreenWidth, options.ScreenHeight,
+                        options.Battle, false);
     // The error is given in headless screen pixels; the aimer drags in reference pixels.
     AutoPlayer autoPlayer(options.AimError * 1080.0f / static_cast<float>(options.ScreenWidth),
                           engine::Random::CurrentSeed() ^ 0xA17E770Bull);
-    const engine::backend::FrameCallback gameFrame = GameFrame(options.Autoplay, autoPlayer);
-    const int code = soundLog ? runner.Run([&](float dt) {
+    const engine::backend::FrameCallback gameFrame = GameFrame(options.Autoplay, autoPlayer, recorder.get());
+    const engine::backend::FrameCallback frame = [&](float dt) {
         gameFrame(dt);
-        soundLog->AfterFrame();
-    })
-                              : runner.Run(gameFrame);
+        if (soundLog) soundLog->AfterFrame();
+    };
+    int code = 0;
+    if (replay) {
+        ReplayRunner runner(options, std::move(*replay));
+        code = runner.Run(frame);
+    } else {
+        HeadlessRunner runner(options, std::move(script), recorder.get());
+        code = runner.Run(frame);
+    }
+    if (!SaveRecording(options, recorder.get()) && code == 0) code = 2;
     // The scene and the engine's hold on the store go before the store does.
     engine::EngineContext::Get().Reset();
     return code;
 }
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& given) {
     if (engine::backend::ThisWindow() != engine::backend::WindowKind::Desktop) {
         std::fprintf(stderr, "the desktop window is not available in this build; use --headless\n");
         return 1;
     }
+    Options options = given;
+    // Drawn once here, so that a recording knows the seed the game was given.
+    options.Seed = ChooseSeed(options, Target::Desktop);
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!OpenRecording(options, recorder)) return 2;
     const std::string dataFolder = FindDataFolder(options, Target::Desktop);
     engine::backend::WindowConfig config;
     // Linked shader programs are kept beside the player's values: a start after the
@@ -118,16 +201,22 @@ int RunWindowed(const Options& options) {
     std::unique_ptr<engine::backend::Platform> window = engine::backend::MakeWindowPlatform(config);
     if (!window) return 1;
     auto store = MakeSettingsStore(dataFolder);
+    if (recorder) recorder->KeepStoredValues(store->Values());
     SetUpGame(options, Target::Desktop, *store, dataFolder);
+    if (recorder) recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle, true);
     AutoPlayer autoPlayer;
-    const int code = window->Run(GameFrame(options.Autoplay, autoPlayer));
+    int code = window->Run(GameFrame(options.Autoplay, autoPlayer, recorder.get()));
+    // The state the window was left in, for tests that replay its recording.
+    if (options.Dump) PrintDump();
+    if (!SaveRecording(options, recorder.get()) && code == 0) code = 2;
     engine::EngineContext::Get().Reset();
     return code;
 }
 
 int RunInBrowser() {
     // A test harness may set the few options a browser run takes (battle, seed,
-    // autoplay) through a page global; the shipped page's address carries none.
+    // autoplay, calendar, record) through a page global; the shipped page's address
+    // carries none.
     Options options;
     if (engine::backend::AutomationOption("battle").value_or("") == "1") options.Battle = true;
     if (auto text = engine::backend::AutomationOption("seed")) {
@@ -138,6 +227,15 @@ int RunInBrowser() {
             std::fprintf(stderr, "the seed %s is not a whole number; a drawn one is used\n", Quoted(*text).c_str());
     }
     options.Autoplay = engine::backend::AutomationOption("autoplay").value_or("") == "1";
+    // A harness may fix the reminders' calendar (Unix seconds at the first frame): it then
+    // follows game time, as a headless run's does, so the page's run repeats exactly.
+    bool calendarOfDevice = true;
+    if (auto text = engine::backend::AutomationOption("calendar")) {
+        if (ParseNumber(*text, options.CalendarStart))
+            calendarOfDevice = false;
+        else
+            std::fprintf(stderr, "the calendar %s is not Unix seconds; the device's is used\n", Quoted(*text).c_str());
+    }
     // Everything the frames use lives on the heap: the browser's loop outlives this call.
     engine::backend::ExpectLaterAssets();
     static std::unique_ptr<engine::SettingsStore> store = engine::backend::MakeOwnSettingsStore();
@@ -145,11 +243,24 @@ int RunInBrowser() {
     engine::DevicePreferences::SetReducedMotion(engine::backend::MediaMatches("(prefers-reduced-motion: reduce)"));
     engine::DevicePreferences::SetPointer(engine::backend::MediaMatches("(pointer: coarse)") ? engine::PointerKind::Touch
                                                                                          : engine::PointerKind::Mouse);
+    // A harness that asks for a recording reads it through the page (Platform.h).
+    static std::unique_ptr<ReplayRecorder> recorder;
+    if (engine::backend::AutomationOption("record").value_or("") == "1") recorder = std::make_unique<ReplayRecorder>();
+    options.Seed = ChooseSeed(options, Target::Web);
+    if (recorder) recorder->KeepStoredValues(store->Values());
+    if (!calendarOfDevice)
+        engine::LocalNotifications::UseClock([start = options.CalendarStart] {
+            return start + static_cast<int64_t>(engine::Time::GameTime());
+        });
     SetUpGame(options, Target::Web, *store, FindDataFolder(options, Target::Web));
     engine::backend::SetDumpHook([] { return DumpState(); });
+    if (recorder) {
+        recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle, calendarOfDevice);
+        engine::backend::SetReplayHook([] { return recorder->Text(); });
+    }
     static AutoPlayer autoPlayer;
     static std::unique_ptr<engine::backend::Platform> page = engine::backend::MakeWindowPlatform({});
-    return page->Run(GameFrame(options.Autoplay, autoPlayer));
+    return page->Run(GameFrame(options.Autoplay, autoPlayer, recorder.get()));
 }
 } // namespace
 

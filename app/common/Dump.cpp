@@ -15,6 +15,7 @@
 #include "game/state/DataState.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace sinkshot {
 
@@ -105,5 +106,11 @@ json DumpJson() {
 // A text the player typed may hold bytes that are not UTF-8: each is written as U+FFFD,
 // as the settings file writes it, instead of stopping the run.
 std::string DumpState() { return DumpJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+void PrintDump() {
+    const std::string line = DumpState() + "\n";
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+}
 
 } // namespace sinkshot

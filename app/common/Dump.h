@@ -13,5 +13,7 @@ namespace sinkshot {
 
 nlohmann::json DumpJson();
 std::string DumpState();
+// DumpState() as a line of standard output, flushed.
+void PrintDump();
 
 } // namespace sinkshot

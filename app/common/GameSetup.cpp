@@ -71,10 +71,11 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
     }
     engine::Analytics::UseClock([] { return engine::Time::GameTime(); });
     if (target == Target::Headless) {
-        // A fixed calendar (2026-01-01 00:00 UTC plus game time) keeps headless dumps,
-        // reminder times included, the same from run to run.
-        engine::LocalNotifications::UseClock(
-            [] { return int64_t{1767225600} + static_cast<int64_t>(engine::Time::GameTime()); });
+        // A fixed calendar (2026-01-01 00:00 UTC plus game time, or a replay's start) keeps
+        // headless dumps, reminder times included, the same from run to run.
+        engine::LocalNotifications::UseClock([start = options.CalendarStart] {
+            return start + static_cast<int64_t>(engine::Time::GameTime());
+        });
     }
 
     // Headless runs repeat exactly; a played game draws its seed and says which.
@@ -96,7 +97,11 @@ void SetUpGame(const Options& options, Target target, engine::SettingsStore& sto
     MainScene::Register();
     engine::SceneManager::LoadNow(MainScene::Name);
     if (engine::Scene* scene = engine::SceneManager::Active()) engine::UiLayout::Apply(*scene);
-    if (options.Battle) StartBattleDirectly();
+    if (options.Battle) {
+        // A replay's first frame holds the tap the recorded run was given.
+        DataState::GameState = GameState::TUTORIAL;
+        if (options.ReplayPath.empty()) StartBattleDirectly();
+    }
 }
 
 void StartBattleDirectly() {

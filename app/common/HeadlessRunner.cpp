@@ -1,6 +1,7 @@
 #include "app/common/HeadlessRunner.h"
 
 #include "app/common/Dump.h"
+#include "app/common/ReplayRecorder.h"
 #include "engine/core/QuotedText.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiLayout.h"
@@ -88,19 +89,19 @@ struct HeadlessRunner::Step {
         return 0;
     }
     int operator()(const script::SetInt& c) const {
-        engine::Settings::Store().SetInt(std::string(Commands.Text(c.Key)), c.Value);
+        Runner.Store(std::string(Commands.Text(c.Key)), c.Value);
         return 0;
     }
     int operator()(const script::SetFloat& c) const {
-        engine::Settings::Store().SetFloat(std::string(Commands.Text(c.Key)), c.Value);
+        Runner.Store(std::string(Commands.Text(c.Key)), c.Value);
         return 0;
     }
     int operator()(const script::SetText& c) const {
-        engine::Settings::Store().SetString(std::string(Commands.Text(c.Key)), std::string(Commands.Text(c.Value)));
+        Runner.Store(std::string(Commands.Text(c.Key)), std::string(Commands.Text(c.Value)));
         return 0;
     }
     int operator()(const script::Dump&) const {
-        Runner.PrintDump();
+        PrintDump();
         return 0;
     }
     int operator()(const script::Screenshot& c) const {
@@ -114,7 +115,18 @@ struct HeadlessRunner::Step {
     int operator()(const script::Repeat&) const { return 0; }
 };
 
-HeadlessRunner::HeadlessRunner(const Options& o, Script commands) : options(o), script(std::move(commands)) {}
+HeadlessRunner::HeadlessRunner(const Options& o, Script commands, ReplayRecorder* recorder)
+    : options(o), script(std::move(commands)), recorder(recorder) {}
+
+void HeadlessRunner::Store(const std::string& key, const engine::SettingsValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value))
+        engine::Settings::Store().SetInt(key, *i);
+    else if (const auto* f = std::get_if<float>(&value))
+        engine::Settings::Store().SetFloat(key, *f);
+    else
+        engine::Settings::Store().SetString(key, std::get<std::string>(value));
+    if (recorder) recorder->NoteStored(key, value);
+}
 
 engine::Vec2 HeadlessRunner::ToReference(engine::Vec2 p) const {
     return {p.x * engine::Screen::Width() / static_cast<float>(options.ScreenWidth),
@@ -122,18 +134,15 @@ engine::Vec2 HeadlessRunner::ToReference(engine::Vec2 p) const {
 }
 
 void HeadlessRunner::RunFrames(int64_t count) {
-    for (int64_t i = 0; i < count; ++i) (*frame)(options.Dt);
+    for (int64_t i = 0; i < count; ++i) {
+        (*frame)(options.Dt);
+        if (options.DumpEvery) PrintDump();
+    }
 }
 
 int HeadlessRunner::Fail(int line, const std::string& reason, int code) const {
     std::fprintf(stderr, "script line %d: %s\n", line, reason.c_str());
     return code;
-}
-
-void HeadlessRunner::PrintDump() const {
-    const std::string line = DumpState() + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);
 }
 
 int HeadlessRunner::Run(const engine::backend::FrameCallback& frameCallback) {

@@ -1,5 +1,6 @@
 // HeadlessRunner: the headless platform: runs the game with no window at a fixed time
-// step: --frames, then the script's commands, then --dump. Exit codes: 0 done, 2 a
+// step: --frames, then the script's commands, then --dump (--dump-every: after every
+// frame too). Exit codes: 0 done, 2 a
 // command that cannot act (a bad script line never gets here: nothing of it runs), 3 an
 // `until` that timed out.
 #pragma once
@@ -8,14 +9,18 @@
 #include "app/common/Script.h"
 #include "engine/backend/Platform.h"
 #include "engine/math/MathTypes.h"
+#include "engine/platform/SettingsStore.h"
 
 #include <string>
 
 namespace sinkshot {
 
+class ReplayRecorder;
+
 class HeadlessRunner : public engine::backend::Platform {
 public:
-    HeadlessRunner(const Options& options, Script script);
+    // `recorder` (may be null) hears of the values the script stores.
+    HeadlessRunner(const Options& options, Script script, ReplayRecorder* recorder = nullptr);
 
     // Every frame of the run calls `frame` with the fixed step (--dt).
     int Run(const engine::backend::FrameCallback& frame) override;
@@ -25,13 +30,13 @@ private:
 
     void RunFrames(int64_t count);
     int RunBlock(size_t begin, size_t end);
-    // Prints the state as one line of JSON.
-    void PrintDump() const;
     engine::Vec2 ToReference(engine::Vec2 headlessPixels) const;
+    void Store(const std::string& key, const engine::SettingsValue& value);
     int Fail(int line, const std::string& reason, int code) const;
 
     Options options;
     Script script;
+    ReplayRecorder* recorder;
     const engine::backend::FrameCallback* frame = nullptr; // during Run
     engine::Vec2 pointer{0.0f}; // headless screen pixels
     bool pressed = false;

@@ -11,14 +11,21 @@ using engine::Quoted;
 const char* UsageText() {
     return "usage: sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]\n"
            "                [--script FILE|-] [--autoplay] [--aim-error PX] [--battle] [--frames N] [--dump]\n"
-           "                [--reduced-motion] [--sound-log FILE]\n"
+           "                [--reduced-motion] [--sound-log FILE] [--record FILE] [--dump-every]\n"
+           "       sinkshot --headless --replay FILE [--dump] [--dump-every] [--sound-log FILE]\n"
            "       sinkshot --notifications [--data-dir DIR]\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
+    // A replay brings its own start and input: an option that would set either is refused
+    // beside --replay rather than silently overridden.
+    std::string setsTheRun;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        for (const char* name : {"--seed", "--data-dir", "--dt", "--screen", "--script", "--autoplay", "--aim-error",
+                                 "--reduced-motion", "--battle", "--frames", "--record"})
+            if (arg == name && setsTheRun.empty()) setsTheRun = arg;
         auto value = [&](std::string& out) {
             if (i + 1 >= argc) {
                 error = Quoted(arg) + " needs a value";
@@ -88,6 +95,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.ScriptPath)) return std::nullopt;
         } else if (arg == "--sound-log") {
             if (!value(o.SoundLogPath)) return std::nullopt;
+        } else if (arg == "--dump-every") {
+            o.DumpEvery = true;
+        } else if (arg == "--record") {
+            if (!value(o.RecordPath)) return std::nullopt;
+            if (o.RecordPath.empty()) {
+                error = "--record takes a file";
+                return std::nullopt;
+            }
+        } else if (arg == "--replay") {
+            if (!value(o.ReplayPath)) return std::nullopt;
+            if (o.ReplayPath.empty()) {
+                error = "--replay takes a file";
+                return std::nullopt;
+            }
         } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseNumber(v, o.Frames) || o.Frames < 0) {
@@ -99,6 +120,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (!o.ReplayPath.empty() && !setsTheRun.empty()) {
+        error = "--replay plays the run its file holds, so it takes no " + setsTheRun;
+        return std::nullopt;
+    }
+    if (!o.ReplayPath.empty()) o.Headless = true; // a replay is played without a window
     return o;
 }
 

@@ -1,8 +1,11 @@
 // Options: the sinkshot command line.
 //   sinkshot [--headless] [--seed N] [--data-dir DIR] [--dt SECONDS] [--screen WxH]
 //            [--script FILE|-] [--autoplay] [--aim-error PX] [--battle] [--frames N] [--dump]
-//            [--reduced-motion] [--sound-log FILE]
+//            [--reduced-motion] [--sound-log FILE] [--record FILE] [--dump-every]
+//   sinkshot --headless --replay FILE [--dump] [--dump-every] [--sound-log FILE]
 //   sinkshot --notifications [--data-dir DIR]     lists the pending reminders
+// --record FILE keeps the run (desktop or headless) as a replay; --replay plays one back
+// headless (docs/replay-format.md); --dump-every dumps after every frame.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +37,12 @@ struct Options {
     int64_t Frames = 0;
     bool Dump = false;
     std::string SoundLogPath;   // headless: every sound played, with its frame (SoundLog.h)
+    bool DumpEvery = false;     // headless: a dump after every frame
+    std::string RecordPath;     // the run kept as a replay
+    std::string ReplayPath;     // headless: the run is this replay's
+    // The reminders' calendar at the first frame (Unix seconds) for runs whose calendar
+    // follows game time: headless ones. 2026-01-01 00:00 UTC unless a replay says.
+    int64_t CalendarStart = 1767225600;
 };
 
 // Parses argv; on a bad option returns nullopt and sets `error`.

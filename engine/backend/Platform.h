@@ -93,6 +93,13 @@ bool UseOwnNotificationStorage();
 // dump is printed by the headless run itself, and this does nothing.
 void SetDumpHook(std::function<std::string()> dump);
 
+// What the page answers when a harness asks for the run's recording (recorded when the
+// automation global asks for it, {record: "1"}): the replay file's text so far. The page
+// exports it as the function sinkshot_web_replay (engine/backend/web/WebReplayHook.cpp).
+// Until one is set the page answers an empty text. Elsewhere --record writes the file,
+// and this does nothing.
+void SetReplayHook(std::function<std::string()> replay);
+
 // An automation option of the page, if given: a value of the object
 // window.sinkshotAutomation that a test harness sets before the page loads
 // ({battle: "1", seed: "7", autoplay: "1"}: "battle" gives "1"). Never read from the

@@ -48,6 +48,8 @@ void Input::QueueMouseUp(const Vec2& p) { S().Queue.push_back({EventKind::MouseU
 void Input::QueueTouchDown(int id, const Vec2& p) { S().Queue.push_back({EventKind::TouchDown, id, p}); }
 void Input::QueueTouchMove(int id, const Vec2& p) { S().Queue.push_back({EventKind::TouchMove, id, p}); }
 void Input::QueueTouchUp(int id, const Vec2& p) { S().Queue.push_back({EventKind::TouchUp, id, p}); }
+void Input::Queue(const InputEvent& event) { S().Queue.push_back(event); }
+const std::vector<InputEvent>& Input::Queued() { return S().Queue; }
 
 void Input::Poll() {
     InputState& s = S();

@@ -17,6 +17,15 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
+// One raw event as a backend or a script queues it. A recorded run keeps the events each
+// frame polled, and its replay queues them again.
+enum class InputEventKind { MouseDown, MouseMove, MouseUp, TouchDown, TouchMove, TouchUp };
+struct InputEvent {
+    InputEventKind Kind = InputEventKind::MouseDown;
+    int FingerId = 0;
+    Vec2 Position{0.0f};
+};
+
 struct Touch {
     int FingerId = 0;
     Vec2 Position{0.0f};
@@ -42,6 +51,9 @@ public:
     static void QueueTouchDown(int fingerId, const Vec2& position);
     static void QueueTouchMove(int fingerId, const Vec2& position);
     static void QueueTouchUp(int fingerId, const Vec2& position);
+    static void Queue(const InputEvent& event);
+    // The events waiting for the next Poll, in the order queued.
+    static const std::vector<InputEvent>& Queued();
 
     // Engine side: build this frame's state from the queue.
     static void Poll();

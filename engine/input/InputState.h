@@ -10,12 +10,8 @@
 namespace engine {
 
 struct InputState {
-    enum class EventKind { MouseDown, MouseMove, MouseUp, TouchDown, TouchMove, TouchUp };
-    struct Event {
-        EventKind Kind;
-        int FingerId;
-        Vec2 Position;
-    };
+    using EventKind = InputEventKind;
+    using Event = InputEvent;
     struct TouchRecord {
         int FingerId = 0;
         Vec2 Position{0.0f};

@@ -65,20 +65,21 @@ struct Launched {
 // The command that runs the game: SINKSHOT_RUNNER (words separated by spaces, the
 // first found on PATH) when it is set, as the wasm tests set it to run the WebAssembly
 // build under Node; otherwise the native binary this test was built beside.
-std::vector<std::string> RunnerCommand() {
+std::vector<std::string> RunnerCommand(bool native) {
     std::vector<std::string> words;
-    std::istringstream runner(OtherRunner());
+    std::istringstream runner(native ? std::string() : OtherRunner());
     for (std::string word; runner >> word;) words.push_back(word);
     if (words.empty()) words.push_back(SINKSHOT_BINARY);
     return words;
 }
 
 // Starts `sinkshot --headless ARGS` with its standard streams in files of `dir`.
-Launched Launch(const std::vector<std::string>& args, const std::string& script, const std::string& dir) {
+Launched Launch(const std::vector<std::string>& args, const std::string& script, const std::string& dir,
+                bool native = false) {
     const std::string in = dir + "/stdin";
     Launched launched{-1, dir + "/stdout", dir + "/stderr"};
     WriteFileText(in, script);
-    std::vector<std::string> argv = RunnerCommand();
+    std::vector<std::string> argv = RunnerCommand(native);
     argv.push_back("--headless");
     argv.insert(argv.end(), args.begin(), args.end());
     if (!script.empty()) {
@@ -113,6 +114,10 @@ RunResult Collect(const Launched& launched) {
 
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script) {
     return Collect(Launch(args, script, FreshFolder("run-io")));
+}
+
+RunResult RunNativeGame(const std::vector<std::string>& args, const std::string& script) {
+    return Collect(Launch(args, script, FreshFolder("run-io"), true));
 }
 
 std::vector<RunResult> RunGames(const std::vector<std::vector<std::string>>& runs, const std::string& script,

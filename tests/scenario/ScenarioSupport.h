@@ -54,6 +54,8 @@ std::string OtherRunner();
 // Runs `sinkshot --headless ARGS`, feeding `script` on standard input when it is not
 // empty (the arguments then include "--script -").
 RunResult RunGame(const std::vector<std::string>& args, const std::string& script = "");
+// The same, always with the native binary (a run to compare the other runner's with).
+RunResult RunNativeGame(const std::vector<std::string>& args, const std::string& script = "");
 // Several runs with one script, `atOnce` of them at a time; results in the order given.
 std::vector<RunResult> RunGames(const std::vector<std::vector<std::string>>& runs, const std::string& script = "",
                                 size_t atOnce = 4);

@@ -151,6 +151,8 @@ bool UseOwnNotificationStorage() { return false; }
 
 void SetDumpHook(std::function<std::string()>) {}
 
+void SetReplayHook(std::function<std::string()>) {}
+
 std::optional<std::string> AutomationOption(const std::string&) { return std::nullopt; }
 
 bool MediaMatches(const std::string&) { return false; }
