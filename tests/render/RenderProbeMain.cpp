@@ -6,6 +6,8 @@
 //                         left- and right-aligned labels, a label wrapped in two lines
 //   render_probe effects  a gradient line, a trail, smoke, confetti, a world text
 //   render_probe shapes   lit box, sphere, cylinder, a textured and a see-through box
+//   render_probe pictures twelve flags, each with a plain marker and a label: more
+//                         textures in one screen than one draw of the batch takes
 // With --offscreen FILE WxH FRAMES first, it opens no window: it runs FRAMES headless
 // frames and saves one offscreen picture of WxH pixels.
 // Geometry is chosen so the tests can name the pixels each thing must cover.
@@ -267,6 +269,29 @@ void BuildShapes(Scene& scene) {
     AddMesh(scene, "Glass", PrimitiveMesh::Box, {0.0f, 1.2f, 7.0f}, {1.0f, 1.0f, 0.2f}, {255, 255, 255, 110});
 }
 
+// The flags of the pictures scene, in its cells' order (ScreenshotTest has the same list).
+const char* const ProbeFlags[] = {"022-brazil", "033-mexico",  "044-russia",  "055-india",   "066-canada",  "072-austria",
+                                  "077-netherlands", "121-england", "128-croatia", "129-bolivia", "136-Algeria",
+                                  "143-australia"};
+
+void BuildPictures(Scene& scene) {
+    AddCamera(scene);
+    SceneObject& ui = AddCanvas(scene, "Screen", 0);
+    AddImage(AddStretch(ui, "Background"), {40, 40, 60, 255});
+    // Cell i: the flag at (200 + 340 col, 300 + 400 row), a marker under it and a label
+    // beside the marker, so the batch's textures go flag, plain, glyphs, next flag, ...
+    for (int i = 0; i < 12; ++i) {
+        const Vec2 centre{200.0f + 340.0f * static_cast<float>(i % 3), 300.0f + 400.0f * static_cast<float>(i / 3)};
+        AddImage(AddRect(ui, "Flag", centre, {240.0f, 180.0f}), {255, 255, 255, 255},
+                 std::string("Images/Countries/") + ProbeFlags[i]);
+        AddImage(AddRect(ui, "Marker", centre + Vec2(-60.0f, -140.0f), {80.0f, 60.0f}),
+                 {static_cast<uint8_t>(20 * i), 230, static_cast<uint8_t>(250 - 20 * i), 255});
+        AddText(AddRect(ui, "Label", centre + Vec2(60.0f, -140.0f), {120.0f, 70.0f}), std::to_string(i), 50.0f,
+                {255, 255, 255, 255})
+            .Outline = false;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -285,6 +310,7 @@ int main(int argc, char** argv) {
     SceneManager::Register("widgets", BuildWidgets);
     SceneManager::Register("effects", BuildEffects);
     SceneManager::Register("shapes", BuildShapes);
+    SceneManager::Register("pictures", BuildPictures);
     if (!SceneManager::LoadNow(name)) {
         std::fprintf(stderr, "no probe scene named %s\n", name.c_str());
         return 2;

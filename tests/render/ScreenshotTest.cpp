@@ -189,6 +189,49 @@ TEST_F(Screenshot, LinesTrailsParticlesAndWorldText) {
     EXPECT_GT(shot->Count(Around(Project(*shot, {1.5f, 0.8f, 10.0f}), 160.0f), white), 500);
 }
 
+// More pictures than one draw of the batch reads: each cell still shows its own flag
+// (its mean colour, inside its edges, is the picture file's), its marker its colour.
+TEST_F(Screenshot, EveryPictureOfAManyTexturedScreenDrawsItsOwnTexture) {
+    const Shot* shot = ShotOf("pictures", 10);
+    ASSERT_TRUE(shot);
+    const char* const flags[] = {"022-brazil", "033-mexico",  "044-russia",  "055-india",   "066-canada",  "072-austria",
+                                 "077-netherlands", "121-england", "128-croatia", "129-bolivia", "136-Algeria",
+                                 "143-australia"};
+    const auto mean = [](const auto& forEach) {
+        double sum[3] = {0, 0, 0};
+        int n = 0;
+        forEach([&](const Rgb& c) {
+            sum[0] += c.R;
+            sum[1] += c.G;
+            sum[2] += c.B;
+            ++n;
+        });
+        return Rgb{static_cast<int>(sum[0] / n), static_cast<int>(sum[1] / n), static_cast<int>(sum[2] / n)};
+    };
+    for (int i = 0; i < 12; ++i) {
+        const std::string path = std::string(SINKSHOT_SOURCE_DIR) + "/assets/Images/Countries/" + flags[i] + ".png";
+        const auto picture = rendertest::Load(path);
+        ASSERT_TRUE(picture) << path;
+        const int w = picture->Width, h = picture->Height;
+        // The middle 60 % of the picture and of its cell, away from filtered edges.
+        const Rgb file = mean([&](const auto& add) {
+            for (int y = h / 5; y < h - h / 5; ++y)
+                for (int x = w / 5; x < w - w / 5; ++x) add(picture->Pixel(x, y));
+        });
+        const Vec2 centre{200.0f + 340.0f * static_cast<float>(i % 3), 300.0f + 400.0f * static_cast<float>(i / 3)};
+        const Rect inside{centre - Vec2(72.0f, 54.0f), centre + Vec2(72.0f, 54.0f)};
+        const Rgb drawn = mean([&](const auto& add) {
+            shot->Count(inside, [&](const Rgb& c) {
+                add(c);
+                return true;
+            });
+        });
+        EXPECT_TRUE(Near(drawn, file, 16)) << flags[i] << ": drawn " << Describe(drawn) << ", file " << Describe(file);
+        const Rgb marker = shot->At(centre + Vec2(-60.0f, -140.0f));
+        EXPECT_TRUE(Near(marker, {20 * i, 230, 250 - 20 * i}, 8)) << "marker " << i << ": " << Describe(marker);
+    }
+}
+
 TEST(OffscreenScreenshot, NeedsNoDisplayAndDrawsTheSameScene) {
     const std::string path = rendertest::OutputPath("offscreen-basic");
     std::remove(path.c_str());
