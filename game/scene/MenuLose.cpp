@@ -28,12 +28,12 @@ void BuildLoseMenu(engine::SceneObject& screen) {
     lose.WhatNext = &TextAt(screen, "WhatNext", {0.5f, 1.0f}, {0.0f, -510.0f}, {1000.0f, 80.0f}, "", SmallestFontSize,
                             Colors::Yellow);
 
-    engine::SceneObject& loss = PanelAt(screen, "Losses", centre, {0.0f, 270.0f}, {560.0f, 260.0f}, Colors::Card, 48.0f);
+    engine::SceneObject& loss = PanelAt(screen, "Losses", centre, {0.0f, 225.0f}, {560.0f, 260.0f}, Colors::Card, 48.0f);
     PictureAt(loss, "TrophyIcon", centre, {-110.0f, 0.0f}, {130.0f, 130.0f}, TrophyIcon);
     lose.TrophiesLose =
         &TextAt(loss, "TrophiesLose", centre, {70.0f, 0.0f}, {220.0f, 120.0f}, "-0", 100.0f, Colors::Red);
 
-    lose.RankContent = &RankPanel(screen, centre, {0.0f, -40.0f});
+    lose.RankContent = &RankPanel(screen, centre, {0.0f, -95.0f});
 
     lose.TapToRetry = &TextAt(screen, "TapToRetry", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f}, "TAP TO RETRY",
                               100.0f, Colors::White);
