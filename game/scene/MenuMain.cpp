@@ -1,8 +1,9 @@
 // MenuMain: the main menu's layout. From the top edge down: the coin and trophy
 // counters with the settings button and its pop-out, the title, the nickname field, the
 // rank panel, the three upgrade items and the Play button. The rows are placed for a
-// 9:16 screen; on a taller one the extra height is shared evenly among the five gaps
-// between the six rows (Row), so no band of empty sky opens anywhere.
+// 9:16 screen; on a taller one the extra height is shared evenly among the four gaps
+// between the five rows (Row), so no band of empty sky opens anywhere. The title stays
+// with the counters as the screen's header, under the safe area's top edge.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,14 +27,14 @@ const engine::Vec2 TopLeft{0.0f, 1.0f};
 const engine::Vec2 TopRight{1.0f, 1.0f};
 
 // A place `fromTop` pixels under the top edge of a 1920-high screen, below `gaps` of the
-// five gaps between the rows (the counters are row 0, Play row 5): each gap takes a
-// fifth of the height past 1920. As an anchor a
+// four gaps between the rows (the header is row 0, Play row 4): each gap takes a
+// quarter of the height past 1920. As an anchor a
 // fraction of the screen down and an offset from it, so the layout follows the screen.
 struct Place {
     engine::Vec2 Anchor;
     engine::Vec2 Position;
 };
-constexpr int Gaps = 5;
+constexpr int Gaps = 4;
 constexpr float DesignHeight = 1920.0f;
 Place Row(int gaps, float x, float fromTop) {
     const float share = static_cast<float>(gaps) / static_cast<float>(Gaps);
@@ -53,7 +54,7 @@ constexpr float PlayRow = 1690.0f;
 engine::SceneObject& UpgradeCard(engine::SceneObject& screen, const std::string& name, float x, engine::Color32 color,
                                  const std::string& title,
                                  const std::function<void(engine::SceneObject&, engine::Vec2, float)>& icon) {
-    const Place place = Row(4, x, UpgradesRow + 285.0f);
+    const Place place = Row(3, x, UpgradesRow + 285.0f);
     engine::SceneObject& card = ButtonAt(screen, name, place.Anchor, place.Position, {320.0f, 440.0f}, color, "", 0.0f);
     card.GetComponent<engine::Image>()->CornerRadius = 44.0f;
     const engine::Vec2 centre{0.5f, 0.5f};
@@ -105,24 +106,24 @@ void BuildMainMenu(engine::SceneObject& screen) {
     settingsMenu.VibrateButton = &SettingsSwitch(popOut, "VibrateButton", -400.0f);
 
     // Title, nickname and rank.
-    const Place title = Row(1, 0.0f, TitleRow);
+    const Place title = Row(0, 0.0f, TitleRow);
     TextAt(screen, "Title", title.Anchor, title.Position, {1000.0f, 170.0f}, "SINKSHOT", 150.0f, Colors::Yellow);
-    const Place caption = Row(2, 0.0f, NicknameRow);
+    const Place caption = Row(1, 0.0f, NicknameRow);
     TextAt(screen, "PseudoCaption", caption.Anchor, caption.Position, {700.0f, 80.0f}, "YOUR NICKNAME", SmallestFontSize);
     // Wide and tall enough that the widest nickname keeps every letter at the smallest
     // text size (the field draws its text at 0.45 of its height).
-    const Place fieldPlace = Row(2, 0.0f, NicknameRow + 125.0f);
+    const Place fieldPlace = Row(1, 0.0f, NicknameRow + 125.0f);
     engine::SceneObject& field = UiFactory::Rect(screen, "PseudoField", fieldPlace.Anchor, fieldPlace.Position, {940.0f, 144.0f});
     UiFactory::Panel(field, Colors::Card, 72.0f);
     auto& input = field.AddComponent<engine::InputField>();
     input.CharacterLimit = static_cast<int>(StoredValues::PseudoCharacterLimit);
     input.Placeholder = "Your nickname";
     menu.PseudoField = &input;
-    const Place rank = Row(3, 0.0f, RankRow);
+    const Place rank = Row(2, 0.0f, RankRow);
     menu.RankContent = &RankPanel(screen, rank.Anchor, rank.Position);
 
     // Upgrades and Play.
-    const Place upgrades = Row(4, 0.0f, UpgradesRow);
+    const Place upgrades = Row(3, 0.0f, UpgradesRow);
     TextAt(screen, "UpgradesTitle", upgrades.Anchor, upgrades.Position, {900.0f, 80.0f}, "UPGRADES", SmallestFontSize + 6.0f);
     menu.ReloadItem = &UpgradeCard(screen, "ReloadItem", -345.0f, Colors::Blue, "RELOAD", StopwatchIcon);
     menu.ResistanceItem = &UpgradeCard(screen, "ResistanceItem", 0.0f, Colors::Orange, "TOWER", TowerIcon);

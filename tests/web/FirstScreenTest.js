@@ -25,11 +25,11 @@ const COLOURS = {
 };
 const PHONE_MENU = [
   { what: "the PLAY button", box: { x0: 0.2, x1: 0.35, y0: 0.87, y1: 0.93 }, colour: "green" },
-  { what: "the nickname field", box: { x0: 0.6, x1: 0.8, y0: 0.2, y1: 0.225 }, colour: "white" },
-  { what: "the TOWER upgrade card", box: { x0: 0.36, x1: 0.375, y0: 0.66, y1: 0.8 }, colour: "orange" },
-  { what: "the BALL upgrade card", box: { x0: 0.68, x1: 0.695, y0: 0.66, y1: 0.8 }, colour: "pink" },
+  { what: "the nickname field", box: { x0: 0.6, x1: 0.8, y0: 0.24, y1: 0.28 }, colour: "white" },
+  { what: "the TOWER upgrade card", box: { x0: 0.36, x1: 0.375, y0: 0.6, y1: 0.75 }, colour: "orange" },
+  { what: "the BALL upgrade card", box: { x0: 0.68, x1: 0.695, y0: 0.6, y1: 0.75 }, colour: "pink" },
   { what: "the settings button", box: { x0: 0.86, x1: 0.87, y0: 0.016, y1: 0.024 }, colour: "purple" },
-  { what: "the menu's backdrop", box: { x0: 0.05, x1: 0.3, y0: 0.42, y1: 0.55 }, colour: "blue" },
+  { what: "the menu's backdrop", box: { x0: 0.05, x1: 0.3, y0: 0.485, y1: 0.52 }, colour: "blue" },
 ];
 
 function checkRegions(image, where, regions, column = { x0: 0, x1: 1 }) {
