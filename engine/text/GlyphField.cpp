@@ -55,7 +55,7 @@ void TransformLine(double* value, int* nearest, int n, size_t step, Line& line) 
 
 // For every pixel, the index of the nearest pixel where `isFeature` holds (-1 if none):
 // rows first, then columns (Felzenszwalb and Huttenlocher's separable transform).
-std::vector<int> NearestFeature(const std::vector<bool>& isFeature, int width, int height) {
+std::vector<int> NearestFeature(const std::vector<uint8_t>& isFeature, int width, int height) {
     const size_t count = isFeature.size();
     std::vector<double> distance(count);
     for (size_t i = 0; i < count; ++i) distance[i] = isFeature[i] ? 0.0 : Far;
@@ -111,46 +111,57 @@ GlyphField BakeGlyphField(const FontFace& face, int glyphIndex) {
     if (left < 1 || top < 1 || left + (hx1 - hx0) >= sw || top + (hy1 - hy0) >= sh) return field;
     stbtt_MakeGlyphBitmap(&info, coverage.data() + static_cast<size_t>(top) * sw + left, hx1 - hx0, hy1 - hy0, sw,
                           scale * S, scale * S, glyphIndex);
-    const auto a = [&](int x, int y) {
-        return coverage[static_cast<size_t>(y) * static_cast<size_t>(sw) + static_cast<size_t>(x)] / 255.0;
-    };
 
     // The edge runs through the pixels of partial coverage, and between a full pixel and
-    // an empty neighbour. Each such pixel knows the edge as a line: across the gradient
-    // of the coverage, as far from its centre as its coverage says.
-    std::vector<bool> onEdge(coverage.size(), false);
+    // an empty neighbour.
+    std::vector<uint8_t> onEdge(coverage.size(), 0);
     for (int y = 1; y + 1 < sh; ++y)
         for (int x = 1; x + 1 < sw; ++x) {
-            const double c = a(x, y);
-            const bool partial = c > 0.0 && c < 1.0;
-            const bool step = (c == 1.0 && std::min({a(x - 1, y), a(x + 1, y), a(x, y - 1), a(x, y + 1)}) == 0.0) ||
-                              (c == 0.0 && std::max({a(x - 1, y), a(x + 1, y), a(x, y - 1), a(x, y + 1)}) == 1.0);
-            onEdge[static_cast<size_t>(y) * static_cast<size_t>(sw) + static_cast<size_t>(x)] = partial || step;
+            const unsigned char c = coverage[static_cast<size_t>(y) * sw + x];
+            const unsigned char l = coverage[static_cast<size_t>(y) * sw + x - 1];
+            const unsigned char r = coverage[static_cast<size_t>(y) * sw + x + 1];
+            const unsigned char u = coverage[static_cast<size_t>(y - 1) * sw + x];
+            const unsigned char d = coverage[static_cast<size_t>(y + 1) * sw + x];
+            const bool partial = c > 0 && c < 255;
+            const bool step = (c == 255 && (l == 0 || r == 0 || u == 0 || d == 0)) ||
+                              (c == 0 && (l == 255 || r == 255 || u == 255 || d == 255));
+            onEdge[static_cast<size_t>(y) * sw + x] = partial || step;
         }
     const std::vector<int> nearest = NearestFeature(onEdge, sw, sh);
-    struct EdgeLine {
-        double Nx = 0, Ny = 0, Offset = 0; // outward normal (y down), edge's distance from the centre along it
-        bool Known = false;
-    };
-    std::vector<EdgeLine> lines(coverage.size());
-    const auto edgeLine = [&](int index) -> const EdgeLine& {
-        EdgeLine& line = lines[static_cast<size_t>(index)];
-        if (line.Known) return line;
-        line.Known = true;
-        const int x = index % sw, y = index / sw;
-        const double gx = (a(x + 1, y - 1) + 2.0 * a(x + 1, y) + a(x + 1, y + 1)) -
-                          (a(x - 1, y - 1) + 2.0 * a(x - 1, y) + a(x - 1, y + 1));
-        const double gy = (a(x - 1, y + 1) + 2.0 * a(x, y + 1) + a(x + 1, y + 1)) -
-                          (a(x - 1, y - 1) + 2.0 * a(x, y - 1) + a(x + 1, y - 1));
-        const double length = std::sqrt(gx * gx + gy * gy);
-        if (length > 1e-9) {
-            line.Nx = -gx / length;
-            line.Ny = -gy / length;
+    const auto a = [&](int x, int y) { return coverage[static_cast<size_t>(y) * sw + x] / 255.0; };
+    // Each edge pixel knows the edge as a line: across the gradient of the coverage (its
+    // outward normal, y down), as far from its centre as its coverage says.
+    std::vector<float> normalX(coverage.size()), normalY(coverage.size()), offset(coverage.size());
+    for (int y = 1; y + 1 < sh; ++y)
+        for (int x = 1; x + 1 < sw; ++x) {
+            const size_t i = static_cast<size_t>(y) * sw + x;
+            if (!onEdge[i]) continue;
+            const double gx = (a(x + 1, y - 1) + 2.0 * a(x + 1, y) + a(x + 1, y + 1)) -
+                              (a(x - 1, y - 1) + 2.0 * a(x - 1, y) + a(x - 1, y + 1));
+            const double gy = (a(x - 1, y + 1) + 2.0 * a(x, y + 1) + a(x + 1, y + 1)) -
+                              (a(x - 1, y - 1) + 2.0 * a(x, y - 1) + a(x + 1, y - 1));
+            const double length = std::sqrt(gx * gx + gy * gy);
+            const double nx = length > 1e-9 ? -gx / length : 0.0, ny = length > 1e-9 ? -gy / length : 0.0;
+            normalX[i] = static_cast<float>(nx);
+            normalY[i] = static_cast<float>(ny);
+            // Near the middle of its coverage, a pixel's coverage grows by
+            // 1 / max(|nx|, |ny|) for each pixel the edge moves out.
+            offset[i] = static_cast<float>((a(x, y) - 0.5) * std::max(std::abs(nx), std::abs(ny)));
         }
-        // Near the middle of its coverage, a pixel's coverage grows by 1 / max(|nx|, |ny|)
-        // for each pixel the edge moves out.
-        line.Offset = (a(x, y) - 0.5) * std::max({std::abs(line.Nx), std::abs(line.Ny), 1e-9});
-        return line;
+    // The signed distance (inside positive) at supersampled pixel (px, py).
+    const auto distance = [&](int px, int py) {
+        const int index = nearest[static_cast<size_t>(py) * sw + px];
+        if (index < 0) return -static_cast<double>(R * S);
+        const size_t i = static_cast<size_t>(index);
+        const double dx = px - index % sw, dy = py - index / sw;
+        const double across = offset[i] - (dx * normalX[i] + dy * normalY[i]);
+        // Off the end of an edge (round a corner) its line comes nearer than the edge
+        // does: the distance to the edge pixel, less the edge's own distance from that
+        // pixel's centre, bounds it from below.
+        const double reach = std::sqrt(dx * dx + dy * dy);
+        const double least = reach - std::abs(offset[i]), most = reach + 0.75;
+        return a(px, py) >= 0.5 ? std::clamp(std::max(across, least), 0.0, most)
+                                : -std::clamp(std::max(-across, least), 0.0, most);
     };
 
     field.Width = w;
@@ -162,27 +173,8 @@ GlyphField BakeGlyphField(const FontFace& face, int glyphIndex) {
         for (int tx = 0; tx < w; ++tx) {
             double sum = 0.0;
             for (int sy = 0; sy < S; ++sy)
-                for (int sx = 0; sx < S; ++sx) {
-                    const int px = tx * S + sx, py = ty * S + sy;
-                    const int index = nearest[static_cast<size_t>(py) * static_cast<size_t>(sw) + static_cast<size_t>(px)];
-                    if (index < 0) {
-                        sum -= R * S;
-                        continue;
-                    }
-                    const EdgeLine& line = edgeLine(index);
-                    const double dx = px - index % sw, dy = py - index / sw;
-                    const double across = line.Offset - (dx * line.Nx + dy * line.Ny);
-                    // Off the end of an edge (round a corner) its line comes nearer than
-                    // the edge does: the distance to the edge pixel, less the edge's own
-                    // distance from that pixel's centre, bounds it from below.
-                    const double reach = std::sqrt(dx * dx + dy * dy);
-                    const double least = reach - std::abs(line.Offset);
-                    const double most = reach + 0.75;
-                    sum += a(px, py) >= 0.5 ? std::clamp(std::max(across, least), 0.0, most)
-                                            : -std::clamp(std::max(-across, least), 0.0, most);
-                }
-            const double distance = sum / (S * S) / S; // field pixels
-            const double value = GlyphField::OnEdge + distance * GlyphField::TexelsPerPixel;
+                for (int sx = 0; sx < S; ++sx) sum += distance(tx * S + sx, ty * S + sy);
+            const double value = GlyphField::OnEdge + sum / (S * S) / S * GlyphField::TexelsPerPixel;
             field.Texels[static_cast<size_t>(ty) * w + tx] =
                 static_cast<uint8_t>(std::clamp(std::lround(value), 0L, 255L));
         }

@@ -12,9 +12,19 @@ FontAtlas::FontAtlas(std::shared_ptr<const FontFace> fontFace) : face(std::move(
     for (int codepoint = 0x21; codepoint <= 0x7E; ++codepoint) {
         const int glyph = stbtt_FindGlyphIndex(&face->Info(), codepoint);
         const FieldSize size = GlyphFieldSize(*face, glyph);
-        if (size.Width <= 0 || entries.contains(glyph)) continue;
-        entries[glyph].Spot = shelf.Place(size.Width, size.Height);
+        Entry& entry = EntryOf(glyph);
+        if (size.Width <= 0 || entry.HasSpot) continue;
+        if (const auto spot = shelf.Place(size.Width, size.Height)) {
+            entry.Spot = *spot;
+            entry.HasSpot = true;
+        }
     }
+}
+
+FontAtlas::Entry& FontAtlas::EntryOf(int glyphIndex) {
+    const auto at = static_cast<size_t>(std::max(glyphIndex, 0));
+    if (at >= entries.size()) entries.resize(at + 1);
+    return entries[at];
 }
 
 FontAtlas::~FontAtlas() {
@@ -36,7 +46,7 @@ void FontAtlas::NewPage() {
 }
 
 const AtlasGlyph& FontAtlas::Get(int glyphIndex) {
-    Entry& entry = entries[glyphIndex];
+    Entry& entry = EntryOf(glyphIndex);
     if (!entry.Baked) Bake(glyphIndex, entry);
     return entry.Glyph;
 }
@@ -45,7 +55,7 @@ void FontAtlas::Bake(int glyphIndex, Entry& entry) {
     entry.Baked = true;
     const GlyphField field = BakeGlyphField(*face, glyphIndex);
     if (field.Width <= 0 || field.Height <= 0) return;
-    const auto spot = entry.Spot ? entry.Spot : shelf.Place(field.Width, field.Height);
+    const auto spot = entry.HasSpot ? std::optional(entry.Spot) : shelf.Place(field.Width, field.Height);
     if (!spot) return;
     while (spot->Page >= static_cast<int>(pages.size())) NewPage();
 

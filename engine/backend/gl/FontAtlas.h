@@ -13,8 +13,6 @@
 #include "engine/math/MathTypes.h"
 
 #include <memory>
-#include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace engine::backend {
@@ -46,15 +44,17 @@ public:
 private:
     struct Entry {
         AtlasGlyph Glyph;
-        std::optional<GlyphShelf::Spot> Spot; // kept for it, until it is baked
+        GlyphShelf::Spot Spot; // kept for it, where HasSpot
+        bool HasSpot = false;
         bool Baked = false;
     };
+    Entry& EntryOf(int glyphIndex);
     void NewPage();
     void Bake(int glyphIndex, Entry& entry);
 
     std::shared_ptr<const FontFace> face;
     GlyphShelf shelf{PageSize};
-    std::unordered_map<int, Entry> entries; // by glyph index
+    std::vector<Entry> entries; // by glyph index
     std::vector<GLuint> pages;
 };
 
