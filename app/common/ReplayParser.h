@@ -20,8 +20,9 @@ struct ReplayError {
 class ReplayParser {
 public:
     static constexpr const char* FirstLine = "sinkshot-replay 1";
-    // About 25 hours of play at 60 frames a second with a drag in every frame.
-    static constexpr size_t MaxBytes = size_t{256} << 20;
+    // Several hours of play at 60 frames a second with a drag in every frame; the whole
+    // replay is read and checked before it plays, so its size bounds the memory it takes.
+    static constexpr size_t MaxBytes = size_t{64} << 20;
 
     static std::optional<Replay> Parse(std::string_view text, ReplayError& error);
 };
