@@ -1,5 +1,7 @@
 #include "engine/backend/gl/FontAtlas.h"
 
+#include "engine/backend/gl/GlState.h"
+
 #include "engine/text/GlyphField.h"
 
 #include <stb/stb_truetype.h>
@@ -29,12 +31,14 @@ FontAtlas::Entry& FontAtlas::EntryOf(int glyphIndex) {
 
 FontAtlas::~FontAtlas() {
     if (!pages.empty()) glDeleteTextures(static_cast<GLsizei>(pages.size()), pages.data());
+    GlState::TexturesChangedElsewhere();
 }
 
 void FontAtlas::NewPage() {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
+    GlState::TexturesChangedElsewhere();
     // Left uninitialised: each field is written with its padding around it, and nothing
     // outside a field's padded box is ever sampled, so the page need not be cleared first.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, PageSize, PageSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
@@ -68,6 +72,7 @@ void FontAtlas::Bake(int glyphIndex, Entry& entry) {
         std::copy_n(field.Texels.begin() + static_cast<ptrdiff_t>(row) * field.Width, field.Width,
                     box.begin() + static_cast<ptrdiff_t>(row + Padding) * paddedWidth + Padding);
     glBindTexture(GL_TEXTURE_2D, pages[static_cast<size_t>(spot->Page)]);
+    GlState::TexturesChangedElsewhere();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, spot->X, spot->Y, paddedWidth, paddedHeight, GL_RED, GL_UNSIGNED_BYTE,
                     box.data());

@@ -2,9 +2,12 @@
 
 namespace engine::backend {
 
+void GlState::TexturesChangedElsewhere() { ++texturesChanged; }
+
 void GlState::Forget() {
     program = Unknown;
     vertexArray = Unknown;
+    arrayBuffer = Unknown;
     ForgetTextures();
     blend = depthTest = depthWrite = Flag::Unknown;
     blendFunctionSet = depthFunctionSet = false;
@@ -13,6 +16,7 @@ void GlState::Forget() {
 void GlState::ForgetTextures() {
     textures.fill(Unknown);
     activeUnit = -1;
+    texturesSeen = texturesChanged;
 }
 
 void GlState::UseProgram(GLuint p) {
@@ -22,6 +26,7 @@ void GlState::UseProgram(GLuint p) {
 }
 
 void GlState::BindTexture(int unit, GLuint texture) {
+    if (texturesSeen != texturesChanged) ForgetTextures();
     if (textures[static_cast<size_t>(unit)] == texture) return;
     if (unit != activeUnit) {
         glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
@@ -35,6 +40,12 @@ void GlState::BindVertexArray(GLuint array) {
     if (array == vertexArray) return;
     glBindVertexArray(array);
     vertexArray = array;
+}
+
+void GlState::BindArrayBuffer(GLuint buffer) {
+    if (buffer == arrayBuffer) return;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    arrayBuffer = buffer;
 }
 
 bool GlState::Needs(Flag& flag, bool on) {

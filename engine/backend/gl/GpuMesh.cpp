@@ -47,7 +47,7 @@ void GpuMesh::Upload(const MeshData& data) {
 void GpuMesh::DrawInstances(GlState& state, GLuint instances, size_t first, GLsizei count) const {
     if (!vao || count <= 0) return;
     state.BindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    state.BindArrayBuffer(instances);
     // No draw call in GL ES 3 starts at an instance other than the first, so the records'
     // attributes point at this draw's first record.
     const auto stride = static_cast<GLsizei>(sizeof(MeshInstance));

@@ -15,7 +15,7 @@ void QuadBatch::Init(GlState& glState) {
     glGenVertexArrays(1, &vao);
     state->BindVertexArray(vao);
     glGenBuffers(1, &vbo);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    state->BindArrayBuffer(vbo);
     const auto stride = static_cast<GLsizei>(sizeof(BatchVertex));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Position)));
@@ -90,7 +90,7 @@ void QuadBatch::Flush() {
     }
     PlanDraws();
     state->BindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    state->BindArrayBuffer(vbo);
     const size_t vertexBytes = vertices.size() * sizeof(BatchVertex);
     const size_t bytes = vertexBytes + slots.size();
     // Orphaning the storage first lets the driver keep the previous draw's data alive on
@@ -101,8 +101,6 @@ void QuadBatch::Flush() {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(vertexBytes), static_cast<GLsizeiptr>(slots.size()),
                     slots.data());
     glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, reinterpret_cast<void*>(vertexBytes));
-    // Adding glyphs may have baked them into a page, binding it to upload.
-    state->ForgetTextures();
     for (const Draw& draw : draws) {
         for (int slot = 0; slot < draw.Used; ++slot) state->BindTexture(slot, draw.Textures[slot]);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.First), static_cast<GLsizei>(draw.Count));

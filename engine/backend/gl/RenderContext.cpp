@@ -46,7 +46,6 @@ Font* RenderContext::TextFont() {
 }
 
 void RenderContext::BeginFrame() {
-    State.Forget();
     font.BeginFrame();
 }
 

@@ -38,8 +38,7 @@ struct RenderContext {
     Texture White;
     // The display face's atlases, or null if no font loads.
     Font* TextFont();
-    // Start of a frame: lets caches drop what is no longer drawn, and forgets the GL
-    // state, which the renderer's own set-up may have changed.
+    // Start of a frame: lets caches drop what is no longer drawn.
     void BeginFrame();
 
     Letterbox Box;

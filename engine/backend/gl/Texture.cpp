@@ -1,5 +1,6 @@
 #include "engine/backend/gl/Texture.h"
 
+#include "engine/backend/gl/GlState.h"
 #include "engine/render/MipChain.h"
 
 namespace engine::backend {
@@ -10,6 +11,7 @@ Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, b
     t.Height = height;
     glGenTextures(1, &t.Id);
     glBindTexture(GL_TEXTURE_2D, t.Id);
+    GlState::TexturesChangedElsewhere();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -34,6 +36,7 @@ Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, b
 
 void DeleteTexture(Texture& texture) {
     if (texture.Id) glDeleteTextures(1, &texture.Id);
+    GlState::TexturesChangedElsewhere();
     texture = {};
 }
 

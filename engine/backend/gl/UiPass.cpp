@@ -269,6 +269,7 @@ void UiPass::Draw(const Scene& scene, RenderContext& context) {
     });
     if (canvases.empty()) return;
 
+    context.State.Forget();
     context.State.SetDepthTest(false);
     // A backdrop canvas spans the world's whole view in a landscape window: its own
     // viewport and projection, then the canvas's again for the screens after it.

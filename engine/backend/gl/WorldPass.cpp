@@ -167,7 +167,7 @@ void WorldPass::GroupMeshes() {
 
 void WorldPass::UploadInstances(RenderContext& context) {
     if (instances.empty()) return;
-    glBindBuffer(GL_ARRAY_BUFFER, context.InstanceBuffer);
+    context.State.BindArrayBuffer(context.InstanceBuffer);
     const size_t bytes = instances.size() * sizeof(MeshInstance);
     // Orphaned first, as the batch's vertices are (QuadBatch::Flush).
     if (bytes > instanceCapacity) instanceCapacity = bytes * 2;
@@ -311,6 +311,7 @@ void WorldPass::DrawWorldText(const WorldText& text, const Pose& pose, RenderCon
 // --- the pass --------------------------------------------------------------------------
 
 void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& context) {
+    context.State.Forget();
     DrawSky(camera, context);
     if (!camera) return;
 
@@ -345,8 +346,6 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
                      [](const Transparent& a, const Transparent& b) { return a.Distance > b.Distance; });
     GroupMeshes();
     UploadInstances(context);
-    // Collecting may have loaded a material's picture, binding it to upload.
-    context.State.ForgetTextures();
 
     // The depth buffer is still as GlRenderer cleared it (see WorldPass.h).
     context.State.SetDepthTest(true);
