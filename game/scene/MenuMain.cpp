@@ -45,7 +45,8 @@ Place Row(int gaps, float x, float fromTop) {
 constexpr float TitleRow = 255.0f;
 constexpr float NicknameRow = 378.0f; // the caption; the field under it
 constexpr float RankRow = 755.0f;
-constexpr float UpgradesRow = 955.0f; // the heading; the cards under it
+constexpr float UpgradesRow = 940.0f; // the heading
+constexpr float CardsRow = 1240.0f;
 constexpr float PlayRow = 1690.0f;
 
 // One upgrade item: a coloured card that is itself the button, with its title, icon,
@@ -54,19 +55,19 @@ constexpr float PlayRow = 1690.0f;
 engine::SceneObject& UpgradeCard(engine::SceneObject& screen, const std::string& name, float x, engine::Color32 color,
                                  const std::string& title,
                                  const std::function<void(engine::SceneObject&, engine::Vec2, float)>& icon) {
-    const Place place = Row(3, x, UpgradesRow + 285.0f);
+    const Place place = Row(3, x, CardsRow);
     engine::SceneObject& card = ButtonAt(screen, name, place.Anchor, place.Position, {320.0f, 440.0f}, color, "", 0.0f);
     card.GetComponent<engine::Image>()->CornerRadius = 44.0f;
     const engine::Vec2 centre{0.5f, 0.5f};
-    TextAt(card, "Title", {0.5f, 1.0f}, {0.0f, -58.0f}, {300.0f, 80.0f}, title, SmallestFontSize);
+    TextAt(card, "Title", {0.5f, 1.0f}, {0.0f, -68.0f}, {300.0f, 80.0f}, title, SmallestFontSize);
     icon(card, {0.0f, 50.0f}, 130.0f);
     TextAt(card, "LevelText", centre, {0.0f, -58.0f}, {300.0f, 80.0f}, "LVL 1", SmallestFontSize + 4.0f);
     PanelAt(card, "PriceBar", centre, {0.0f, -156.0f}, {260.0f, 92.0f}, Colors::Shade, 46.0f);
     PictureAt(card, "Coin", centre, {-74.0f, -156.0f}, {74.0f, 74.0f}, CoinIcon);
     TextAt(card, "Price", centre, {34.0f, -156.0f}, {160.0f, 80.0f}, "15", SmallestFontSize + 4.0f, Colors::Yellow);
     // The marker: a green badge over the card's top-right corner, inside the screen.
-    engine::SceneObject& marker = PanelAt(card, "Upgrade", {1.0f, 1.0f}, {-40.0f, 16.0f}, {136.0f, 92.0f},
-                                          Colors::Green, 46.0f);
+    engine::SceneObject& marker = PanelAt(card, "Upgrade", {1.0f, 1.0f}, {-40.0f, 2.0f}, {124.0f, 88.0f},
+                                          Colors::Green, 44.0f);
     UiFactory::Label(UiFactory::Stretch(marker, "Text"), "UP!", SmallestFontSize);
     marker.SetActive(false);
     return card;
