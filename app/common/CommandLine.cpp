@@ -174,7 +174,7 @@ int RunHeadless(const Options& given) {
         ReplayRunner runner(options, std::move(*replay));
         code = runner.Run(frame);
     } else {
-        HeadlessRunner runner(options, std::move(script), recorder.get());
+        HeadlessRunner runner(options, std::move(script));
         code = runner.Run(frame);
     }
     if (!SaveRecording(options, recorder.get()) && code == 0) code = 2;

@@ -1,7 +1,6 @@
 #include "app/common/HeadlessRunner.h"
 
 #include "app/common/Dump.h"
-#include "app/common/ReplayRecorder.h"
 #include "engine/core/QuotedText.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiLayout.h"
@@ -89,15 +88,15 @@ struct HeadlessRunner::Step {
         return 0;
     }
     int operator()(const script::SetInt& c) const {
-        Runner.Store(std::string(Commands.Text(c.Key)), c.Value);
+        engine::Settings::Store().SetInt(std::string(Commands.Text(c.Key)), c.Value);
         return 0;
     }
     int operator()(const script::SetFloat& c) const {
-        Runner.Store(std::string(Commands.Text(c.Key)), c.Value);
+        engine::Settings::Store().SetFloat(std::string(Commands.Text(c.Key)), c.Value);
         return 0;
     }
     int operator()(const script::SetText& c) const {
-        Runner.Store(std::string(Commands.Text(c.Key)), std::string(Commands.Text(c.Value)));
+        engine::Settings::Store().SetString(std::string(Commands.Text(c.Key)), std::string(Commands.Text(c.Value)));
         return 0;
     }
     int operator()(const script::Dump&) const {
@@ -115,18 +114,7 @@ struct HeadlessRunner::Step {
     int operator()(const script::Repeat&) const { return 0; }
 };
 
-HeadlessRunner::HeadlessRunner(const Options& o, Script commands, ReplayRecorder* recorder)
-    : options(o), script(std::move(commands)), recorder(recorder) {}
-
-void HeadlessRunner::Store(const std::string& key, const engine::SettingsValue& value) {
-    if (const auto* i = std::get_if<int32_t>(&value))
-        engine::Settings::Store().SetInt(key, *i);
-    else if (const auto* f = std::get_if<float>(&value))
-        engine::Settings::Store().SetFloat(key, *f);
-    else
-        engine::Settings::Store().SetString(key, std::get<std::string>(value));
-    if (recorder) recorder->NoteStored(key, value);
-}
+HeadlessRunner::HeadlessRunner(const Options& o, Script commands) : options(o), script(std::move(commands)) {}
 
 engine::Vec2 HeadlessRunner::ToReference(engine::Vec2 p) const {
     return {p.x * engine::Screen::Width() / static_cast<float>(options.ScreenWidth),

@@ -9,18 +9,14 @@
 #include "app/common/Script.h"
 #include "engine/backend/Platform.h"
 #include "engine/math/MathTypes.h"
-#include "engine/platform/SettingsStore.h"
 
 #include <string>
 
 namespace sinkshot {
 
-class ReplayRecorder;
-
 class HeadlessRunner : public engine::backend::Platform {
 public:
-    // `recorder` (may be null) hears of the values the script stores.
-    HeadlessRunner(const Options& options, Script script, ReplayRecorder* recorder = nullptr);
+    HeadlessRunner(const Options& options, Script script);
 
     // Every frame of the run calls `frame` with the fixed step (--dt).
     int Run(const engine::backend::FrameCallback& frame) override;
@@ -31,12 +27,10 @@ private:
     void RunFrames(int64_t count);
     int RunBlock(size_t begin, size_t end);
     engine::Vec2 ToReference(engine::Vec2 headlessPixels) const;
-    void Store(const std::string& key, const engine::SettingsValue& value);
     int Fail(int line, const std::string& reason, int code) const;
 
     Options options;
     Script script;
-    ReplayRecorder* recorder;
     const engine::backend::FrameCallback* frame = nullptr; // during Run
     engine::Vec2 pointer{0.0f}; // headless screen pixels
     bool pressed = false;

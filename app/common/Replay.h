@@ -38,7 +38,7 @@ struct Insets {
 struct Calendar {
     int64_t Seconds = 0;
 };
-// A stored value set from outside the game (a headless script's `set`).
+// A stored value changed between frames (a script's `set`, a harness's).
 struct Store {
     std::string Key;
     engine::SettingsValue Value;

@@ -28,6 +28,14 @@ const char* PointerName(engine::PointerKind kind) {
 bool SameArea(const engine::SafeArea& a, const engine::SafeArea& b) {
     return a.Left == b.Left && a.Right == b.Right && a.Bottom == b.Bottom && a.Top == b.Top;
 }
+
+// Bit for bit, so that a stored NaN is the same value as itself.
+bool SameValue(const engine::SettingsValue& a, const engine::SettingsValue& b) {
+    const auto* fa = std::get_if<float>(&a);
+    const auto* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::memcmp(fa, fb, sizeof(float)) == 0;
+    return a == b;
+}
 } // namespace
 
 void ReplayRecorder::KeepStoredValues(const std::map<std::string, engine::SettingsValue>& values) {
@@ -83,9 +91,6 @@ void ReplayRecorder::BeforeFrame(float duration) {
         calendarWritten = true;
         lastCalendar = now;
     }
-    frames += betweenFrames;
-    betweenFrames.clear();
-
     // Typing, the keyboard's keys and the page's text box reach a field between frames,
     // each by its own path: what they left is what is kept.
     engine::InputField* focused = engine::InputField::Focused();
@@ -96,16 +101,22 @@ void ReplayRecorder::BeforeFrame(float duration) {
         frames += "text " + TextWord(focused->GetText()) + "\n";
     }
 
+    // Only the run's frames change stored values: whatever changed since the last one
+    // was written from outside (a script's `set`, a harness's), or by the field's
+    // listeners as its text changed: after the text, replaying it only writes the same.
+    for (const auto& [key, value] : engine::Settings::Store().Values()) {
+        const auto before = storedAfterFrame.find(key);
+        if (before == storedAfterFrame.end() || !SameValue(before->second, value))
+            frames += replay::StoreLine(key, value);
+    }
+
     for (const engine::InputEvent& event : engine::Input::Queued()) frames += replay::PointerLine(event);
 }
 
 void ReplayRecorder::AfterFrame() {
+    storedAfterFrame = engine::Settings::Store().Values();
     lastFocused = engine::InputField::Focused();
     lastText = lastFocused ? lastFocused->GetText() : std::string();
-}
-
-void ReplayRecorder::NoteStored(const std::string& key, const engine::SettingsValue& value) {
-    betweenFrames += replay::StoreLine(key, value);
 }
 
 std::string ReplayRecorder::Text() const { return header + frames + "end " + std::to_string(frameCount) + "\n"; }

@@ -1,8 +1,9 @@
 // ReplayRecorder: keeps a run as a replay (docs/replay-format.md): how it started and,
 // for every frame, its duration and what reached the game before it: the input events
 // the frame polls, the focused input field's text and focus, the canvas and safe area
-// where they changed, the calendar where it is the device's, and the values a script
-// stored. It only reads: a recorded run plays exactly as it would unrecorded.
+// where they changed, the calendar where it is the device's, and the stored values that
+// changed between frames (a script's `set`, a harness's). It only reads: a recorded run
+// plays exactly as it would unrecorded.
 #pragma once
 
 #include "app/common/Replay.h"
@@ -43,9 +44,6 @@ public:
     void BeforeFrame(float duration);
     // Right after the engine's frame.
     void AfterFrame();
-    // A value stored from outside the game between frames: replayed before the next one.
-    void NoteStored(const std::string& key, const engine::SettingsValue& value);
-
     // The replay so far, ended (the file's whole text).
     std::string Text() const;
     // Writes Text() to the opened file and closes it; false, with `error`, on failure.
@@ -56,7 +54,7 @@ private:
     std::string header;
     std::string storedLines; // the store at start
     std::string frames; // every frame's lines so far
-    std::string betweenFrames; // lines noted since the last frame
+    std::map<std::string, engine::SettingsValue> storedAfterFrame;
     int64_t frameCount = 0;
     bool deviceCalendar = false;
     bool calendarWritten = false;
