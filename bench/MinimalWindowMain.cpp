@@ -3,7 +3,7 @@
 // game's size, asking for the game's framebuffer (engine/backend/glfw/WindowHints.h),
 // clears it once, swaps, prints the line of engine/backend/glfw/FirstFrameReport.h and
 // exits. tools/bench-desktop-start.sh times it beside the game.
-//   sinkshot_minimal_window          the game's framebuffer (multisampling, depth)
+//   sinkshot_minimal_window          the game's framebuffer (depth, no multisampling)
 //   sinkshot_minimal_window --bare   GLFW's default framebuffer, for comparison
 #include "engine/backend/Platform.h"
 #include "engine/backend/glfw/FirstFrameReport.h"
@@ -32,11 +32,8 @@ int main(int argc, char** argv) {
         glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
         window = glfwCreateWindow(config.Width, config.Height, config.Title.c_str(), nullptr, nullptr);
     } else {
-        for (int samples : engine::backend::WindowSampleChoices) {
-            engine::backend::HintGameWindow(samples);
-            window = glfwCreateWindow(config.Width, config.Height, config.Title.c_str(), nullptr, nullptr);
-            if (window) break;
-        }
+        engine::backend::HintGameWindow();
+        window = glfwCreateWindow(config.Width, config.Height, config.Title.c_str(), nullptr, nullptr);
     }
     if (!window) {
         std::fprintf(stderr, "minimal window: no OpenGL ES 3 window\n");

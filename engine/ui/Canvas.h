@@ -2,6 +2,9 @@
 // the safe area when it is safe-area aware, as it is unless told otherwise); canvases
 // draw in SortOrder, then scene order. A canvas coming or going, or a change of its
 // safe-area awareness, marks its screen for the layout.
+// A screen whose backdrop hides nearly all of the world says so with CoversWorld: while
+// one is shown, the renderer keeps the world as it was when the screen opened (a still
+// picture, drawn once) and spends nothing on drawing it again; the world's logic runs on.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,6 +18,7 @@ public:
     // column (Letterbox::WorldSpan), as a backdrop over the world: its widgets may reach
     // past the screen's sides to cover it. Elsewhere the same as any canvas.
     bool SpansWorld = false;
+    bool CoversWorld = false;
 
     bool SafeAreaAware() const { return safeAreaAware; }
     void SetSafeAreaAware(bool aware);

@@ -3,8 +3,22 @@
 // the framebuffer (bars around it when the window's aspect differs). Installed as the
 // engine's render step by the desktop and browser backends; needs a current GL context.
 // Missing pictures or fonts never stop it: it draws plain shapes, or no text.
+//
+// A window's frames go through RenderChanges, which draws only what changed: before
+// drawing it describes the frame (FrameSignature) and compares it with the frame last
+// shown (FrameDamage). Nothing changed: nothing is drawn and the window is not touched
+// (a browser keeps showing its last frame; the desktop skips its swap). A few screen
+// items changed: the frame kept in the renderer's own target is redrawn inside their
+// rectangles only (scissored), then copied to the window in one pass. Otherwise the
+// whole frame is drawn (straight into the window when the frame before was whole too and
+// no samples are asked for, so a battle pays for no copy).
+// While a screen that covers the world is shown (Canvas::CoversWorld), the world is
+// drawn once, when that screen opens, into a texture, and that picture stands for it.
+// With SINKSHOT_FRAME_CHECK=1 every kept frame is compared with a whole redraw, each
+// difference is logged, and a summary is printed when the renderer goes.
 #pragma once
 
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Letterbox.h"
 
 #include <memory>
@@ -16,6 +30,10 @@ struct RenderContext;
 class ProgramCache;
 class WorldPass;
 class UiPass;
+class FrameTarget;
+class FrameSignature;
+class TextureCopy;
+class FrameCheck;
 
 class GlRenderer {
 public:
@@ -27,18 +45,50 @@ public:
     // Builds programs and meshes in the current context, the programs from `programs`'
     // binaries where it has them (see ProgramCache.h). False if they do not build.
     bool Init(const ProgramCache* programs = nullptr);
-    // One frame of the current scene into a framebuffer of this size (0: the window's).
+    // One whole frame of the current scene straight into a framebuffer of this size (0:
+    // the window's).
     void Render(int framebufferWidth, int framebufferHeight, unsigned framebuffer = 0);
-    // Saves the pixels of the bound read framebuffer, of the last frame's size, to a PNG file.
+    // One frame of the window (framebuffer 0) drawn where it changed, multisampled with
+    // `samples` samples a pixel in the renderer's own target. False when nothing would
+    // change on screen: then nothing was drawn. A window that is multisampled itself
+    // cannot take a copy of the kept frame (GL resolves only into a plain framebuffer):
+    // its frames are drawn whole, or not at all.
+    bool RenderChanges(int framebufferWidth, int framebufferHeight, int samples, bool windowMultisampled = false);
+    // Saves the last frame's pixels to a PNG file: the bound read framebuffer's after
+    // Render, the window's after RenderChanges (copied there again from the kept frame,
+    // so a frame that drew nothing is saved too).
     bool ReadPixels(const std::string& pngPath) const;
 
     // Where the canvas sits in the framebuffer in the last frame.
     const Letterbox& CurrentLetterbox() const;
 
 private:
+    // WorldOnly: the live world with no screens over it (the frozen world's picture).
+    enum class WorldFrom { Live, Frozen, WorldOnly };
+    struct PixelRect {
+        int X = 0, Y = 0, Width = 0, Height = 0;
+    };
+    void Prepare(int framebufferWidth, int framebufferHeight);
+    // The frame into `framebuffer`, inside `area` (null: all of it).
+    void DrawFrame(unsigned framebuffer, const PixelRect* area, WorldFrom world);
+    PixelRect ToPixels(const ScreenArea& region) const;
+    bool DrawKept(const FrameDamage& damage, bool covered);
+    void Check(bool drawn);
+
     std::unique_ptr<RenderContext> context;
     std::unique_ptr<WorldPass> world;
     std::unique_ptr<UiPass> ui;
+    std::unique_ptr<FrameSignature> signature;
+    std::unique_ptr<FrameTarget> kept, frozen;
+    std::unique_ptr<TextureCopy> copy;
+    std::unique_ptr<FrameCheck> check;
+    const ProgramCache* programs = nullptr;
+    FrameLook shown, next;
+    bool shownValid = false;   // `shown` describes what the window shows
+    bool keptCurrent = false;  // `kept` holds that frame
+    bool frozenValid = false;  // `frozen` holds the world since the covering screen opened
+    bool lastWhole = false;    // the last frame shown was drawn whole
+    bool keptFailed = false;
     bool ready = false;
 };
 

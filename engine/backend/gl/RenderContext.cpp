@@ -3,6 +3,8 @@
 #include "engine/backend/gl/Shaders.h"
 #include "engine/text/DisplayFont.h"
 
+#include <algorithm>
+
 namespace engine::backend {
 
 RenderContext::~RenderContext() {
@@ -43,6 +45,12 @@ Font* RenderContext::TextFont() {
     const std::shared_ptr<const FontFace>& face = DisplayFont::Get();
     if (face != font.Face()) font.Use(face);
     return face ? &font : nullptr;
+}
+
+void RenderContext::Scissor(int x, int y, int width, int height) const {
+    const int x0 = std::max(x, Clip.X), y0 = std::max(y, Clip.Y);
+    const int x1 = std::min(x + width, Clip.X + Clip.Width), y1 = std::min(y + height, Clip.Y + Clip.Height);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void RenderContext::BeginFrame() {

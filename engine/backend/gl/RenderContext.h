@@ -44,6 +44,14 @@ struct RenderContext {
     Letterbox Box;
     int FramebufferWidth = 0;
     int FramebufferHeight = 0;
+    // The part of the framebuffer this frame draws (framebuffer pixels): all of it, or the
+    // rectangle of what changed (GlRenderer.h). The passes set their scissor through
+    // Scissor, which keeps it inside.
+    struct Area {
+        int X = 0, Y = 0, Width = 0, Height = 0;
+    };
+    Area Clip;
+    void Scissor(int x, int y, int width, int height) const;
 
 private:
     Font font;

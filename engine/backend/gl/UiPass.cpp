@@ -278,7 +278,7 @@ void UiPass::Draw(const Scene& scene, RenderContext& context) {
         const Vec2 across = wide ? box.WorldSpan() : Vec2(0.0f, Screen::Width());
         const int x = wide ? box.WorldX : box.X, width = wide ? box.WorldWidth : box.Width;
         glViewport(x, box.Y, width, box.Height);
-        glScissor(x, box.Y, width, box.Height);
+        context.Scissor(x, box.Y, width, box.Height);
         context.BeginBatch(glm::ortho(across.x, across.y, 0.0f, Screen::Height(), -1.0f, 1.0f));
     };
     bool wide = false;

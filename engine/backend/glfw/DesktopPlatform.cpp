@@ -12,6 +12,7 @@
 #include "engine/backend/gl/ProgramCache.h"
 #include "engine/backend/glfw/DesktopWindow.h"
 #include "engine/backend/glfw/FirstFrameReport.h"
+#include "engine/backend/glfw/WindowHints.h"
 #include "engine/backend/openal/OpenAlDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -86,11 +87,21 @@ int DesktopWindowPlatform::Run(const FrameCallback& frame) {
     }
 
     int framebufferWidth = 0, framebufferHeight = 0;
-    bool rendered = false;
-    Engine::SetRenderStep([&](float) {
-        renderer.Render(framebufferWidth, framebufferHeight);
+    bool rendered = false, shown = false;
+    // The first frame goes straight into the window, with no framebuffer of the
+    // renderer's own to make first; a screenshot is multisampled from its first frame on.
+    bool straight = !screenshot.Frame;
+    const auto render = [&] {
+        if (straight) {
+            renderer.Render(framebufferWidth, framebufferHeight);
+            shown = true;
+        } else {
+            shown = renderer.RenderChanges(framebufferWidth, framebufferHeight, FrameSamples);
+        }
+        straight = false;
         rendered = true;
-    });
+    };
+    Engine::SetRenderStep([&](float) { render(); });
 
     // The reminders the first frame schedules are written once it is shown: a flushed
     // write would cost that frame milliseconds (more on a busy disk).
@@ -117,12 +128,18 @@ int DesktopWindowPlatform::Run(const FrameCallback& frame) {
         rendered = false;
         frame(dt);
         // A frame function that does not run the engine's frame still shows the scene.
-        if (!rendered) renderer.Render(framebufferWidth, framebufferHeight);
+        if (!rendered) render();
 
         if (screenshot.Frame && ++frames >= screenshot.Frame) {
             exitCode = renderer.ReadPixels(screenshot.Path) ? 0 : 1;
             if (exitCode == 0) Log::Debug("screenshot of frame " + std::to_string(frames) + " saved to " + screenshot.Path);
             break;
+        }
+        if (!shown) {
+            // Nothing changed on screen: no swap, so no wait for the display either; wait
+            // for the player (or the next frame's time) instead.
+            window.WaitEvents(1.0 / 60.0);
+            continue;
         }
         window.Swap();
         if (reportFirstFrame) ReportFirstFramePresented();

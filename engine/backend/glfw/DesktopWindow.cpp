@@ -44,11 +44,8 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, bool f
     }
     glfwStarted = true;
     if (fitScreen) FitToWorkArea(width, height);
-    for (int samples : WindowSampleChoices) {
-        HintGameWindow(samples);
-        window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
-        if (window) break;
-    }
+    HintGameWindow();
+    window = glfwCreateWindow(width, height, title.c_str(), nullptr, nullptr);
     if (!window) {
         std::fprintf(stderr, "window: cannot create an OpenGL ES 3 window\n");
         return false;

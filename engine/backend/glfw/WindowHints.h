@@ -1,7 +1,10 @@
 // WindowHints: the window and framebuffer the game asks GLFW for: an OpenGL ES 3.0
-// context made through EGL, a 24-bit depth buffer, and multisampling (4 samples, or none
-// where the driver offers no multisampled config). Shared with the minimal-window
-// benchmark, so that its window costs what the game's own framebuffer costs.
+// context made through EGL and a 24-bit depth buffer, without multisampling: a software
+// driver takes about as long again to make a multisampled window as a plain one, before
+// the first frame can show. The game's first frame is drawn straight into the window;
+// from the second on, frames are multisampled in the renderer's own framebuffer
+// (FrameSamples) and resolved into the window. Shared with the minimal-window benchmark,
+// so that its window costs what the game's own framebuffer costs.
 #pragma once
 
 #define GLFW_INCLUDE_NONE
@@ -9,11 +12,11 @@
 
 namespace engine::backend {
 
-// The sample counts tried in order when the window is made.
-inline constexpr int WindowSampleChoices[] = {4, 0};
+// Samples per pixel of the frames after the first.
+inline constexpr int FrameSamples = 4;
 
-// Resets GLFW's hints and sets the game's, with `samples` samples per pixel.
-inline void HintGameWindow(int samples) {
+// Resets GLFW's hints and sets the game's.
+inline void HintGameWindow() {
     glfwDefaultWindowHints();
     glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
     glfwWindowHint(GLFW_CONTEXT_CREATION_API, GLFW_EGL_CONTEXT_API);
@@ -21,7 +24,7 @@ inline void HintGameWindow(int samples) {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
     glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
     glfwWindowHint(GLFW_DEPTH_BITS, 24);
-    glfwWindowHint(GLFW_SAMPLES, samples);
+    glfwWindowHint(GLFW_SAMPLES, 0);
 }
 
 } // namespace engine::backend

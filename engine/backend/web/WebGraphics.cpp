@@ -18,6 +18,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
 std::unique_ptr<GlRenderer> renderer;
 int width = 1, height = 1;
 bool drawFrames = true;
+bool multisampled = false;
 } // namespace
 
 bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
@@ -28,7 +29,8 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     attributes.alpha = EM_FALSE; // an opaque canvas composites faster
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
-    attributes.antialias = WebRenderQuality::Current().Multisample(WebCanvas::Layout().Scale) ? EM_TRUE : EM_FALSE;
+    multisampled = WebRenderQuality::Current().Multisample(WebCanvas::Layout().Scale);
+    attributes.antialias = multisampled ? EM_TRUE : EM_FALSE;
     attributes.premultipliedAlpha = EM_TRUE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;
@@ -45,8 +47,10 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     renderer = std::make_unique<GlRenderer>();
     // A renderer that cannot build its programs still clears the screen each frame.
     if (!renderer->Init()) Log::Warning("web: the renderer's shaders did not build");
+    // A frame with nothing new leaves the drawing buffer untouched: the page then keeps
+    // showing the last one, and the browser composites nothing.
     Engine::SetRenderStep([](float) {
-        if (drawFrames) renderer->Render(width, height);
+        if (drawFrames) renderer->RenderChanges(width, height, 0, multisampled);
     });
     return true;
 }

@@ -1,0 +1,295 @@
+#include "engine/backend/gl/FrameSignature.h"
+
+#include "engine/backend/gl/RenderContext.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ClipPose.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticleSimulator.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/text/DisplayFont.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string_view>
+#include <type_traits>
+
+// Sections: the digest | the world | the screens | the frame.
+
+namespace engine::backend {
+
+// --- the digest ------------------------------------------------------------------------
+
+namespace {
+// FNV-1a over the bytes of plain values; strings by their characters and length.
+struct Digest {
+    uint64_t Value = 14695981039346656037ull;
+
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            Value ^= p[i];
+            Value *= 1099511628211ull;
+        }
+    }
+    template <typename T> void Add(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        Bytes(&value, sizeof(T));
+    }
+    void Add(std::string_view text) {
+        Add(text.size());
+        Bytes(text.data(), text.size());
+    }
+    void Add(const std::string& text) { Add(std::string_view(text)); }
+    void Add(const Gradient& gradient) {
+        Add(gradient.ColorKeys.size());
+        for (const auto& key : gradient.ColorKeys) {
+            Add(key.Color);
+            Add(key.Time);
+        }
+        Add(gradient.AlphaKeys.size());
+        for (const auto& key : gradient.AlphaKeys) {
+            Add(key.Alpha);
+            Add(key.Time);
+        }
+    }
+    void Add(const ClipPose& pose) {
+        Add(pose.Visible);
+        Add(pose.Alpha);
+        Add(pose.Scale);
+        Add(pose.Rise);
+    }
+};
+
+GLuint TextureId(RenderContext& context, const std::string& path, bool repeat) {
+    if (path.empty()) return 0;
+    const Texture* texture = context.Textures.Get(path, repeat);
+    return texture ? texture->Id : 0;
+}
+} // namespace
+
+// --- the world -------------------------------------------------------------------------
+
+void FrameSignature::World(const SceneObject& object, uint64_t& hash, RenderContext& context) {
+    if (!object.ActiveSelf() || object.IsRemoved()) return;
+    Digest d{hash};
+    d.Add(object.transform.WorldMatrix());
+    if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
+        const ClipPose pose = ClipPose::Of(animator);
+        d.Add(pose);
+        if (!pose.Visible) {
+            hash = d.Value;
+            return;
+        }
+    }
+    if (const auto* l = object.GetComponent<Light>(); l && l->Enabled) {
+        d.Add(l->Direction);
+        d.Add(l->Color);
+        d.Add(l->Ambient);
+    }
+    if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh && mesh->Enabled) {
+        const Material& m = mesh->MaterialInstance;
+        d.Add(mesh->Mesh);
+        d.Add(m.Color);
+        d.Add(TextureId(context, m.TexturePath, true));
+        d.Add(m.TextureOffset);
+        d.Add(m.TextureScale);
+        d.Add(m.Unlit);
+    }
+    if (const auto* line = object.GetComponent<LineRenderer>(); line && line->Enabled && line->DrawnPointCount() >= 2) {
+        const int count = line->DrawnPointCount();
+        d.Add(count);
+        d.Bytes(line->Positions.data(), sizeof(Vec3) * static_cast<size_t>(count));
+        d.Add(line->ColorGradient);
+        d.Add(line->Width);
+    }
+    if (const auto* trail = object.GetComponent<TrailRenderer>(); trail && trail->Enabled && trail->Samples().size() >= 2) {
+        // Its ribbon fades by the samples' age.
+        d.Add(Time::GameTime());
+        d.Add(trail->Samples().size());
+        for (const auto& s : trail->Samples()) {
+            d.Add(s.Position);
+            d.Add(s.Time);
+        }
+        d.Add(trail->ColorGradient);
+        d.Add(trail->Time);
+        d.Add(trail->Width);
+    }
+    if (const auto* effect = object.GetComponent<ParticleEffect>(); effect && effect->Enabled && effect->PlayCount() > 0) {
+        const double age = Time::GameTime() - effect->LastPlayTime();
+        if (age >= 0.0 && (effect->Loop || age < BurstDuration(effect->Preset))) {
+            d.Add(age);
+            d.Add(effect->Preset);
+            d.Add(effect->Seed());
+            d.Add(effect->Loop);
+            d.Add(effect->Size);
+            d.Add(effect->Tint);
+        }
+    }
+    if (const auto* text = object.GetComponent<WorldText>(); text && text->Enabled && !text->Text.empty()) {
+        d.Add(text->Text);
+        d.Add(text->Color);
+        d.Add(text->Size);
+    }
+    hash = d.Value;
+    for (const auto& child : object.Children()) World(*child, hash, context);
+}
+
+// --- the screens -----------------------------------------------------------------------
+
+void FrameSignature::Screen(const SceneObject& object, State state, RenderContext& context, FrameLook& look) {
+    if (!object.ActiveSelf() || object.IsRemoved()) return;
+    const auto* rectTransform = object.GetComponent<RectTransform>();
+    const Rect rect = rectTransform ? rectTransform->WorldRect() : Rect{};
+
+    // The same poses as UiPass::DrawObject, composed the same way.
+    const auto scaleAbout = [&](Vec2 centre, float factor) {
+        state.Offset += centre * (1.0f - factor) * state.Scale;
+        state.Scale *= factor;
+    };
+    if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
+        const ClipPose pose = ClipPose::Of(animator);
+        if (!pose.Visible) return;
+        state.Alpha *= pose.Alpha;
+        state.Offset += Vec2(0.0f, pose.Rise * ClipPose::FloatingRisePixels) * state.Scale;
+        scaleAbout(rect.Center(), pose.Scale);
+    }
+    if (const auto* button = object.GetComponent<Button>(); button && button->Enabled) {
+        if (!button->Interactable) {
+            state.Shade *= 0.75f;
+        } else if (button->IsHeld()) {
+            state.Shade *= 0.85f;
+            scaleAbout(rect.Center(), 0.95f);
+        }
+    }
+
+    if (rectTransform) {
+        Digest d;
+        bool draws = false;
+        float margin = 0.0f;
+        d.Add(rect.Min);
+        d.Add(rect.Max);
+        d.Add(state.Scale);
+        d.Add(state.Offset);
+        d.Add(state.Alpha);
+        d.Add(state.Shade);
+        const auto* slider = object.GetComponent<Slider>();
+        const auto* image = object.GetComponent<Image>();
+        if (image && image->Enabled) {
+            draws = true;
+            d.Add(image->Color);
+            d.Add(image->Type);
+            d.Add(image->Fill);
+            d.Add(image->FillAmount());
+            d.Add(image->CornerRadius);
+            d.Add(image->PreserveAspect);
+            d.Add(TextureId(context, image->SpritePath, false));
+            d.Add(!image->SpritePath.empty() && context.Textures.Pending(image->SpritePath));
+            d.Add(&object == state.SliderFill ? state.FillShare : 1.0f);
+        }
+        if (slider && slider->Enabled) {
+            draws = true;
+            d.Add(slider->NormalizedValue());
+            d.Add(slider->FillColor);
+            const SceneObject* fill = slider->FillObject();
+            if (fill && fill->GetComponent<Image>()) {
+                state.SliderFill = fill;
+                state.FillShare = slider->NormalizedValue();
+            }
+        }
+        const auto* field = object.GetComponent<InputField>();
+        const auto* text = object.GetComponent<Text>();
+        if (field && field->Enabled) {
+            draws = true;
+            d.Add(field->GetText());
+            d.Add(field->Placeholder);
+            const bool caret = field->IsFocused() && std::fmod(Time::GameTime(), 1.0) < 0.55;
+            d.Add(caret);
+            margin = rect.Size().y * 0.45f;
+        }
+        if (text && text->Enabled && (!text->text.empty() || (field && field->Enabled))) {
+            draws = true;
+            d.Add(text->text);
+            d.Add(text->Color);
+            d.Add(text->FontSize);
+            d.Add(text->Align);
+            d.Add(text->Outline);
+            d.Add(text->ShrinkToFit);
+            d.Add(text->MinFontSize);
+            margin = std::max(margin, text->FontSize);
+        }
+        if (draws) {
+            ScreenArea bound{rect.Min * state.Scale + state.Offset, rect.Max * state.Scale + state.Offset};
+            const float pad = margin * TextMargin * state.Scale;
+            bound.Min -= Vec2(pad);
+            bound.Max += Vec2(pad);
+            look.Items.push_back({d.Value, bound});
+        }
+    }
+    for (const auto& child : object.Children()) Screen(*child, state, context, look);
+}
+
+// --- the frame -------------------------------------------------------------------------
+
+void FrameSignature::Take(const Scene* scene, const Camera* camera, RenderContext& context, FrameLook& look) {
+    look.Items.clear();
+    look.Covered = false;
+    Digest setup;
+    setup.Add(context.FramebufferWidth);
+    setup.Add(context.FramebufferHeight);
+    setup.Add(context.Box);
+    setup.Add(engine::Screen::Width());
+    setup.Add(engine::Screen::Height());
+    setup.Add(DisplayFont::Get().get());
+    look.Setup = setup.Value;
+    look.World = 0;
+    if (!scene) return;
+
+    canvases.clear();
+    Digest world;
+    if (camera) {
+        const Transform& t = camera->GetTransform();
+        world.Add(t.WorldPosition());
+        world.Add(t.WorldRotation());
+        world.Add(camera->FieldOfView);
+        world.Add(camera->NearClip);
+        world.Add(camera->FarClip);
+        world.Add(camera->Background);
+    }
+    world.Add(camera != nullptr);
+    for (const auto& root : scene->Roots()) {
+        if (const auto* canvas = root->GetComponent<Canvas>()) {
+            if (canvas->Enabled && root->ActiveSelf()) canvases.push_back(root.get());
+            continue;
+        }
+        if (camera) World(*root, world.Value, context);
+    }
+    look.World = world.Value;
+
+    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
+        return a->GetComponent<Canvas>()->SortOrder < b->GetComponent<Canvas>()->SortOrder;
+    });
+    for (const SceneObject* canvas : canvases) {
+        const auto* c = canvas->GetComponent<Canvas>();
+        if (c->CoversWorld) look.Covered = true;
+        // Where it is drawn across (the canvas or the world's whole view).
+        setup.Add(c->SpansWorld);
+        Screen(*canvas, State{}, context, look);
+    }
+    look.Setup = setup.Value;
+}
+
+} // namespace engine::backend
