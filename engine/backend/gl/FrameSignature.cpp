@@ -196,6 +196,9 @@ void FrameSignature::Screen(const SceneObject& object, State state, RenderContex
             d.Add(image->FillAmount());
             d.Add(image->CornerRadius);
             d.Add(image->PreserveAspect);
+            d.Add(image->Gradient);
+            d.Add(image->GradientBottom);
+            d.Add(image->GradientPower);
             d.Add(TextureId(context, image->SpritePath, false));
             d.Add(!image->SpritePath.empty() && context.Textures.Pending(image->SpritePath));
             d.Add(&object == state.SliderFill ? state.FillShare : 1.0f);
