@@ -9,9 +9,7 @@
 namespace engine::backend {
 
 bool FrameCheck::Asked() {
-#ifdef __EMSCRIPTEN__
-    return false; // a page has no environment; the check's code stays out of the site
-#endif
+    if (!Available) return false;
     const char* value = std::getenv("SINKSHOT_FRAME_CHECK");
     return value && std::strcmp(value, "1") == 0;
 }

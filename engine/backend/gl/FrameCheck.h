@@ -17,6 +17,11 @@ namespace engine::backend {
 
 class FrameCheck {
 public:
+#ifdef __EMSCRIPTEN__
+    static constexpr bool Available = false; // a page has no environment to ask it in
+#else
+    static constexpr bool Available = true;
+#endif
     static bool Asked();
     ~FrameCheck();
 

@@ -219,7 +219,9 @@ void FrameSignature::Screen(const SceneObject& object, State state, RenderContex
             draws = true;
             d.Add(field->GetText());
             d.Add(field->Placeholder);
-            const bool caret = field->IsFocused() && std::fmod(Time::GameTime(), 1.0) < 0.55;
+            // UiPass's blink: shown in the first 0.55 s of each second.
+            const double time = Time::GameTime();
+            const bool caret = field->IsFocused() && time - std::floor(time) < 0.55;
             d.Add(caret);
             margin = rect.Size().y * 0.45f;
         }
@@ -282,9 +284,15 @@ void FrameSignature::Take(const Scene* scene, const Camera* camera, RenderContex
     }
     look.World = world.Value;
 
-    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
-        return a->GetComponent<Canvas>()->SortOrder < b->GetComponent<Canvas>()->SortOrder;
-    });
+    // In SortOrder, scene order among equals, as UiPass draws them. A handful of
+    // canvases: an insertion sort is stable and keeps a merge sort's code out of the site.
+    for (size_t i = 1; i < canvases.size(); ++i) {
+        const SceneObject* canvas = canvases[i];
+        const int order = canvas->GetComponent<Canvas>()->SortOrder;
+        size_t j = i;
+        for (; j > 0 && canvases[j - 1]->GetComponent<Canvas>()->SortOrder > order; --j) canvases[j] = canvases[j - 1];
+        canvases[j] = canvas;
+    }
     for (const SceneObject* canvas : canvases) {
         const auto* c = canvas->GetComponent<Canvas>();
         if (c->CoversWorld) look.Covered = true;

@@ -29,7 +29,7 @@ GlRenderer::GlRenderer()
     : context(std::make_unique<RenderContext>()), world(std::make_unique<WorldPass>()), ui(std::make_unique<UiPass>()),
       signature(std::make_unique<FrameSignature>()), kept(std::make_unique<FrameTarget>()),
       frozen(std::make_unique<FrameTarget>()), copy(std::make_unique<TextureCopy>()) {
-    if (FrameCheck::Asked()) check = std::make_unique<FrameCheck>();
+    if (FrameCheck::Available && FrameCheck::Asked()) check = std::make_unique<FrameCheck>();
 }
 
 GlRenderer::~GlRenderer() = default;
@@ -155,7 +155,7 @@ bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int 
         frozen->Release();
     }
     if (damage.What == FrameDamage::Kind::None) {
-        if (check && keptCurrent) Check(false);
+        if (FrameCheck::Available && check && keptCurrent) Check(false);
         return false;
     }
     const bool whole = damage.What == FrameDamage::Kind::Whole;
@@ -186,7 +186,7 @@ bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int 
     lastWhole = whole;
     std::swap(shown, next);
     shownValid = true;
-    if (check && keptCurrent) Check(true);
+    if (FrameCheck::Available && check && keptCurrent) Check(true);
     return true;
 }
 

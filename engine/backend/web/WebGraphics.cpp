@@ -15,7 +15,9 @@ namespace engine::backend {
 
 namespace {
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
-std::unique_ptr<GlRenderer> renderer;
+// Made once and never deleted: the page's context lives as long as the page, and a
+// destructor here would only add the renderer's teardown to the site.
+GlRenderer* renderer = nullptr;
 int width = 1, height = 1;
 bool drawFrames = true;
 bool multisampled = false;
@@ -44,7 +46,7 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     width = pixelWidth;
     height = pixelHeight;
 
-    renderer = std::make_unique<GlRenderer>();
+    if (!renderer) renderer = new GlRenderer();
     // A renderer that cannot build its programs still clears the screen each frame.
     if (!renderer->Init()) Log::Warning("web: the renderer's shaders did not build");
     // A frame with nothing new leaves the drawing buffer untouched: the page then keeps
