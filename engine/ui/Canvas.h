@@ -5,6 +5,7 @@
 // A screen whose backdrop hides nearly all of the world says so with CoversWorld: while
 // one is shown, the renderer keeps the world as it was when the screen opened (a still
 // picture, drawn once) and spends nothing on drawing it again; the world's logic runs on.
+// In a landscape window it covers only the column, unless it also SpansWorld.
 #pragma once
 
 #include "engine/core/Component.h"

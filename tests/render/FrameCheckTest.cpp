@@ -51,8 +51,8 @@ TEST_F(FrameCheck, KeptFramesEqualWholeRedraws) {
         {"still", SINKSHOT_RENDER_PROBE " basic", 20, true, false, false},
         // The main menu over the world it covers: PLAY breathes, nothing else moves.
         {"menu", game, 40, false, true, false},
-        // A landscape window: the menu's backdrop spans the world's view past the column.
-        {"menu, landscape", game, 40, false, true, false, 1040, 540},
+        // A landscape window: the menu covers only its column, and the sea beside it moves.
+        {"menu, landscape", game, 40, false, false, true, 1040, 540},
         // Trails and particles move in the world: every frame is drawn whole.
         {"effects", SINKSHOT_RENDER_PROBE " effects", 20, false, false, true},
         {"battle", game + " --battle --seed 3", 20, false, false, true},

@@ -295,7 +295,9 @@ void FrameSignature::Take(const Scene* scene, const Camera* camera, RenderContex
     }
     for (const SceneObject* canvas : canvases) {
         const auto* c = canvas->GetComponent<Canvas>();
-        if (c->CoversWorld) look.Covered = true;
+        // It covers the world only where it spans the world's whole view: beside the
+        // column of a landscape window, the world shows as it is.
+        if (c->CoversWorld && (!context.Box.Wide() || c->SpansWorld)) look.Covered = true;
         // Where it is drawn across (the canvas or the world's whole view).
         setup.Add(c->SpansWorld);
         Screen(*canvas, State{}, context, look);
