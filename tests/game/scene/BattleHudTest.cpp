@@ -100,6 +100,7 @@ TEST_F(BattleHudTest, TheCrushBannerSaysWhoWonInTheOutcomesColour) {
             FindingOpponentManager::Instance->BotPlayerPseudo->text = c.BotName;
         }
         while (!DataState::IsPlaying()) Frames(1);
+        EXPECT_EQ(TextOf("PlayerCard", "PlayerName"), *c.Pseudo ? c.Pseudo : "YOU") << "an empty nickname leaves no blank card";
         engine::SceneObject* banner = hud->Find("CrushBanner");
         EXPECT_FALSE(banner->ActiveSelf());
         SetFloors(c.PlayerWins ? *bot : *player, 0);
