@@ -30,7 +30,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/core/Time.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -218,18 +217,6 @@ std::unique_ptr<SettingsStore> MakeOwnSettingsStore() { return std::make_unique<
 bool UseOwnNotificationStorage() {
     static WebNotificationStorage storage;
     LocalNotifications::UseStorage(&storage);
-    // A harness's calendar (automation option "calendar", seconds since 1970 UTC):
-    // the reminders are timed from it plus game time, as in a headless run, instead of
-    // from the browser's clock.
-    if (const auto start = AutomationOption("calendar")) {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(start->c_str(), &end, 10);
-        if (!start->empty() && *end == '\0')
-            LocalNotifications::UseClock([seconds] { return int64_t{seconds} + static_cast<int64_t>(Time::GameTime()); });
-        else
-            std::fprintf(stderr, "web: the calendar start %s is not whole seconds; the browser's clock is used\n",
-                         start->c_str());
-    }
     // The page decides what to offer when the player is back from a battle, and draws it
     // in the game's face: the font goes with the first moment (the page has no copy).
     HostMoments::Listen([](bool won) {
