@@ -156,11 +156,11 @@ int RunHeadless(const Options& given) {
     const std::string dataFolder = FindDataFolder(options, Target::Headless);
     auto store = MakeSettingsStore(dataFolder);
     if (replay) StartFromReplay(replay->Start, options, *store);
-    if (recorder) recorder->KeepStoredValues(store->Values());
+    if (recorder) recorder->BeforeSetup(store->Values(), false);
     SetUpGame(options, Target::Headless, *store, dataFolder);
     if (recorder)
         recorder->Start(ChooseSeed(options, Target::Headless), options.ScreenWidth, options.ScreenHeight,
-                        options.Battle, false);
+                        options.Battle);
     // The error is given in headless screen pixels; the aimer drags in reference pixels.
     AutoPlayer autoPlayer(options.AimError * 1080.0f / static_cast<float>(options.ScreenWidth),
                           engine::Random::CurrentSeed() ^ 0xA17E770Bull);
@@ -201,9 +201,9 @@ int RunWindowed(const Options& given) {
     std::unique_ptr<engine::backend::Platform> window = engine::backend::MakeWindowPlatform(config);
     if (!window) return 1;
     auto store = MakeSettingsStore(dataFolder);
-    if (recorder) recorder->KeepStoredValues(store->Values());
+    if (recorder) recorder->BeforeSetup(store->Values(), true);
     SetUpGame(options, Target::Desktop, *store, dataFolder);
-    if (recorder) recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle, true);
+    if (recorder) recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle);
     AutoPlayer autoPlayer;
     int code = window->Run(GameFrame(options.Autoplay, autoPlayer, recorder.get()));
     // The state the window was left in, for tests that replay its recording.
@@ -247,7 +247,7 @@ int RunInBrowser() {
     static std::unique_ptr<ReplayRecorder> recorder;
     if (engine::backend::AutomationOption("record").value_or("") == "1") recorder = std::make_unique<ReplayRecorder>();
     options.Seed = ChooseSeed(options, Target::Web);
-    if (recorder) recorder->KeepStoredValues(store->Values());
+    if (recorder) recorder->BeforeSetup(store->Values(), calendarOfDevice);
     if (!calendarOfDevice)
         engine::LocalNotifications::UseClock([start = options.CalendarStart] {
             return start + static_cast<int64_t>(engine::Time::GameTime());
@@ -255,7 +255,7 @@ int RunInBrowser() {
     SetUpGame(options, Target::Web, *store, FindDataFolder(options, Target::Web));
     engine::backend::SetDumpHook([] { return DumpState(); });
     if (recorder) {
-        recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle, calendarOfDevice);
+        recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle);
         engine::backend::SetReplayHook([] { return recorder->Text(); });
     }
     static AutoPlayer autoPlayer;

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace sinkshot {
@@ -25,6 +26,12 @@ const char* PointerName(engine::PointerKind kind) {
     return "unknown";
 }
 
+// The device's calendar, as the notifications read it when no clock is set.
+int64_t DeviceSeconds() {
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count();
+}
+
 bool SameArea(const engine::SafeArea& a, const engine::SafeArea& b) {
     return a.Left == b.Left && a.Right == b.Right && a.Bottom == b.Bottom && a.Top == b.Top;
 }
@@ -38,12 +45,15 @@ bool SameValue(const engine::SettingsValue& a, const engine::SettingsValue& b) {
 }
 } // namespace
 
-void ReplayRecorder::KeepStoredValues(const std::map<std::string, engine::SettingsValue>& values) {
+void ReplayRecorder::BeforeSetup(const std::map<std::string, engine::SettingsValue>& values, bool calendarOfDevice) {
     for (const auto& [key, value] : values) storedLines += replay::StoreLine(key, value);
+    deviceCalendar = calendarOfDevice;
+    if (!deviceCalendar) return;
+    calendar = DeviceSeconds();
+    engine::LocalNotifications::UseClock([this] { return calendar; });
 }
 
-void ReplayRecorder::Start(uint64_t seed, int screenWidth, int screenHeight, bool battle, bool calendarOfDevice) {
-    deviceCalendar = calendarOfDevice;
+void ReplayRecorder::Start(uint64_t seed, int screenWidth, int screenHeight, bool battle) {
     const engine::SafeArea& insets = engine::Screen::Insets();
     header = std::string(ReplayParser::FirstLine) + "\n";
     header += "seed " + std::to_string(seed) + "\n";
@@ -86,11 +96,12 @@ void ReplayRecorder::BeforeFrame(float duration) {
     // The device's calendar runs on its own, not with game time: its reading is kept
     // from the first frame on, and again whenever it moves.
     if (deviceCalendar) {
-        const int64_t now = engine::LocalNotifications::Now();
-        if (!calendarWritten || now != lastCalendar) frames += "calendar " + std::to_string(now) + "\n";
+        const int64_t now = DeviceSeconds();
+        if (!calendarWritten || now != calendar) frames += "calendar " + std::to_string(now) + "\n";
         calendarWritten = true;
-        lastCalendar = now;
+        calendar = now;
     }
+
     // Typing, the keyboard's keys and the page's text box reach a field between frames,
     // each by its own path: what they left is what is kept.
     engine::InputField* focused = engine::InputField::Focused();

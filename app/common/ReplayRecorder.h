@@ -31,14 +31,16 @@ public:
     bool OpenFile(const std::string& path, std::string& error);
 
     // Before the game sets itself up (which writes some values): the store's values, so
-    // that a replay starts from the recorded player's state.
-    void KeepStoredValues(const std::map<std::string, engine::SettingsValue>& values);
+    // that a replay starts from the recorded player's state. `deviceCalendar`: the
+    // reminders' clock is the device's (desktop, browser), not one that follows game
+    // time; the recorder then reads it once a frame, keeps each reading, and is the
+    // game's clock for the run, so that every reading the game takes is one the replay
+    // has (the calendar moves at frame starts only, a frame's time at most).
+    void BeforeSetup(const std::map<std::string, engine::SettingsValue>& values, bool deviceCalendar);
     // Once the game is set up: the start of the run. `seed`: the one it was given;
     // `screenWidth` x `screenHeight`: the pixels whose aspect the canvas started at; the
-    // rest is read from the engine. `deviceCalendar`: the reminders' clock is the
-    // device's (desktop, browser), not one that follows game time, so its readings are
-    // kept too.
-    void Start(uint64_t seed, int screenWidth, int screenHeight, bool battle, bool deviceCalendar);
+    // rest is read from the engine.
+    void Start(uint64_t seed, int screenWidth, int screenHeight, bool battle);
 
     // Right before the engine's frame, once the platform (and the aimer) queued its input.
     void BeforeFrame(float duration);
@@ -58,7 +60,7 @@ private:
     int64_t frameCount = 0;
     bool deviceCalendar = false;
     bool calendarWritten = false;
-    int64_t lastCalendar = 0;
+    int64_t calendar = 0; // the device's calendar as read at the start of this frame
     engine::SafeArea lastInsets;
     float lastWidth = 0, lastHeight = 0;
     engine::InputField* lastFocused = nullptr; // valid between frames: only a frame removes objects
