@@ -3,7 +3,9 @@
 // that wraps getParameter, or that hides the extension which gives the name). A hardware
 // GPU gets the device's full pixel ratio (3 on the phone profile) and multisampling; a
 // software renderer, or one whose name cannot be read, keeps the caps (2 pixels per CSS
-// pixel, multisampled only below that). The choice is logged once.
+// pixel, multisampled only below that). The choice is logged once. The samples are the
+// renderer's own framebuffer's (the canvas has none: the renderer resolves its frame into
+// it), read from the largest sample count the page asks a renderbuffer for.
 "use strict";
 const b = require("./lib/browser");
 
@@ -18,6 +20,12 @@ function stubRenderer(stub) {
       return name === "WEBGL_debug_renderer_info" && stub.name === null ? null : getExtension.call(this, name);
     };
   }
+  window.sinkshotTestSamples = 0;
+  const storage = WebGL2RenderingContext.prototype.renderbufferStorageMultisample;
+  WebGL2RenderingContext.prototype.renderbufferStorageMultisample = function (target, samples, ...rest) {
+    window.sinkshotTestSamples = Math.max(window.sinkshotTestSamples, samples);
+    return storage.call(this, target, samples, ...rest);
+  };
 }
 
 const CASES = [
@@ -45,12 +53,14 @@ b.run("web.RenderQuality", async ({ browser, server }) => {
       await b.frames(page, 5);
       const got = await page.evaluate(() => {
         const canvas = document.getElementById("canvas");
-        return { width: canvas.width, height: canvas.height, antialias: canvas.getContext("webgl2").getContextAttributes().antialias };
+        return { width: canvas.width, height: canvas.height, canvasSamples: canvas.getContext("webgl2").getContextAttributes().antialias,
+          antialias: window.sinkshotTestSamples === 4 };
       });
       if (c.name === "hardware") await page.screenshot({ path: b.outputPath("render-quality-hardware.png") });
       const problems = [];
       if (got.width !== c.width || got.height !== c.height) problems.push(`canvas ${got.width}x${got.height}, expected ${c.width}x${c.height}`);
-      if (got.antialias !== c.antialias) problems.push(`antialias ${got.antialias}`);
+      if (got.antialias !== c.antialias) problems.push(`multisampled ${got.antialias}`);
+      if (got.canvasSamples) problems.push("the canvas itself is multisampled");
       if (lines.length !== 1 || !c.kind.test(lines[0])) problems.push(`log lines ${JSON.stringify(lines)}`);
       if (page.problems.length) problems.push(page.problems.join("; "));
       console.log(`  ${problems.length ? "FAIL" : "pass"} ${c.name}: ${got.width}x${got.height}, antialias ${got.antialias}; ${lines[0]}` +

@@ -30,7 +30,7 @@ void FrameCheck::Read(const FrameTarget& source, std::vector<uint8_t>& pixels) {
 
 void FrameCheck::Compare(const FrameTarget& kept, Drawn drawn, const std::function<void(unsigned)>& drawWhole) {
     const int w = kept.Width(), h = kept.Height();
-    if (!reference.Ensure(w, h, kept.Samples(), true) || !resolved.Ensure(w, h, 0, false)) return;
+    if (!reference.Ensure(w, h, kept.Samples(), true, kept.Alpha()) || !resolved.Ensure(w, h, 0, false, kept.Alpha())) return;
     ++frames;
     if (drawn == Drawn::Whole) ++whole;
     if (drawn == Drawn::Part) ++part;

@@ -14,8 +14,10 @@ void FrameTarget::Release() {
     depthKept = false;
 }
 
-bool FrameTarget::Ensure(int w, int h, int wantedSamples, bool withDepth) {
-    if (framebuffer && w == width && h == height && wantedSamples == samples && withDepth == depthKept) return true;
+bool FrameTarget::Ensure(int w, int h, int wantedSamples, bool withDepth, bool withAlpha) {
+    if (framebuffer && w == width && h == height && wantedSamples == samples && withDepth == depthKept &&
+        withAlpha == alphaKept)
+        return true;
     Release();
     if (w <= 0 || h <= 0) return false;
     glGenFramebuffers(1, &framebuffer);
@@ -23,12 +25,13 @@ bool FrameTarget::Ensure(int w, int h, int wantedSamples, bool withDepth) {
     if (wantedSamples > 0) {
         glGenRenderbuffers(1, &color);
         glBindRenderbuffer(GL_RENDERBUFFER, color);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantedSamples, GL_RGBA8, w, h);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, wantedSamples, withAlpha ? GL_RGBA8 : GL_RGB8, w, h);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color);
     } else {
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, withAlpha ? GL_RGBA8 : GL_RGB8, w, h, 0, withAlpha ? GL_RGBA : GL_RGB,
+                     GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -53,6 +56,7 @@ bool FrameTarget::Ensure(int w, int h, int wantedSamples, bool withDepth) {
     height = h;
     samples = wantedSamples;
     depthKept = withDepth;
+    alphaKept = withAlpha;
     return true;
 }
 

@@ -16,9 +16,11 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
 
-    // Makes the buffers anew if the size, samples or depth differ from what is there.
-    // False (and nothing kept) if the driver cannot make such a framebuffer.
-    bool Ensure(int width, int height, int samples, bool withDepth);
+    // Makes the buffers anew if the size, samples, depth or colour format differ from what
+    // is there. The colour has an alpha channel with `withAlpha`: a resolving copy needs
+    // the destination's format exactly (a page's opaque canvas has none). False (and
+    // nothing kept) if the driver cannot make such a framebuffer.
+    bool Ensure(int width, int height, int samples, bool withDepth, bool withAlpha = true);
     void Release();
 
     bool Ready() const { return framebuffer != 0; }
@@ -28,6 +30,7 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
     int Samples() const { return samples; }
+    bool Alpha() const { return alphaKept; }
 
     // Copies the whole frame into `target` (of the same size), resolving the samples.
     void CopyTo(GLuint target) const;
@@ -35,7 +38,7 @@ public:
 private:
     GLuint framebuffer = 0, color = 0, texture = 0, depth = 0;
     int width = 0, height = 0, samples = 0;
-    bool depthKept = false;
+    bool depthKept = false, alphaKept = true;
 };
 
 } // namespace engine::backend

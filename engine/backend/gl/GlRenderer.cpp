@@ -123,7 +123,7 @@ GlRenderer::PixelRect GlRenderer::ToPixels(const ScreenArea& region) const {
 bool GlRenderer::DrawKept(const FrameDamage& damage, bool covered) {
     RenderContext& c = *context;
     if (covered && !frozenValid) {
-        if (!frozen->Ensure(c.FramebufferWidth, c.FramebufferHeight, 0, false)) return false;
+        if (!frozen->Ensure(c.FramebufferWidth, c.FramebufferHeight, 0, false, windowAlpha > 0)) return false;
         DrawFrame(kept->Framebuffer(), nullptr, WorldFrom::WorldOnly);
         kept->CopyTo(frozen->Framebuffer());
         frozenValid = true;
@@ -141,7 +141,7 @@ bool GlRenderer::DrawKept(const FrameDamage& damage, bool covered) {
     return true;
 }
 
-bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int samples, bool windowMultisampled) {
+bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int samples) {
     Prepare(framebufferWidth, framebufferHeight);
     signature->Take(SceneManager::Active(), Camera::Main(), *context, next);
     FrameDamage damage;
@@ -163,10 +163,14 @@ bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int 
 
     // Two whole frames in a row: the next is likely whole too, and a copy would only add
     // to it.
-    const bool throughKept = !windowMultisampled && (samples > 0 || next.Covered || !whole || !lastWhole);
+    const bool throughKept = samples > 0 || next.Covered || !whole || !lastWhole;
     bool drawnKept = false;
     if (throughKept && !keptFailed) {
-        if (kept->Ensure(framebufferWidth, framebufferHeight, samples, true)) {
+        if (windowAlpha < 0) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glGetIntegerv(GL_ALPHA_BITS, &windowAlpha);
+        }
+        if (kept->Ensure(framebufferWidth, framebufferHeight, samples, true, windowAlpha > 0)) {
             drawnKept = DrawKept(damage, next.Covered);
         } else {
             keptFailed = true;

@@ -50,10 +50,9 @@ public:
     void Render(int framebufferWidth, int framebufferHeight, unsigned framebuffer = 0);
     // One frame of the window (framebuffer 0) drawn where it changed, multisampled with
     // `samples` samples a pixel in the renderer's own target. False when nothing would
-    // change on screen: then nothing was drawn. A window that is multisampled itself
-    // cannot take a copy of the kept frame (GL resolves only into a plain framebuffer):
-    // its frames are drawn whole, or not at all.
-    bool RenderChanges(int framebufferWidth, int framebufferHeight, int samples, bool windowMultisampled = false);
+    // change on screen: then nothing was drawn. The window must not be multisampled
+    // itself: GL copies the kept frame only into a framebuffer without samples.
+    bool RenderChanges(int framebufferWidth, int framebufferHeight, int samples);
     // Saves the last frame's pixels to a PNG file: the bound read framebuffer's after
     // Render, the window's after RenderChanges (copied there again from the kept frame,
     // so a frame that drew nothing is saved too).
@@ -89,6 +88,7 @@ private:
     bool frozenValid = false;  // `frozen` holds the world since the covering screen opened
     bool lastWhole = false;    // the last frame shown was drawn whole
     bool keptFailed = false;
+    int windowAlpha = -1;      // the window's alpha bits, read at its first kept frame
     bool ready = false;
 };
 

@@ -20,7 +20,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = 0;
 GlRenderer* renderer = nullptr;
 int width = 1, height = 1;
 bool drawFrames = true;
-bool multisampled = false;
+int samples = 0; // of the renderer's own framebuffer
 } // namespace
 
 bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
@@ -31,8 +31,11 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     attributes.alpha = EM_FALSE; // an opaque canvas composites faster
     attributes.depth = EM_TRUE;
     attributes.stencil = EM_FALSE;
-    multisampled = WebRenderQuality::Current().Multisample(WebCanvas::Layout().Scale);
-    attributes.antialias = multisampled ? EM_TRUE : EM_FALSE;
+    // Multisampled in the renderer's own framebuffer, not the canvas's: the renderer keeps
+    // its frame there and copies it to the canvas, resolving the samples, and GL can copy
+    // only into a framebuffer that is not multisampled.
+    samples = WebRenderQuality::Current().Multisample(WebCanvas::Layout().Scale) ? 4 : 0;
+    attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_TRUE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     attributes.failIfMajorPerformanceCaveat = EM_FALSE;
@@ -52,7 +55,7 @@ bool WebGraphics::Start(int pixelWidth, int pixelHeight) {
     // A frame with nothing new leaves the drawing buffer untouched: the page then keeps
     // showing the last one, and the browser composites nothing.
     Engine::SetRenderStep([](float) {
-        if (drawFrames) renderer->RenderChanges(width, height, 0, multisampled);
+        if (drawFrames) renderer->RenderChanges(width, height, samples);
     });
     return true;
 }
@@ -65,7 +68,7 @@ void WebGraphics::Resize(int pixelWidth, int pixelHeight) {
 void WebGraphics::DrawFrames(bool draw) { drawFrames = draw; }
 
 void WebGraphics::DrawNow() {
-    if (renderer) renderer->Render(width, height);
+    if (renderer) renderer->RenderChanges(width, height, samples);
 }
 
 } // namespace engine::backend
