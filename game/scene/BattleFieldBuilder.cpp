@@ -15,6 +15,7 @@
 #include "engine/math/Euler.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SurfaceBlob.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/battle/AnimatedTexture.h"
+#include "game/battle/BallShadows.h"
 #include "game/battle/CameraShake.h"
 #include "game/battle/CannonController.h"
 #include "game/battle/CannonGauges.h"
@@ -36,6 +38,7 @@
 #include "game/battle/PreviewOutline.h"
 #include "game/battle/TowerController.h"
 #include "game/battle/TowerTopController.h"
+#include "game/battle/WaterGlints.h"
 #include "game/scene/UiFactory.h"
 
 #include <cmath>
@@ -67,6 +70,21 @@ engine::SceneObject& Decor(engine::SceneObject& parent, const char* name, engine
 void SolidBox(engine::SceneObject& object, int layer) {
     object.Layer = layer;
     object.AddComponent<engine::BoxCollider>();
+}
+
+// A soft shadow lying on a surface, for the eye only.
+void Blob(engine::SceneObject& parent, const char* name, engine::Vec3 position, float radius, uint8_t alpha) {
+    engine::SceneObject& object = parent.AddChild(name);
+    object.transform.SetLocalPosition(position);
+    auto& blob = object.AddComponent<engine::SurfaceBlob>();
+    blob.Radius = radius;
+    blob.Color.a = alpha;
+}
+
+// Where a shadow falls, along the sun's light, from a point `height` above the surface.
+engine::Vec3 Downlight(const BattleLayout& layout, float height) {
+    const engine::Vec3 sun = layout.SunDirection;
+    return {sun.x / -sun.y * height, 0.0f, sun.z / -sun.y * height};
 }
 
 // ---- towers -----------------------------------------------------------------------
@@ -123,6 +141,11 @@ void BuildFooting(engine::SceneObject& root, const BattleLayout& layout, const T
           {plinthSize.x + 0.04f, 0.14f, plinthSize.z + 0.04f});
     Decor(root, "TowerFoot", PrimitiveMesh::Box, style.Accent, style.AccentFallback, {0.0f, 0.08f, 0.0f},
           {layout.MiddleSize.x + 0.1f, 0.16f, layout.MiddleSize.y + 0.1f});
+    // Soft shadows: the plinth's on its islet, the tower's on the plinth's top, each a
+    // little away from the sun (the islet's crown stands about half a unit over the sea).
+    const float isletTop = sea + 0.5f;
+    Blob(root, "PlinthShadow", engine::Vec3(0.0f, isletTop + 0.02f, 0.0f) + Downlight(layout, 1.0f), 1.6f, 200);
+    Blob(root, "TowerShadow", engine::Vec3(0.0f, 0.02f, 0.0f) + Downlight(layout, 0.2f), 0.8f, 220);
 }
 
 // The middle's height is its local y scale (a full tower's MiddleHeight); the block
@@ -289,6 +312,9 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     Decor(barrel, "BreechRing", engine::PrimitiveMesh::Cylinder, "Materials/Gold", {255, 200, 60, 255},
           {0.0f, -0.3f, 0.0f}, {1.15f, 0.08f, 1.15f});
 
+    // The cannon's shadow on the cap, under its carriage and wheels.
+    Blob(cannon, "CannonShadow", engine::Vec3(0.0f, 0.015f, 0.0f) + Downlight(layout, 0.1f), 0.5f, 220);
+
     engine::SceneObject& smoke = cannon.AddChild("Smoke");
     smoke.transform.SetLocalPosition({-layout.BarrelLength, pivot + 0.2f, 0.0f});
     smoke.AddComponent<engine::ParticleEffect>().Preset = engine::ParticlePreset::MuzzleSmoke;
@@ -332,32 +358,30 @@ CannonController& BuildCannon(engine::SceneObject& top, const BattleLayout& layo
     return controller;
 }
 
-// The far sea fades into a pale haze toward the top of the screen, whatever its aspect:
-// one gradient of the sky's horizon colour from clear at HazeStart of the screen's
-// height to almost the sky itself at the top edge, thickening with the square of the
-// height, on a canvas of its own drawn under every screen (and past the safe area, to
-// the screen's very edge). The world below it is untouched: only the look.
+// The far sea fades into the sky toward the top of the screen, whatever its aspect: one
+// gradient from clear, pale horizon haze at HazeStart of the screen's height to the
+// opaque sky at the top edge (the horizon itself lies just above the view), thickening
+// with a power of the height, on a canvas of its own drawn under every screen (and past
+// the safe area, to the screen's very edge; across the world's whole view in a landscape
+// window). It costs one layer where it lies; the world below it is untouched.
 void BuildHaze(engine::Scene& scene, const BattleLayout& layout) {
     engine::SceneObject& haze = UiFactory::Screen(scene, "SkyHaze", -1);
     haze.GetComponent<engine::Canvas>()->SetSafeAreaAware(false);
-    // Over the world's whole view in a landscape window: the layer reaches far past the
-    // screen's sides, and the view cuts it.
+    // The layer reaches far past the screen's sides, and the view cuts it.
     haze.GetComponent<engine::Canvas>()->SpansWorld = true;
-    constexpr float HazeStart = 0.74f;   // of the screen's height, from the bottom
-    constexpr float HazeTop = 0.92f;     // the haze's opacity at the top edge
-    constexpr float HazeCurve = 2.0f;    // opacity grows with this power of the height
+    constexpr float HazeStart = 0.72f;   // of the screen's height, from the bottom
+    constexpr float HazeCurve = 2.2f;    // opacity grows with this power of the height
     const engine::Color32 sky = layout.SkyColor;
-    const auto pale = [](uint8_t c) { return static_cast<uint8_t>(c + (255 - c) * 0.35f); };
-    const engine::Color32 horizon{pale(sky.r), pale(sky.g), pale(sky.b), 255};
+    const auto pale = [](uint8_t c, float share) { return static_cast<uint8_t>(c + (255 - c) * share); };
+    const engine::Color32 horizon{pale(sky.r, 0.45f), pale(sky.g, 0.45f), pale(sky.b, 0.45f), 0};
     engine::SceneObject& layer = UiFactory::Stretch(haze, "Haze");
     auto& rect = *layer.GetComponent<engine::RectTransform>();
     rect.SetAnchorMin({0.0f, HazeStart});
     rect.SetAnchorMax({1.0f, 1.0f});
     rect.SetSizeDelta({6.0f * engine::Screen::ReferenceWidth, 0.0f});
-    engine::Image& image = UiFactory::Panel(layer, horizon, 0.0f);
-    image.Color.a = static_cast<uint8_t>(std::lround(255.0f * HazeTop));
+    engine::Image& image = UiFactory::Panel(layer, {pale(sky.r, 0.1f), pale(sky.g, 0.1f), pale(sky.b, 0.1f), 255}, 0.0f);
     image.Gradient = true;
-    image.GradientBottom = {horizon.r, horizon.g, horizon.b, 0};
+    image.GradientBottom = horizon;
     image.GradientPower = HazeCurve;
 }
 
@@ -397,6 +421,7 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     auto& seaWaves = sea.AddComponent<AnimatedTexture>();
     seaWaves.SpeedX = 0.03f;
     seaWaves.SpeedY = 0.015f;
+    sea.AddComponent<WaterGlints>().WaterLevel = layout.WaterLevel;
 
     BuildHaze(scene, layout);
     // Built before any gate spawns, so it updates before the gates (GateLabelSpacing).
@@ -404,6 +429,11 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
 
     const TowerParts bot = BuildTower(scene, layout, true);
     const TowerParts player = BuildTower(scene, layout, false);
+    auto& ballShadows = scene.CreateObject("BallShadows").AddComponent<BallShadows>();
+    ballShadows.WaterLevel = layout.WaterLevel;
+    ballShadows.CapHalfSize = {0.5f * layout.CapSize.x, 0.5f * layout.CapSize.z};
+    ballShadows.PlinthHalfSize = {0.5f * layout.CapSize.x + 0.25f, 0.5f * layout.CapSize.z + 0.2f};
+    ballShadows.CapHeight = layout.CapSize.y;
 
     // The opponent's praise pops up on the battle screen low on the right, over open sea
     // beside the player's tower and under its bars: the gates and their labels slide

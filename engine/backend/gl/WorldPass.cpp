@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/SurfaceBlob.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ClipPose.h"
 #include "engine/render/ColorConvert.h"
@@ -73,6 +74,11 @@ void WorldPass::Collect(const SceneObject& object, const Pose& parent, RenderCon
             transparent.push_back({distance, Kind::Particles, effects.size(), pose});
             effects.push_back(effect);
         }
+    }
+    if (const auto* blob = object.GetComponent<SurfaceBlob>(); blob && blob->Enabled && blob->Color.a > 0) {
+        Vec4 color = ToColor(blob->Color);
+        color.w *= pose.Alpha;
+        blobs.push_back({position, blob->Radius * pose.Scale, color});
     }
     if (const auto* text = object.GetComponent<WorldText>(); text && text->Enabled && !text->Text.empty()) {
         transparent.push_back({distance, Kind::Text, texts.size(), pose});
@@ -277,6 +283,27 @@ void WorldPass::DrawParticles(const ParticleEffect& effect, const Pose& pose, Re
     }
 }
 
+// --- blob shadows ----------------------------------------------------------------------
+
+// Every blob of the frame in one batch: flat soft discs, tested against the depth of the
+// opaque world (a tower in front hides them) and blended over it.
+void WorldPass::DrawBlobs(RenderContext& context) {
+    if (blobs.empty()) return;
+    context.State.SetBlend(true);
+    context.BeginBatch(viewProjection);
+    context.Batch.SetTexture(0);
+    const Vec4 shape{static_cast<float>(ShapeMode::SoftDisc), 0, 0, 0};
+    for (const Blob& b : blobs) {
+        const Vec3 x{b.Radius, 0.0f, 0.0f}, z{0.0f, 0.0f, b.Radius};
+        const BatchVertex quad[4] = {{b.Position - x - z, {-1.0f, -1.0f}, b.Color, shape},
+                                     {b.Position + x - z, {1.0f, -1.0f}, b.Color, shape},
+                                     {b.Position + x + z, {1.0f, 1.0f}, b.Color, shape},
+                                     {b.Position - x + z, {-1.0f, 1.0f}, b.Color, shape}};
+        context.Batch.Quad(quad);
+    }
+    context.Batch.Flush();
+}
+
 // --- world texts -----------------------------------------------------------------------
 
 void WorldPass::DrawWorldText(const WorldText& text, const Pose& pose, RenderContext& context) {
@@ -336,6 +363,7 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     trails.clear();
     effects.clear();
     texts.clear();
+    blobs.clear();
     transparent.clear();
     for (const auto& root : scene.Roots()) {
         if (root->GetComponent<Canvas>()) continue;
@@ -355,6 +383,7 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     for (const MeshGroup& group : opaqueGroups) DrawGroup(group, context);
 
     context.State.SetDepthWrite(false);
+    DrawBlobs(context);
     bool batching = false;
     for (const Transparent& item : transparent) {
         if (item.What == Kind::Mesh) {

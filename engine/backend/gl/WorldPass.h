@@ -84,6 +84,7 @@ private:
     void DrawLine(const LineRenderer& line, const Pose& pose, RenderContext& context);
     void DrawTrail(const TrailRenderer& trail, const Pose& pose, RenderContext& context);
     void DrawParticles(const ParticleEffect& effect, const Pose& pose, RenderContext& context);
+    void DrawBlobs(RenderContext& context);
     void DrawWorldText(const WorldText& text, const Pose& pose, RenderContext& context);
 
     Mat4 viewProjection{1.0f};
@@ -99,6 +100,12 @@ private:
     std::vector<const TrailRenderer*> trails;
     std::vector<const ParticleEffect*> effects;
     std::vector<const WorldText*> texts;
+    struct Blob {
+        Vec3 Position;
+        float Radius;
+        Vec4 Color;
+    };
+    std::vector<Blob> blobs;
     std::vector<Transparent> transparent;
     std::vector<MeshGroup> opaqueGroups, seeThroughGroups;
     std::vector<size_t> groupOf;

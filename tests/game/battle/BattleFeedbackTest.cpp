@@ -9,9 +9,11 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/SurfaceBlob.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/battle/BallController.h"
+#include "game/battle/BallShadows.h"
 #include "game/battle/CameraShake.h"
 #include "game/battle/SplashWatcher.h"
 #include "game/battle/TowerFeedback.h"
@@ -209,6 +211,42 @@ TEST_F(BattleFeedbackTest, EveryMissShowsWithinAFewFramesWhereItEnds) {
             << silhouetteTop << ") and its spray rises to " << crown;
         EXPECT_TRUE(water.x > 0.0f && water.x < engine::Screen::Width() && water.y > 0.0f) << c.What << ": off the screen";
     }
+}
+
+// A ball's blob lies on what is under it (the bot's cap, else the water), fainter the
+// higher the ball, and goes with the ball.
+TEST_F(BattleFeedbackTest, ABallsShadowLiesOnWhatIsUnderItAndGoesWithIt) {
+    auto* shadows = scene->FindRoot("BallShadows")->GetComponent<BallShadows>();
+    ASSERT_NE(shadows, nullptr);
+    const BattleLayout layout;
+    const float capTop = botTower->TowerTop->transform.WorldPosition().y + layout.CapSize.y;
+    const auto blobUnder = [&](const engine::SceneObject& ball) -> const engine::SceneObject* {
+        for (const auto& root : scene->Roots())
+            if (root->Name == "BallShadow" && !root->IsRemoved()) {
+                const engine::Vec3 d = root->transform.WorldPosition() - ball.transform.WorldPosition();
+                if (std::abs(d.x) < 0.05f && std::abs(d.z) < 0.05f) return root.get();
+            }
+        return nullptr;
+    };
+    engine::SceneObject& overTop = scene->Spawn(*player->CannonBall,
+        botTower->TowerTop->transform.WorldPosition() + engine::Vec3(0.0f, 3.0f, 0.0f), engine::QuatIdentity);
+    overTop.AddComponent<BallController>().Weight = 0.0f;
+    engine::SceneObject& overSea = scene->Spawn(*player->CannonBall, {0.0f, 4.0f, 3.0f}, engine::QuatIdentity);
+    overSea.AddComponent<BallController>().Weight = 0.0f;
+    Frames(1);
+    ASSERT_EQ(shadows->Count(), 2);
+    const engine::SceneObject* onTop = blobUnder(overTop);
+    const engine::SceneObject* onSea = blobUnder(overSea);
+    ASSERT_TRUE(onTop && onSea);
+    EXPECT_NEAR(onTop->transform.WorldPosition().y, capTop, 0.05f);
+    EXPECT_NEAR(onSea->transform.WorldPosition().y, layout.WaterLevel, 0.05f);
+    const uint8_t high = onSea->GetComponent<engine::SurfaceBlob>()->Color.a;
+    Frames(20); // falling
+    ASSERT_TRUE(blobUnder(overSea));
+    EXPECT_GT(blobUnder(overSea)->GetComponent<engine::SurfaceBlob>()->Color.a, high) << "a lower ball casts a darker blob";
+    scene->Remove(overSea);
+    Frames(2);
+    EXPECT_EQ(shadows->Count(), 1);
 }
 
 } // namespace

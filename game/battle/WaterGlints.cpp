@@ -1,0 +1,52 @@
+#include "game/battle/WaterGlints.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/platform/DevicePreferences.h"
+#include "engine/render/SurfaceBlob.h"
+
+#include <cmath>
+
+float WaterGlints::Next(float low, float high) {
+    // A 32-bit xorshift: plenty for where a glint shows.
+    sequence ^= sequence << 13;
+    sequence ^= sequence >> 17;
+    sequence ^= sequence << 5;
+    return low + (high - low) * static_cast<float>(sequence >> 8) / static_cast<float>(1u << 24);
+}
+
+void WaterGlints::Place(Glint& glint) {
+    glint.Age = 0.0f;
+    glint.Life = Next(1.2f, 2.4f);
+    glint.Size = Next(0.12f, 0.28f);
+    if (engine::SceneObject* o = glint.Object.Get())
+        o->transform.SetLocalPosition({Next(Min.x, Max.x), WaterLevel + 0.01f, Next(Min.y, Max.y)});
+}
+
+void WaterGlints::Start() {
+    engine::Scene* scene = Object().OwnerScene();
+    if (!scene) return;
+    for (int i = 0; i < Count; ++i) {
+        engine::SceneObject& o = scene->CreateObject("Glint");
+        auto& blob = o.AddComponent<engine::SurfaceBlob>();
+        blob.Color = {255, 255, 250, 0};
+        Glint glint{o.Handle()};
+        Place(glint);
+        glint.Age = Next(0.0f, glint.Life); // spread out from the start
+        glints.push_back(glint);
+    }
+}
+
+void WaterGlints::Update() {
+    const bool still = engine::DevicePreferences::ReducedMotion();
+    for (Glint& glint : glints) {
+        engine::SceneObject* o = glint.Object.Get();
+        if (!o) continue;
+        if (!still) glint.Age += engine::Time::DeltaTime();
+        if (glint.Age >= glint.Life) Place(glint);
+        const float s = std::sin(3.14159265f * glint.Age / glint.Life);
+        auto* blob = o->GetComponent<engine::SurfaceBlob>();
+        blob->Radius = glint.Size * (0.6f + 0.4f * s);
+        blob->Color.a = static_cast<uint8_t>(std::lround((still ? 0.5f : s * s) * 150.0f));
+    }
+}
