@@ -111,8 +111,8 @@ void SplashWatcher::Splash(const engine::Vec3& at) {
         mesh.GetMaterial().Unlit = true;
         auto& burst = column.AddComponent<FadingBurst>();
         burst.Lifetime = 1.0f;
-        burst.StartSize = 0.45f;
-        burst.EndSize = 0.2f;
+        burst.StartSize = 0.7f;
+        burst.EndSize = 0.35f;
         burst.StartAlpha = 230.0f;
         burst.RiseHeight = lastPlume;
     }
