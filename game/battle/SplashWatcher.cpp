@@ -20,6 +20,8 @@ constexpr float SilhouetteAboveTop = 1.5f;
 // How far over the silhouette a plume's crown shows, in reference pixels.
 constexpr float PlumeClearance = 60.0f;
 constexpr float TallestPlume = 14.0f;
+// How far past a tower's centre, away from the camera, water starts to lie behind it.
+constexpr float BeyondTower = 0.4f;
 } // namespace
 
 void SplashWatcher::Update() {
@@ -65,13 +67,17 @@ float SplashWatcher::PlumeHeight(const engine::Vec3& at) const {
     if (!camera || !scene) return 0.0f;
     const engine::Vec3 water = camera->WorldToScreenPoint(at);
     if (water.z <= 0.0f) return 0.0f;
+    // Only water beyond a tower, as the camera looks over the sea, can lie behind it: the
+    // view's depth would not do, as it looks down and a tower's foot lies deeper than its top.
+    const engine::Vec3 eye = camera->GetTransform().WorldPosition();
+    const auto across = [&](const engine::Vec3& p) { return glm::length(engine::Vec2(p.x - eye.x, p.z - eye.z)); };
     float needed = 0.0f;
     for (const auto& root : scene->Roots()) {
         const auto* tower = root->GetComponent<TowerController>();
         if (!tower || !tower->TowerTop || root->IsRemoved()) continue;
         const engine::Vec3 top = tower->TowerTop->transform.WorldPosition() + engine::Vec3(0.0f, SilhouetteAboveTop, 0.0f);
         const engine::Vec3 silhouette = camera->WorldToScreenPoint(top);
-        if (silhouette.z <= 0.0f || silhouette.z >= water.z) continue; // the tower is not in front
+        if (silhouette.z <= 0.0f || across(at) <= across(top) + BeyondTower) continue;
         const engine::Vec3 side = camera->WorldToScreenPoint(top + camera->GetTransform().Right() * TowerHalfWidth);
         const float halfWidth = std::abs(side.x - silhouette.x);
         if (std::abs(water.x - silhouette.x) > halfWidth || water.y >= silhouette.y) continue;

@@ -148,6 +148,7 @@ TEST_F(BattleFeedbackTest, EveryMissShowsWithinAFewFramesWhereItEnds) {
         bool OnTheFace;
     };
     const Case cases[] = {
+        {"short, into the water before the tower", layout.StartYaw, 86.0f, false},
         {"the starting aim, short", layout.StartYaw, layout.PlayerStartBarrel, true},
         {"a little short", layout.StartYaw, 72.0f, true},
         {"long, behind the tower", layout.StartYaw, 56.0f, false},
@@ -204,8 +205,14 @@ TEST_F(BattleFeedbackTest, EveryMissShowsWithinAFewFramesWhereItEnds) {
         }
         EXPECT_EQ(watcher->SplashCount(), 1) << c.What << ": no splash within 0.3 s";
         const engine::Vec3 water = camera->WorldToScreenPoint(at);
-        const bool hidden = std::abs(water.x - centre.x) < halfWidth && water.y < silhouetteTop;
         const float crown = camera->WorldToScreenPoint(at + engine::Vec3(0.0f, watcher->LastPlumeHeight(), 0.0f)).y;
+        // Water is hidden only beyond the tower, as the camera looks over the sea; water in
+        // front of it needs no plume, which would stand in front of the tower.
+        const engine::Vec3 eye = camera->GetTransform().WorldPosition();
+        const bool beyond = glm::length(engine::Vec2(at.x - eye.x, at.z - eye.z)) >
+                            glm::length(engine::Vec2(base.x - eye.x, base.z - eye.z));
+        const bool hidden = beyond && std::abs(water.x - centre.x) < halfWidth && water.y < silhouetteTop;
+        EXPECT_TRUE(beyond || watcher->LastPlumeHeight() == 0.0f) << c.What << ": a plume in front of the tower";
         EXPECT_TRUE(!hidden || crown > silhouetteTop + 20.0f)
             << c.What << ": the splash at screen " << water.x << ", " << water.y << " is behind the tower (top at "
             << silhouetteTop << ") and its spray rises to " << crown;
