@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/SurfaceBlob.h"
 #include "engine/render/ParticleSimulator.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
@@ -138,6 +139,10 @@ void FrameSignature::World(const SceneObject& object, uint64_t& hash, RenderCont
             d.Add(effect->Size);
             d.Add(effect->Tint);
         }
+    }
+    if (const auto* blob = object.GetComponent<SurfaceBlob>(); blob && blob->Enabled && blob->Color.a > 0) {
+        d.Add(blob->Radius);
+        d.Add(blob->Color);
     }
     if (const auto* text = object.GetComponent<WorldText>(); text && text->Enabled && !text->Text.empty()) {
         d.Add(text->Text);
