@@ -53,6 +53,9 @@ public:
     // change on screen: then nothing was drawn. The window must not be multisampled
     // itself: GL copies the kept frame only into a framebuffer without samples.
     bool RenderChanges(int framebufferWidth, int framebufferHeight, int samples);
+    // The next RenderChanges draws the whole frame and shows it, changed or not (the
+    // window lost what it showed).
+    void RedrawNext() { shownValid = false; }
     // Saves the last frame's pixels to a PNG file: the bound read framebuffer's after
     // Render, the window's after RenderChanges (copied there again from the kept frame,
     // so a frame that drew nothing is saved too).

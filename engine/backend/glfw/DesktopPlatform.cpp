@@ -122,6 +122,7 @@ int DesktopWindowPlatform::Run(const FrameCallback& frame) {
             Screen::SetAspect(static_cast<float>(framebufferHeight) / static_cast<float>(framebufferWidth));
         window.SetLetterbox(Letterbox::Fit(framebufferWidth, framebufferHeight, Screen::Width(), Screen::Height()));
 
+        if (window.TakeRefresh()) renderer.RedrawNext();
         const auto now = Clock::now();
         const float dt = screenshot.Frame ? 1.0f / 60.0f : std::chrono::duration<float>(now - last).count();
         last = now;

@@ -58,6 +58,7 @@ bool DesktopWindow::Open(const std::string& title, int width, int height, bool f
     glfwSetCharCallback(window, OnChar);
     glfwSetKeyCallback(window, OnKey);
     glfwSetWindowIconifyCallback(window, OnIconify);
+    glfwSetWindowRefreshCallback(window, OnRefresh);
     return true;
 }
 
@@ -111,6 +112,8 @@ void DesktopWindow::OnKey(GLFWwindow* w, int key, int, int action, int) {
             glfwSetWindowShouldClose(w, GLFW_TRUE);
     }
 }
+
+void DesktopWindow::OnRefresh(GLFWwindow* w) { From(w)->refresh = true; }
 
 void DesktopWindow::OnIconify(GLFWwindow* w, int iconifiedNow) {
     DesktopWindow* self = From(w);

@@ -38,6 +38,13 @@ public:
     // What the input mapping needs to know of the last frame's canvas.
     void SetLetterbox(const Letterbox& box) { letterbox = box; }
     void SetAudio(AudioDevice* device) { audio = device; }
+    // Whether the system asked for the window's contents again (uncovered, say) since
+    // the last call: a frame that changed nothing must then be shown all the same.
+    bool TakeRefresh() {
+        const bool asked = refresh;
+        refresh = false;
+        return asked;
+    }
 
 private:
     static DesktopWindow* From(GLFWwindow* window);
@@ -46,11 +53,13 @@ private:
     static void OnChar(GLFWwindow* window, unsigned int codepoint);
     static void OnKey(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void OnIconify(GLFWwindow* window, int iconifiedNow);
+    static void OnRefresh(GLFWwindow* window);
     Vec2 ToReference(double x, double y) const;
 
     GLFWwindow* window = nullptr;
     bool glfwStarted = false;
     bool iconified = false;
+    bool refresh = false;
     Letterbox letterbox;
     AudioDevice* audio = nullptr;
 };
