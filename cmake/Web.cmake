@@ -14,6 +14,12 @@
 #                       is read without throwing (nlohmann's parse with allow_exceptions
 #                       false, records through their own ReadRecord); a throw left in a
 #                       library, which nothing would have caught either, aborts as before
+#   -mnontrapping-fptoint -msign-ext -mbulk-memory
+#                       wasm's saturating float-to-int conversions, sign extension and
+#                       memory.copy/fill, which every browser with WebGL 2 runs: a float
+#                       cast becomes one instruction instead of a range-checked branch,
+#                       and memcpy/memset one instruction (1.8 KB less gzip wasm); a cast
+#                       in range gives the same result (tests/wasm compares the dumps)
 #   -fno-rtti           nothing asks for a type at run time (components have integer type
 #                       ids) (8 KB less gzip wasm)
 #   GLM_FORCE_INLINE    glm's operators (a vec4 sum, a mat4 product) always inlined: with
@@ -65,7 +71,7 @@
 # at the link's level, so one level holds for every object (tools/bench-web.sh measures
 # the choices; docs/performance.md has the figures).
 set(SINKSHOT_WEB_OPTIMIZE "-Oz" CACHE STRING "Optimisation level of the browser build (MinSizeRel)")
-set(SINKSHOT_WEB_COMPILE_FLAGS -fno-exceptions -fno-rtti -Wno-deprecated-experimental-coroutine)
+set(SINKSHOT_WEB_COMPILE_FLAGS -fno-exceptions -fno-rtti -mnontrapping-fptoint -msign-ext -mbulk-memory -Wno-deprecated-experimental-coroutine)
 if(CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
   list(APPEND SINKSHOT_WEB_COMPILE_FLAGS ${SINKSHOT_WEB_OPTIMIZE} -sINLINING_LIMIT=0 -flto)
 endif()
