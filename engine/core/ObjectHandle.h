@@ -20,6 +20,8 @@ public:
     explicit operator bool() const { return IsAlive(); }
     SceneObject* operator->() const { return Get(); }
     bool operator==(const ObjectHandle&) const = default;
+    // One number per handle, never reused: a key for maps from objects to their state.
+    uint64_t Key() const { return (static_cast<uint64_t>(generation) << 32) | index; }
 
     // Registry side, used by SceneObject only.
     static ObjectHandle Register(SceneObject* object);

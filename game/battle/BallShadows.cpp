@@ -16,11 +16,10 @@ bool IsBall(const engine::SceneObject& o) { return o.Tag() == "CannonBall" || o.
 // The highest surface under the point that lies below it: a cap, a plinth or the water.
 float BallShadows::SurfaceUnder(const engine::Vec3& p) const {
     float surface = WaterLevel;
-    for (const TowerController* tower : towers) {
-        if (!tower->TowerTop) continue;
-        const engine::Vec3 base = tower->GetTransform().WorldPosition();
+    for (const Footprint& footprint : footprints) {
+        const engine::Vec3& base = footprint.Base;
         const engine::Vec2 d{std::abs(p.x - base.x), std::abs(p.z - base.z)};
-        const float cap = tower->TowerTop->transform.WorldPosition().y + CapHeight;
+        const float cap = footprint.CapTop;
         if (d.x <= CapHalfSize.x && d.y <= CapHalfSize.y && cap <= p.y) surface = std::max(surface, cap);
         else if (d.x <= PlinthHalfSize.x && d.y <= PlinthHalfSize.y && base.y <= p.y) surface = std::max(surface, base.y);
     }
@@ -36,23 +35,28 @@ void BallShadows::Update() {
         for (const auto& root : scene->Roots())
             if (const auto* tower = root->GetComponent<TowerController>()) towers.push_back(tower);
     }
+    footprints.clear();
+    for (const TowerController* tower : towers)
+        if (tower->TowerTop)
+            footprints.push_back({tower->GetTransform().WorldPosition(), tower->TowerTop->transform.WorldPosition().y + CapHeight});
     std::erase_if(shadows, [&](const Pair& pair) {
         const engine::SceneObject* ball = pair.Ball.Get();
         if (ball && IsBall(*ball)) return false;
         if (engine::SceneObject* shadow = pair.Shadow.Get()) scene->Remove(*shadow);
+        shadowOf.erase(pair.Ball.Key());
         return true;
     });
     for (const char* tag : {"CannonBall", "CannonBallEntered"}) {
         for (engine::SceneObject* ball : scene->FindObjectsWithTag(tag)) {
             const engine::ObjectHandle handle = ball->Handle();
-            auto it = std::find_if(shadows.begin(), shadows.end(), [&](const Pair& p) { return p.Ball == handle; });
-            if (it == shadows.end()) {
+            auto [it, isNew] = shadowOf.try_emplace(handle.Key());
+            if (isNew) {
                 engine::SceneObject& shadow = scene->CreateObject("BallShadow");
                 shadow.AddComponent<engine::SurfaceBlob>();
-                shadows.push_back({handle, shadow.Handle()});
-                it = shadows.end() - 1;
+                it->second = shadow.Handle();
+                shadows.push_back({handle, it->second});
             }
-            engine::SceneObject* shadow = it->Shadow.Get();
+            engine::SceneObject* shadow = it->second.Get();
             if (!shadow) continue;
             const engine::Vec3 p = ball->transform.WorldPosition();
             const float radius = 0.5f * ball->transform.LossyScale().y;

@@ -8,6 +8,8 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/MathTypes.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class TowerController;
@@ -27,10 +29,18 @@ private:
     struct Pair {
         engine::ObjectHandle Ball, Shadow;
     };
+    // Where a tower stands this frame: its base and the top of its cap.
+    struct Footprint {
+        engine::Vec3 Base;
+        float CapTop;
+    };
     float SurfaceUnder(const engine::Vec3& p) const;
 
-    std::vector<Pair> shadows;
+    std::vector<Pair> shadows; // in the order the balls were first seen
+    // Each ball's shadow by the ball's handle: a crowded frame holds hundreds of balls.
+    std::unordered_map<uint64_t, engine::ObjectHandle> shadowOf;
     // The towers, found once: a frame may hold dozens of balls and hundreds of roots.
     std::vector<const TowerController*> towers;
     bool towersFound = false;
+    std::vector<Footprint> footprints; // read once a frame, not once a ball
 };

@@ -28,34 +28,32 @@ void SplashWatcher::Update() {
     engine::Scene* scene = Object().OwnerScene();
     if (!scene) return;
     // Balls that are gone, or counted by a tower, need no memory.
-    std::erase_if(watched, [](const Watched& w) {
-        const engine::SceneObject* ball = w.Ball.Get();
+    std::erase_if(watched, [](const auto& entry) {
+        const engine::SceneObject* ball = entry.second.Ball.Get();
         return !ball || ball->Tag() != "CannonBall";
     });
     for (engine::SceneObject* ball : scene->FindObjectsWithTag("CannonBall")) {
         const engine::ObjectHandle handle = ball->Handle();
-        auto it = std::find_if(watched.begin(), watched.end(), [&](const Watched& w) { return w.Ball == handle; });
         const auto* body = ball->GetComponent<engine::RigidBody>();
         const engine::Vec3 velocity = body ? body->Velocity : engine::Vec3(0.0f);
-        if (it == watched.end()) {
-            watched.push_back({handle, velocity});
-            it = watched.end() - 1;
-        }
+        auto [entry, isNew] = watched.try_emplace(handle.Key());
+        if (isNew) entry->second = {handle, velocity};
+        Watched& state = entry->second;
         const engine::Vec3 p = ball->transform.WorldPosition();
         const float radius = 0.5f * ball->transform.LossyScale().y;
         const bool atWater = p.y <= WaterLevel + radius + 0.05f;
-        if (atWater && !it->Splashed) {
-            it->Splashed = true;
+        if (atWater && !state.Splashed) {
+            state.Splashed = true;
             Splash({p.x, WaterLevel, p.z});
         }
         // Gravity alone changes a velocity by well under the threshold in a frame (at most
         // about 1 unit per second in the longest frame).
-        if (!atWater && !it->Puffed && glm::length(velocity - it->Velocity) > StrikeSpeedChange &&
+        if (!atWater && !state.Puffed && glm::length(velocity - state.Velocity) > StrikeSpeedChange &&
             p.y > WaterLevel + radius + 0.5f) {
-            it->Puffed = true;
+            state.Puffed = true;
             Puff(p);
         }
-        it->Velocity = velocity;
+        state.Velocity = velocity;
     }
 }
 

@@ -11,7 +11,8 @@
 #include "engine/core/ObjectHandle.h"
 #include "engine/math/MathTypes.h"
 
-#include <vector>
+#include <cstdint>
+#include <unordered_map>
 
 class SplashWatcher : public engine::ComponentBase<SplashWatcher> {
 public:
@@ -39,7 +40,8 @@ private:
     void Puff(const engine::Vec3& at);
     float PlumeHeight(const engine::Vec3& at) const;
 
-    std::vector<Watched> watched;
+    // By the ball's handle: a crowded frame holds hundreds of balls.
+    std::unordered_map<uint64_t, Watched> watched;
     int splashes = 0;
     int puffs = 0;
     float lastPlume = 0.0f;
