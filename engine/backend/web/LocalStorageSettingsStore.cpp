@@ -73,7 +73,9 @@ std::optional<SettingsValue> LocalStorageSettingsStore::Decode(const std::string
 
 LocalStorageSettingsStore::LocalStorageSettingsStore() {
     char* raw = sinkshot_web_settings_load();
-    const auto entries = raw ? nlohmann::json::parse(raw, nullptr, false) : nlohmann::json();
+    // Parsed as a std::string, as every other JSON text of the game is: one instantiation of
+    // the parser in the browser build instead of a second one for C strings.
+    const auto entries = raw ? nlohmann::json::parse(std::string(raw), nullptr, false) : nlohmann::json();
     std::free(raw);
     if (!entries.is_object()) {
         // Writing now could overwrite the player's values that are there unread: play on
