@@ -71,6 +71,13 @@ engine::backend::FrameCallback GameFrame(bool autoplay, AutoPlayer& autoPlayer, 
     };
 }
 
+// The autoplayer of a run whose screen is `screenWidth` pixels wide, once the game is set
+// up (its errors are drawn from the run's seed). The error is given in screen pixels; the
+// aimer drags in reference pixels.
+AutoPlayer MakeAutoPlayer(float aimError, int screenWidth) {
+    return AutoPlayer(aimError * 1080.0f / static_cast<float>(screenWidth), engine::Random::CurrentSeed() ^ 0xA17E770Bull);
+}
+
 // The pixels whose aspect the canvas has before a window or a page gives it its own.
 int CanvasWidth() { return static_cast<int>(std::lround(engine::Screen::Width())); }
 int CanvasHeight() { return static_cast<int>(std::lround(engine::Screen::Height())); }
@@ -161,9 +168,7 @@ int RunHeadless(const Options& given) {
     if (recorder)
         recorder->Start(ChooseSeed(options, Target::Headless), options.ScreenWidth, options.ScreenHeight,
                         options.Battle);
-    // The error is given in headless screen pixels; the aimer drags in reference pixels.
-    AutoPlayer autoPlayer(options.AimError * 1080.0f / static_cast<float>(options.ScreenWidth),
-                          engine::Random::CurrentSeed() ^ 0xA17E770Bull);
+    AutoPlayer autoPlayer = MakeAutoPlayer(options.AimError, options.ScreenWidth);
     const engine::backend::FrameCallback gameFrame = GameFrame(options.Autoplay, autoPlayer, recorder.get());
     const engine::backend::FrameCallback frame = [&](float dt) {
         gameFrame(dt);
@@ -215,7 +220,7 @@ int RunWindowed(const Options& given) {
 
 int RunInBrowser() {
     // A test harness may set the few options a browser run takes (battle, seed,
-    // autoplay, calendar, record) through a page global; the shipped page's address
+    // autoplay, aimError, calendar, record) through a page global; the shipped page's address
     // carries none.
     Options options;
     if (engine::backend::AutomationOption("battle").value_or("") == "1") options.Battle = true;
@@ -227,6 +232,11 @@ int RunInBrowser() {
             std::fprintf(stderr, "the seed %s is not a whole number; a drawn one is used\n", Quoted(*text).c_str());
     }
     options.Autoplay = engine::backend::AutomationOption("autoplay").value_or("") == "1";
+    if (auto text = engine::backend::AutomationOption("aimError")) {
+        if (!ParseAimError(*text, options.AimError))
+            std::fprintf(stderr, "the aim error %s is not screen pixels from 0 to 1000; the aim is exact\n",
+                         Quoted(*text).c_str());
+    }
     // A harness may fix the reminders' calendar (Unix seconds at the first frame): it then
     // follows game time, as a headless run's does, so the page's run repeats exactly.
     bool calendarOfDevice = true;
@@ -258,7 +268,7 @@ int RunInBrowser() {
         recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle);
         engine::backend::SetReplayHook([] { return recorder->Text(); });
     }
-    static AutoPlayer autoPlayer;
+    static AutoPlayer autoPlayer = MakeAutoPlayer(options.AimError, CanvasWidth());
     static std::unique_ptr<engine::backend::Platform> page = engine::backend::MakeWindowPlatform({});
     return page->Run(GameFrame(options.Autoplay, autoPlayer, recorder.get()));
 }

@@ -16,6 +16,13 @@ const char* UsageText() {
            "       sinkshot --notifications [--data-dir DIR]\n";
 }
 
+bool ParseAimError(const std::string& text, float& px) {
+    float value = 0;
+    if (!ParseNumber(text, value) || !(value >= 0.0f) || value > 1000.0f) return false;
+    px = value;
+    return true;
+}
+
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
     Options o;
     // A replay brings its own start and input: an option that would set either is refused
@@ -47,12 +54,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string& error) {
             o.ReducedMotion = true;
         } else if (arg == "--aim-error") {
             if (!value(v)) return std::nullopt;
-            float px = 0;
-            if (!ParseNumber(v, px) || !(px >= 0.0f) || px > 1000.0f || !std::isfinite(px)) {
+            if (!ParseAimError(v, o.AimError)) {
                 error = "--aim-error takes screen pixels from 0 to 1000, not " + Quoted(v);
                 return std::nullopt;
             }
-            o.AimError = px;
         } else if (arg == "--battle") {
             o.Battle = true;
         } else if (arg == "--dump") {

@@ -45,6 +45,8 @@ struct Options {
     int64_t CalendarStart = 1767225600;
 };
 
+// --aim-error's value (screen pixels, 0 to 1000), also a browser harness's "aimError".
+bool ParseAimError(const std::string& text, float& px);
 // Parses argv; on a bad option returns nullopt and sets `error`.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string& error);
 const char* UsageText();

@@ -14,7 +14,7 @@ const DT = Math.fround(1 / 60); // the headless runner's default --dt
 const NATIVE = process.env.SINKSHOT_NATIVE || path.join(b.ROOT, "build/debug/sinkshot");
 const RUNS = path.join(b.ROOT, "tests/scenario/runs");
 
-// The automation options of a stepped run: `options` (battle, seed, autoplay, screen,
+// The automation options of a stepped run: `options` (battle, seed, autoplay, aimError, screen,
 // insets, pointer, reducedMotion, calendar) plus the frame time; no frame runs
 // before the test asks for one.
 function steppedOptions(options = {}, { frames = 0, step = DT } = {}) {
@@ -89,6 +89,7 @@ function pageSetup(args) {
     if (arg === "--battle") options.battle = "1";
     else if (arg === "--autoplay") options.autoplay = "1";
     else if (arg === "--seed") options.seed = args[++i];
+    else if (arg === "--aim-error") options.aimError = args[++i];
     else if (arg === "--screen") [width, height] = args[++i].split("x").map(Number);
     else if (arg === "--reduced-motion") options.reducedMotion = "1";
     else throw new Error(`the browser player has no counterpart for ${arg}`);
