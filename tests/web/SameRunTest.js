@@ -1,7 +1,8 @@
 // SameRunTest: the browser build plays the same game as the native headless runner.
 // Named runs of tests/scenario/runs (autoplayed battles on two screens, with and without
 // aim error, a battle played by hand through Chromium's real touch events, the whole loop
-// with purchases and the settings pop-out through real taps) are played in the page in stepped frames; every
+// with purchases and the settings pop-out through real taps, a long menu run that types
+// a name into the page's text field) are played in the page in stepped frames; every
 // dump the script asks for is the native runner's, byte for byte.
 // SINKSHOT_SAME_RUNS=name,name plays only those.
 "use strict";
@@ -9,7 +10,7 @@ const b = require("./lib/browser");
 const s = require("./lib/steps");
 
 const RUNS = (process.env.SINKSHOT_SAME_RUNS ||
-  "battle-tall,battle-long-screen,battle-aim-error,battle-aim-error-long,drag-and-fire,loop-purchases").split(",");
+  "battle-tall,battle-long-screen,battle-aim-error,battle-aim-error-long,drag-and-fire,loop-purchases,menu-long").split(",");
 
 // The first field that differs between two dumps, for the message.
 function firstDifference(a, b, where = "") {

@@ -3,7 +3,8 @@
 // draws only the last of each batch; input given between two runs reaches the same frame
 // every time, so a browser run repeats exactly and equals the headless runner's run of
 // the same seed, screen and script. This file also plays the headless runner's scripts
-// in the page through Chromium's real touch events, and runs the native runner on them.
+// in the page through Chromium's real touch events (and a script's typing through the
+// page's <input>), and runs the native runner on them.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -120,7 +121,9 @@ function flatten(text) {
       } else if (op === "frames") {
         for (let f = 0; f < Number(rest[0]); f++) out.push({ op: "frame", line: i + 1 });
       } else {
-        out.push({ op, args: rest, line: i + 1 });
+        // The line from its second word on, inner blanks kept: what `type` types.
+        const text = lines[i].replace(/#.*/, "").replace(/^\s*\S+\s+/, "").replace(/\s+$/, "");
+        out.push({ op, args: rest, text, line: i + 1 });
       }
     }
     return out;
@@ -177,6 +180,12 @@ async function playScript(page, setup, text) {
       break;
     case "tap":
       await tap(page, a0);
+      break;
+    case "type":
+      // The page's own <input>, shown over the focused field, gets the whole text in one
+      // edit: the one change of text a script's `type` makes.
+      b.check(await page.isVisible("#sinkshot-text"), `line ${step.line}: type: no input field has the focus`);
+      await page.fill("#sinkshot-text", step.text);
       break;
     case "set":
       b.check(await page.evaluate((s) => window.Module.sinkshotSet(...s), step.args.slice(0, 2).concat(step.args.slice(2).join(" "))),
