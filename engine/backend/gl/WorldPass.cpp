@@ -89,18 +89,22 @@ void WorldPass::Collect(const SceneObject& object, const Pose& parent, RenderCon
 
 // --- sky -------------------------------------------------------------------------------
 
+// Drawn after the opaque meshes, on the far plane (the depth buffer's cleared value,
+// which the depth test's less-or-equal lets through): every pixel a mesh covers rejects
+// it before it is shaded, so the sky costs only the pixels it shows.
 void WorldPass::DrawSky(const Camera* camera, RenderContext& context) {
     const Vec4 top = camera ? ToColor(camera->Background) : Vec4(0.1f, 0.1f, 0.12f, 1.0f);
     // The horizon is paler than the zenith, as a clear sky is.
     const Vec4 bottom = Vec4(glm::mix(Vec3(top), Vec3(1.0f), 0.35f), 1.0f);
     const Vec4 shape{static_cast<float>(ShapeMode::Texture), 0, 0, 0};
-    context.State.SetDepthTest(false);
+    context.State.SetDepthTest(true);
+    context.State.SetDepthWrite(false);
     context.BeginBatch(Mat4(1.0f));
     context.Batch.SetTexture(0);
-    const BatchVertex quad[4] = {{{-1, -1, 0}, {0, 0}, bottom, shape},
-                                 {{1, -1, 0}, {1, 0}, bottom, shape},
-                                 {{1, 1, 0}, {1, 1}, Vec4(Vec3(top), 1.0f), shape},
-                                 {{-1, 1, 0}, {0, 1}, Vec4(Vec3(top), 1.0f), shape}};
+    const BatchVertex quad[4] = {{{-1, -1, 1}, {0, 0}, bottom, shape},
+                                 {{1, -1, 1}, {1, 0}, bottom, shape},
+                                 {{1, 1, 1}, {1, 1}, Vec4(Vec3(top), 1.0f), shape},
+                                 {{-1, 1, 1}, {0, 1}, Vec4(Vec3(top), 1.0f), shape}};
     context.Batch.Quad(quad);
     context.Batch.Flush();
 }
@@ -339,8 +343,12 @@ void WorldPass::DrawWorldText(const WorldText& text, const Pose& pose, RenderCon
 
 void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& context) {
     context.State.Forget();
-    DrawSky(camera, context);
-    if (!camera) return;
+    if (!camera) {
+        DrawSky(camera, context);
+        context.State.SetDepthWrite(true);
+        context.State.SetDepthTest(false);
+        return;
+    }
 
     const Transform& ct = camera->GetTransform();
     const Quat rotation = ct.WorldRotation();
@@ -381,6 +389,7 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     context.State.SetBlend(false);
     BeginMeshes(context);
     for (const MeshGroup& group : opaqueGroups) DrawGroup(group, context);
+    DrawSky(camera, context);
 
     context.State.SetDepthWrite(false);
     DrawBlobs(context);

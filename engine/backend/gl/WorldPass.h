@@ -1,7 +1,8 @@
-// WorldPass: the 3D part of a frame, seen by the main camera. Order: the sky (a vertical
-// gradient from the camera's background colour), opaque meshes with depth, then the
-// transparent things back to front (see-through meshes, lines, trails, particles, world
-// texts), depth-tested without writing depth. Objects under a canvas are the UI's.
+// WorldPass: the 3D part of a frame, seen by the main camera. Order: opaque meshes with
+// depth, the sky (a vertical gradient from the camera's background colour) where they
+// left the far plane, then the transparent things back to front (see-through meshes,
+// lines, trails, particles, world texts), depth-tested without writing depth. Objects
+// under a canvas are the UI's.
 // Meshes are drawn in groups, one instanced draw a group: the opaque ones of one mesh and
 // material (texture, lighting, texture placement; each instance has its own colour)
 // form one group, the groups in the order of their nearest member and each group's
