@@ -212,5 +212,14 @@ function nativeDumps(run) {
   return result.stdout.split("\n").filter(Boolean);
 }
 
+// The native headless runner's dump at the end of a replay file.
+function nativeReplayDump(file) {
+  if (!fs.existsSync(NATIVE)) throw new Error(`${NATIVE} is missing: build the debug preset (or set SINKSHOT_NATIVE)`);
+  const result = spawnSync(NATIVE, ["--headless", "--replay", file, "--dump"], { encoding: "utf8", maxBuffer: 1 << 28 });
+  if (result.status !== 0) throw new Error(`${NATIVE} --replay ${file} failed (${result.status}): ${result.stderr}`);
+  const lines = result.stdout.split("\n").filter(Boolean);
+  return lines[lines.length - 1];
+}
+
 module.exports = { DT, HEADLESS_DEVICE, steppedOptions, screenProfile, open, run, runUntil, touch, tap, readRun, pageSetup, flatten,
-  playScript, nativeDumps };
+  playScript, nativeDumps, nativeReplayDump };
