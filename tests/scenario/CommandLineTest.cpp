@@ -154,13 +154,13 @@ TEST(CommandLineTest, ADamagedSaveFileIsKeptAsideAndTheGameStartsFromDefaults) {
 
 TEST(CommandLineTest, StoredValuesSurviveARestartAndTheSameSeedRepeatsTheRun) {
     const std::string data = scenario::FreshFolder("restart");
-    ASSERT_EQ(RunGame({"--data-dir", data}, "set PlayerPseudo text Ada Lovelace\nset PlayerUpgradeItem3 int 4\n").ExitCode, 0);
+    ASSERT_EQ(RunGame({"--data-dir", data}, "set PlayerPseudo text Mira Holloway\nset PlayerUpgradeItem3 int 4\n").ExitCode, 0);
     const auto first = RunGame({"--data-dir", data, "--seed", "9", "--frames", "30", "--dump"});
     const auto second = RunGame({"--data-dir", data, "--seed", "9", "--frames", "30", "--dump"});
     const auto dumps = first.Dumps();
     ASSERT_EQ(dumps.size(), 1u);
     const auto& d = dumps[0];
-    EXPECT_EQ(d["prefs"]["PlayerPseudo"], "Ada Lovelace");
+    EXPECT_EQ(d["prefs"]["PlayerPseudo"], "Mira Holloway");
     EXPECT_EQ(d["records"]["Player"]["WeightBall"], 3.5);
     EXPECT_EQ(first.Out, second.Out);
 }

@@ -189,11 +189,11 @@ const Row Rows[] = {
      "script line 1: unknown command \"frobnicate" + std::string(70, 'x') + "\"... (1048586 bytes)\n", {},
      [](const scenario::RunResult& run, const std::string&) { EXPECT_LT(run.Err.size(), 200u) << run.Err.size(); }},
     {13, "an input field's text is in the dump after a restart", {"--frames", "2", "--dump"}, "", 0, "",
-     {{"prefs", {{"PlayerPseudo", "Ada Lovelace"}}}, {"texts", {{"MainMenu/PseudoField", "Ada Lovelace"}}}}, {},
+     {{"prefs", {{"PlayerPseudo", "Mira Holloway"}}}, {"texts", {{"MainMenu/PseudoField", "Mira Holloway"}}}}, {},
      [](const std::string& data) {
          scenario::WriteFileText(data + "/settings.json",
                                  R"({"format": "sinkshot-settings", "version": 1,)"
-                                 R"( "values": {"PlayerPseudo": {"text": "Ada Lovelace"}}})");
+                                 R"( "values": {"PlayerPseudo": {"text": "Mira Holloway"}}})");
      }},
     {3, "a torn analytics line from an earlier run is cut off before the first report", {"--battle"},
      BattleStarted, 0, "cut it back to the last whole line", {{"analyticsCount", 1}},

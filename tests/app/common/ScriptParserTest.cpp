@@ -41,7 +41,7 @@ TEST(ScriptParserTest, EachWordGivesItsCommandWithItsValuesConverted) {
                            "move -3 4   # a comment\n"
                            "release\n"
                            "tap   Play  Button  \n"
-                           "type Ada  Lovelace\n"
+                           "type Mira  Holloway\n"
                            "type\n"
                            "until IS_ENDING 2.5\n"
                            "set PlayerCoin int -7\n"
@@ -56,7 +56,7 @@ TEST(ScriptParserTest, EachWordGivesItsCommandWithItsValuesConverted) {
     EXPECT_EQ(As<script::Move>(s, 3).Dx, -3.0f);
     As<script::Release>(s, 4);
     EXPECT_EQ(s.Text(As<script::Tap>(s, 5).Widget), "Play  Button");
-    EXPECT_EQ(s.Text(As<script::Type>(s, 6).Text), "Ada  Lovelace");
+    EXPECT_EQ(s.Text(As<script::Type>(s, 6).Text), "Mira  Holloway");
     EXPECT_EQ(s.Text(As<script::Type>(s, 7).Text), "");
     EXPECT_EQ(As<script::Until>(s, 8).Phase, GameState::IS_ENDING);
     EXPECT_EQ(As<script::Until>(s, 8).TimeoutSeconds, 2.5);
