@@ -15,7 +15,6 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/text/DisplayFont.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -160,26 +159,7 @@ void FrameSignature::Screen(const SceneObject& object, State state, RenderContex
     const auto* rectTransform = object.GetComponent<RectTransform>();
     const Rect rect = rectTransform ? rectTransform->WorldRect() : Rect{};
 
-    // The same poses as UiPass::DrawObject, composed the same way.
-    const auto scaleAbout = [&](Vec2 centre, float factor) {
-        state.Offset += centre * (1.0f - factor) * state.Scale;
-        state.Scale *= factor;
-    };
-    if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
-        const ClipPose pose = ClipPose::Of(animator);
-        if (!pose.Visible) return;
-        state.Alpha *= pose.Alpha;
-        state.Offset += Vec2(0.0f, pose.Rise * ClipPose::FloatingRisePixels) * state.Scale;
-        scaleAbout(rect.Center(), pose.Scale);
-    }
-    if (const auto* button = object.GetComponent<Button>(); button && button->Enabled) {
-        if (!button->Interactable) {
-            state.Shade *= 0.75f;
-        } else if (button->IsHeld()) {
-            state.Shade *= 0.85f;
-            scaleAbout(rect.Center(), 0.95f);
-        }
-    }
+    if (!state.Enter(object, rect)) return; // the same poses as UiPass's
 
     if (rectTransform) {
         Digest d;

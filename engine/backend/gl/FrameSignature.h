@@ -8,6 +8,7 @@
 // moves (the frame check of GlRenderer, SINKSHOT_FRAME_CHECK=1, finds such a miss).
 #pragma once
 
+#include "engine/backend/gl/ScreenPose.h"
 #include "engine/render/FrameDamage.h"
 
 namespace engine {
@@ -31,14 +32,7 @@ public:
     void Take(const Scene* scene, const Camera* camera, RenderContext& context, FrameLook& look);
 
 private:
-    struct State {
-        float Scale = 1.0f;
-        Vec2 Offset{0.0f};
-        float Alpha = 1.0f;
-        float Shade = 1.0f;
-        const SceneObject* SliderFill = nullptr;
-        float FillShare = 1.0f;
-    };
+    using State = ScreenPose;
     void World(const SceneObject& object, uint64_t& hash, RenderContext& context);
     void Screen(const SceneObject& object, State state, RenderContext& context, FrameLook& look);
 

@@ -4,11 +4,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/render/Animator.h"
-#include "engine/render/ClipPose.h"
 #include "engine/render/ColorConvert.h"
 #include "engine/render/VerticalGradient.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -32,14 +29,6 @@ bool HasFillImage(const Slider& slider) {
     return fill && fill->GetComponent<Image>();
 }
 } // namespace
-
-// --- state -----------------------------------------------------------------------------
-
-void UiPass::State::ScaleAbout(Vec2 centre, float factor) {
-    // Compose: first scale about the (unmapped) centre, then the current mapping.
-    Offset += centre * (1.0f - factor) * Scale;
-    Scale *= factor;
-}
 
 // --- shapes ----------------------------------------------------------------------------
 
@@ -202,21 +191,7 @@ void UiPass::DrawObject(const SceneObject& object, State state, RenderContext& c
     const auto* rectTransform = object.GetComponent<RectTransform>();
     const Rect rect = rectTransform ? rectTransform->WorldRect() : Rect{};
 
-    if (const auto* animator = object.GetComponent<Animator>(); animator && animator->Enabled) {
-        const ClipPose pose = ClipPose::Of(animator);
-        if (!pose.Visible) return;
-        state.Alpha *= pose.Alpha;
-        state.Offset += Vec2(0.0f, pose.Rise * ClipPose::FloatingRisePixels) * state.Scale;
-        state.ScaleAbout(rect.Center(), pose.Scale);
-    }
-    if (const auto* button = object.GetComponent<Button>(); button && button->Enabled) {
-        if (!button->Interactable) {
-            state.Shade *= 0.75f;
-        } else if (button->IsHeld()) {
-            state.Shade *= 0.85f;
-            state.ScaleAbout(rect.Center(), 0.95f);
-        }
-    }
+    if (!state.Enter(object, rect)) return;
 
     if (rectTransform) {
         const auto* slider = object.GetComponent<Slider>();

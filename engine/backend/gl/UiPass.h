@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/backend/gl/RenderContext.h"
+#include "engine/backend/gl/ScreenPose.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -32,20 +33,7 @@ public:
     void Draw(const Scene& scene, RenderContext& context);
 
 private:
-    // Where an object's subtree is drawn: p' = Scale * p + Offset (pressed buttons and
-    // popping labels scale their subtree about their own centre), and its tint.
-    struct State {
-        float Scale = 1.0f;
-        Vec2 Offset{0.0f};
-        float Alpha = 1.0f;
-        float Shade = 1.0f;
-        // The fill image of the slider being drawn, and the share it covers.
-        const SceneObject* SliderFill = nullptr;
-        float FillShare = 1.0f;
-        Vec2 Map(Vec2 p) const { return p * Scale + Offset; }
-        Rect Map(const Rect& r) const { return {Map(r.Min), Map(r.Max)}; }
-        void ScaleAbout(Vec2 centre, float factor);
-    };
+    using State = ScreenPose;
     struct Label {
         std::string Text;
         float FontSize = 64.0f;
