@@ -106,14 +106,7 @@ void StartFromReplay(const ReplayStart& start, Options& options, engine::Setting
     options.ReducedMotion = start.ReducedMotion;
     options.Battle = start.Battle;
     options.CalendarStart = start.Calendar;
-    for (const auto& [key, value] : start.Stored) {
-        if (const auto* i = std::get_if<int32_t>(&value))
-            store.SetInt(key, *i);
-        else if (const auto* f = std::get_if<float>(&value))
-            store.SetFloat(key, *f);
-        else
-            store.SetString(key, std::get<std::string>(value));
-    }
+    for (const auto& [key, value] : start.Stored) store.Set(key, value);
     engine::Screen::SetInsets(start.Insets);
     engine::DevicePreferences::SetPointer(start.Pointer);
 }

@@ -56,12 +56,7 @@ struct ReplayRunner::Apply {
         return 0;
     }
     int operator()(const replay::Store& e) const {
-        if (const auto* i = std::get_if<int32_t>(&e.Value))
-            engine::Settings::Store().SetInt(e.Key, *i);
-        else if (const auto* f = std::get_if<float>(&e.Value))
-            engine::Settings::Store().SetFloat(e.Key, *f);
-        else
-            engine::Settings::Store().SetString(e.Key, std::get<std::string>(e.Value));
+        engine::Settings::Store().Set(e.Key, e.Value);
         return 0;
     }
 };

@@ -27,6 +27,8 @@ public:
     void SetInt(const std::string& key, int32_t value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
+    // Any kind of value, as it came (a replay's or a script's stored values).
+    void Set(const std::string& key, SettingsValue value) { Write(key, std::move(value)); }
 
     // Every value actually stored, in key order (for dumps).
     const std::map<std::string, SettingsValue>& Values() const { return values; }

@@ -2,25 +2,18 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/math/PortableMath.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/render/SurfaceBlob.h"
 
 #include <cmath>
 
-float WaterGlints::Next(float low, float high) {
-    // A 32-bit xorshift: plenty for where a glint shows.
-    sequence ^= sequence << 13;
-    sequence ^= sequence >> 17;
-    sequence ^= sequence << 5;
-    return low + (high - low) * static_cast<float>(sequence >> 8) / static_cast<float>(1u << 24);
-}
-
 void WaterGlints::Place(Glint& glint) {
     glint.Age = 0.0f;
-    glint.Life = Next(1.2f, 2.4f);
-    glint.Size = Next(0.12f, 0.28f);
+    glint.Life = sequence.Range(1.2f, 2.4f);
+    glint.Size = sequence.Range(0.12f, 0.28f);
     if (engine::SceneObject* o = glint.Object.Get())
-        o->transform.SetLocalPosition({Next(Min.x, Max.x), WaterLevel + 0.01f, Next(Min.y, Max.y)});
+        o->transform.SetLocalPosition({sequence.Range(Min.x, Max.x), WaterLevel + 0.01f, sequence.Range(Min.y, Max.y)});
 }
 
 void WaterGlints::Start() {
@@ -32,7 +25,7 @@ void WaterGlints::Start() {
         blob.Color = {255, 255, 250, 0};
         Glint glint{o.Handle()};
         Place(glint);
-        glint.Age = Next(0.0f, glint.Life); // spread out from the start
+        glint.Age = sequence.Range(0.0f, glint.Life); // spread out from the start
         glints.push_back(glint);
     }
 }
@@ -44,7 +37,7 @@ void WaterGlints::Update() {
         if (!o) continue;
         if (!still) glint.Age += engine::Time::DeltaTime();
         if (glint.Age >= glint.Life) Place(glint);
-        const float s = std::sin(3.14159265f * glint.Age / glint.Life);
+        const float s = engine::Sin(3.14159265f * glint.Age / glint.Life);
         auto* blob = o->GetComponent<engine::SurfaceBlob>();
         blob->Radius = glint.Size * (0.6f + 0.4f * s);
         blob->Color.a = static_cast<uint8_t>(std::lround((still ? 0.5f : s * s) * 150.0f));

@@ -7,9 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ObjectHandle.h"
+#include "engine/core/RandomStream.h"
 #include "engine/math/MathTypes.h"
 
-#include <cstdint>
 #include <vector>
 
 class WaterGlints : public engine::ComponentBase<WaterGlints> {
@@ -27,9 +27,8 @@ private:
         engine::ObjectHandle Object;
         float Age = 0.0f, Life = 1.0f, Size = 0.2f;
     };
-    float Next(float low, float high);
     void Place(Glint& glint);
 
     std::vector<Glint> glints;
-    uint32_t sequence = 0x9E3779B9u;
+    engine::RandomStream sequence{0x9E3779B9u};
 };
