@@ -4,24 +4,27 @@
 // differs names the function and the block of inputs where the targets part.
 // Covered: the portable trigonometry (engine/math/PortableMath.h), and the library
 // functions the game leaves to the C library because both give the same bits (exp, pow,
-// fmod, sqrt), so that a library update that breaks that shows here first.
+// fmod, sqrt), so that a library update that breaks that shows here first; and the
+// reading of numbers from text (strtod, strtof: the wasm builds read with
+// engine/math/DecimalReader in place of their C library's, natively glibc reads).
 #include "engine/math/PortableMath.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <functional>
 
 namespace {
 
 constexpr int Inputs = 1 << 20;
 constexpr int Block = 1 << 14;
 
-uint32_t Bits(float f) {
-    uint32_t u;
-    std::memcpy(&u, &f, sizeof u);
-    return u;
+template <class T>
+uint64_t Bits(T value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof value);
+    return bits;
 }
 
 // The i-th of n inputs spread evenly over [low, high], with every 7th one a float drawn
@@ -36,7 +39,8 @@ float Input(int i, float low, float high) {
     return low + (high - low) * (static_cast<float>(i) / static_cast<float>(Inputs - 1));
 }
 
-void Table(const char* name, const std::function<float(int)>& result) {
+template <class Result>
+void Table(const char* name, const Result& result) {
     uint64_t hash = 1469598103934665603ull;
     for (int i = 0; i < Inputs; ++i) {
         hash = (hash ^ Bits(result(i))) * 1099511628211ull;
@@ -65,5 +69,17 @@ int main() {
     Table("pow", [](int i) { return std::pow(Input(i, 0.0f, 4.0f), Input(static_cast<int>((int64_t{i} * 7919) % Inputs), -3.0f, 3.0f)); });
     Table("fmod", [](int i) { return std::fmod(Input(i, -2000.0f, 2000.0f), 360.0f); });
     Table("sqrt", [](int i) { return std::sqrt(Input(i, 0.0f, 1000.0f)); });
+    // Texts as the game writes numbers (1 to 9 digits, the dumps' floats) and with all
+    // of a double's digits, over every magnitude.
+    Table("strtof", [](int i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*e", i % 9, static_cast<double>(Input(i, -1e30f, 1e30f)));
+        return std::strtof(text, nullptr);
+    });
+    Table("strtod", [](int i) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*g", 1 + i % 17, static_cast<double>(Input(i, -1e30f, 1e30f)) / 3.0);
+        return std::strtod(text, nullptr);
+    });
     return 0;
 }
