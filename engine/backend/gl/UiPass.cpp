@@ -1,6 +1,7 @@
 #include "engine/backend/gl/UiPass.h"
 
 #include "engine/backend/gl/TextDrawer.h"
+#include "engine/core/KeyedSort.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -239,9 +240,7 @@ void UiPass::Draw(const Scene& scene, RenderContext& context) {
     for (const auto& root : scene.Roots())
         if (const auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->Enabled && root->ActiveSelf())
             canvases.push_back(root.get());
-    std::stable_sort(canvases.begin(), canvases.end(), [](const SceneObject* a, const SceneObject* b) {
-        return a->GetComponent<Canvas>()->SortOrder < b->GetComponent<Canvas>()->SortOrder;
-    });
+    StableSortBy(canvases, [](const SceneObject* canvas) { return canvas->GetComponent<Canvas>()->SortOrder; });
     if (canvases.empty()) return;
 
     context.State.Forget();

@@ -1,6 +1,7 @@
 #include "engine/backend/gl/WorldPass.h"
 
 #include "engine/backend/gl/TextDrawer.h"
+#include "engine/core/KeyedSort.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
@@ -129,7 +130,7 @@ void WorldPass::GroupMeshes() {
 
     // Opaque: nearest first, then each item into the group of its mesh and material,
     // the groups in the order of their nearest member.
-    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshItem& a, const MeshItem& b) { return a.Depth < b.Depth; });
+    StableSortBy(opaque, [](const MeshItem& item) { return item.Depth; });
     opaqueGroups.clear();
     groupOf.clear();
     for (const MeshItem& item : opaque) {
@@ -265,9 +266,8 @@ void WorldPass::DrawParticles(const ParticleEffect& effect, const Pose& pose, Re
     emitter.Up = t.Up();
     particles.clear();
     SimulateParticles(emitter, particles);
-    std::sort(particles.begin(), particles.end(), [&](const Particle& a, const Particle& b) {
-        return glm::dot(a.Position - cameraPosition, cameraForward) > glm::dot(b.Position - cameraPosition, cameraForward);
-    });
+    // Farthest first.
+    SortBy(particles, [&](const Particle& p) { return -glm::dot(p.Position - cameraPosition, cameraForward); });
     context.Batch.SetTexture(0);
     for (const Particle& p : particles) {
         const float c = std::cos(p.Rotation), s = std::sin(p.Rotation);
@@ -378,8 +378,7 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
         rootDepth = glm::dot(root->transform.WorldPosition() - cameraPosition, cameraForward);
         Collect(*root, Pose{}, context);
     }
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Transparent& a, const Transparent& b) { return a.Distance > b.Distance; });
+    StableSortBy(transparent, [](const Transparent& item) { return -item.Distance; }); // farthest first
     GroupMeshes();
     UploadInstances(context);
 
