@@ -7,8 +7,8 @@
 #                             through libmpg123), and offscreen screenshots through EGL
 #                             alone (the native game, render tests); built when its
 #                             packages are found
-#   sinkshot_backend_web      the browser: canvas, WebGL2, Web Audio through OpenAL,
-#                             localStorage (the Emscripten build)
+#   sinkshot_backend_web      the browser: canvas, WebGL2, Web Audio (our own voices, not
+#                             OpenAL), localStorage (the Emscripten build)
 # Each library answers the whole of engine/backend/Platform.h from its own files: none
 # links a piece of another.
 # Sets SINKSHOT_GAME_BACKEND to the library that the game's own binary links.
@@ -33,14 +33,13 @@ endif()
 
 # --- web ------------------------------------------------------------------------------
 if(EMSCRIPTEN)
-  # The renderer (gl/) and the sound device (openal/) are shared with the desktop build.
+  # The renderer (gl/) is shared with the desktop build.
   file(GLOB SINKSHOT_WEB_SOURCES CONFIGURE_DEPENDS
     ${SINKSHOT_BACKEND_DIR}/web/*.cpp
-    ${SINKSHOT_BACKEND_DIR}/gl/*.cpp
-    ${SINKSHOT_BACKEND_DIR}/openal/*.cpp)
+    ${SINKSHOT_BACKEND_DIR}/gl/*.cpp)
   sinkshot_backend_library(sinkshot_backend_web ${SINKSHOT_WEB_SOURCES})
   set(SINKSHOT_GAME_BACKEND sinkshot_backend_web)
-  message(STATUS "Sinkshot: browser backend (WebGL2, OpenAL on Web Audio)")
+  message(STATUS "Sinkshot: browser backend (WebGL2, Web Audio)")
   return()
 endif()
 

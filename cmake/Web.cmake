@@ -101,8 +101,9 @@ set(SINKSHOT_WEB_AUDIO_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebAu
 set(SINKSHOT_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 include(${CMAKE_CURRENT_LIST_DIR}/WebAssets.cmake)
 
-# Link options of a browser executable (the game): WebGL2, OpenAL, the page's library and
-# the assets packages.
+# Link options of a browser executable (the game): WebGL2, the page's two libraries (the
+# sound plays on Web Audio through our own, without Emscripten's OpenAL) and the assets
+# packages.
 function(sinkshot_web_executable target)
   target_link_options(${target} PRIVATE
     ${SINKSHOT_WEB_COMPILE_FLAGS}
@@ -118,7 +119,6 @@ function(sinkshot_web_executable target)
     -sBINARYEN_EXTRA_PASSES=--converge
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=33554432
-    -lopenal
     "SHELL:--js-library ${SINKSHOT_WEB_LIBRARY_JS}"
     "SHELL:--js-library ${SINKSHOT_WEB_AUDIO_LIBRARY_JS}"
     ${SINKSHOT_WEB_CLOSURE_FLAGS})

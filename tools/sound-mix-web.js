@@ -2,11 +2,10 @@
 // sound-mix-web.js: a recorded battle's sound as the browser plays it. Reads a sound log
 // (sinkshot --headless ... --sound-log FILE), and in headless Chromium decodes each clip
 // with the browser's own decodeAudioData and renders every play at its moment through
-// the page's own signal path: each OpenAL source's panner (Emscripten's OpenAL, a mono
-// source at the listener), the context's gain, and the page's limiter, built by the very
-// function of engine/backend/web/WebAudioLibrary.js. Prints the peak of the mix without
-// the limiter and of what leaves it, in dBFS of the louder channel, with the moment of
-// the highest peak.
+// the page's own signal path, built by the very functions of
+// engine/backend/web/WebAudioLibrary.js: each one-shot's source and gain, the mix and the
+// page's limiter. Prints the peak of the mix without the limiter and of what leaves it,
+// in dBFS of the louder channel, with the moment of the highest peak.
 // Usage: node tools/sound-mix-web.js LOG [CLIPS_DIR]     (default assets/Sounds)
 "use strict";
 const fs = require("fs");
@@ -36,28 +35,22 @@ async function renderInPage({ clips, plays, library, rate }) {
   const start = plays.length ? plays[0].time : 0;
   const end = Math.max(...plays.map((p) => p.time - start + buffers[p.clip].duration)) + 0.5;
 
-  // The page's limiter, from its own source: LibraryManager.library gets its functions.
+  // The page's signal path, from its own source: LibraryManager.library gets its objects,
+  // and the library's functions name their object `sinkshotAudio`, as in the build.
   const library_ = {};
   const mergeInto = (target, source) => Object.assign(target, source);
   new Function("mergeInto", "LibraryManager", library)(mergeInto, { library: library_ });
+  const sinkshotAudio = library_.$sinkshotAudio;
+  const output = new Function("sinkshotAudio", "return " + sinkshotAudio.output.toString())(sinkshotAudio);
+  const voice = sinkshotAudio.voice;
 
   async function render(limited) {
     const context = new OfflineAudioContext(2, Math.ceil(end * rate), rate);
-    const output = context.createGain(); // OpenAL's context gain
-    output.connect(context.destination);
-    if (limited) {
-      const AL = { contexts: { 1: { audioCtx: context, gain: output } } };
-      new Function("AL", "sinkshotAudio", "(" + library_.sinkshot_web_audio_limit.toString() + ")()")(AL, { limiters: 0 });
-    }
+    const mix = output(context, limited);
+    // Each play as the page starts it (its gain the volume scale, 1.0), at its moment.
     for (const p of plays) {
       for (let k = 0; k < p.count; k++) {
-        const source = context.createBufferSource();
-        source.buffer = buffers[p.clip];
-        const gain = context.createGain(); // the source's gain, 1.0
-        const panner = context.createPanner(); // a mono source at the listener
-        panner.panningModel = "equalpower";
-        source.connect(gain).connect(panner).connect(output);
-        source.start(p.time - start);
+        voice(context, buffers[p.clip], 1.0, mix, p.time - start);
       }
     }
     const rendered = await context.startRendering();

@@ -1,5 +1,6 @@
 // AudioDevice: what a platform's sound backend offers. The default device plays nothing
-// (headless); the desktop and browser builds install an OpenAL one at start-up.
+// (headless); the desktop build installs an OpenAL one at start-up, the browser its own
+// on Web Audio.
 #pragma once
 
 #include "engine/audio/AudioClip.h"

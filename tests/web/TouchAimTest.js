@@ -64,7 +64,7 @@ async function aimAndFire(browser, server, phone) {
   await pointer.drag(page, from, { x: from.x, y: from.y - swipe }, { press: false, release: false });
   const up = await player();
   await page.screenshot({ path: b.outputPath(`aim-${phone.pointer}-${phone.profile.viewport.width}.png`) });
-  // The gestures have also started the sound (OpenAL's audio context on the page).
+  // The gestures have also started the sound (the page's audio context).
   const audio = await page.evaluate(() => Module.sinkshotAudioStates());
   b.check(audio.length === 1 && audio[0] === "running", `${phone.name}: the sound is not running after the gestures: ${JSON.stringify(audio)}`);
   await pointer.end(page);

@@ -1,8 +1,7 @@
-// ClipDecoder: sound files decoded by the platform, so that the browser build ships no
-// decoder of ours: the browser's own (Web Audio's decodeAudioData, in the background:
-// MP3 and PCM WAV in every major browser; engine/backend/web) or, on the desktop, at
-// once, MP3 through libmpg123 and WAV through WavFile (engine/backend/mpg123).
-// OpenAlDevice starts a decode and takes its samples when they are there.
+// ClipDecoder: sound files decoded for OpenAlDevice, on the desktop at once: MP3 through
+// libmpg123 and WAV through WavFile (engine/backend/mpg123). The device starts a decode
+// and takes its samples when they are there, so a decoder may also work in the
+// background. (The browser decodes its clips itself: WebSoundDevice.)
 #pragma once
 
 #include "engine/audio/WavFile.h"

@@ -14,8 +14,7 @@ namespace engine::backend {
 namespace {
 ALCdevice* Device(void* handle) { return static_cast<ALCdevice*>(handle); }
 ALCcontext* Context(void* handle) { return static_cast<ALCcontext*>(handle); }
-// ALC_OUTPUT_LIMITER_SOFT of the extension ALC_SOFT_output_limiter (alext.h, which the
-// browser build's headers lack).
+// ALC_OUTPUT_LIMITER_SOFT of the extension ALC_SOFT_output_limiter (alext.h).
 constexpr ALCint OutputLimiterSoft = 0x199A;
 } // namespace
 
@@ -64,21 +63,14 @@ void OpenAlDevice::Open(void* openedDevice, const int* attributes) {
     }
 }
 
-#ifndef __EMSCRIPTEN__
 // ALC_SOFT_loopback (alext.h): a device that mixes only when asked, into memory.
 namespace {
 using LoopbackOpen = ALCdevice*(ALC_APIENTRY*)(const ALCchar*);
 using LoopbackRender = void(ALC_APIENTRY*)(ALCdevice*, ALCvoid*, ALCsizei);
 constexpr ALCint FormatChannelsSoft = 0x1990, FormatTypeSoft = 0x1991, StereoSoft = 0x1501, FloatSoft = 0x1406;
 } // namespace
-#endif
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::Loopback(int rate, bool limiter) {
-#ifdef __EMSCRIPTEN__
-    (void)rate;
-    (void)limiter;
-    return nullptr;
-#else
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) return nullptr;
     const auto open = reinterpret_cast<LoopbackOpen>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     if (!open) return nullptr;
@@ -90,20 +82,13 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::Loopback(int rate, bool limiter) {
     made->Open(opened, attributes);
     if (made->Silent()) return nullptr;
     return made;
-#endif
 }
 
 bool OpenAlDevice::Render(float* stereo, int frames) {
-#ifdef __EMSCRIPTEN__
-    (void)stereo;
-    (void)frames;
-    return false;
-#else
     const auto render = reinterpret_cast<LoopbackRender>(alcGetProcAddress(Device(device), "alcRenderSamplesSOFT"));
     if (!context || !render) return false;
     render(Device(device), stereo, frames);
     return true;
-#endif
 }
 
 OpenAlDevice::~OpenAlDevice() {

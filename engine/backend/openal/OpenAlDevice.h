@@ -1,11 +1,11 @@
-// OpenAlDevice: the sound of the desktop and browser builds. Clips are MP3 or WAV files,
-// decoded once by the platform (ClipDecoder.h; in the background on the browser) and kept
+// OpenAlDevice: the sound of the desktop build (the browser has its own, WebSoundDevice,
+// with the same pool). Clips are MP3 or WAV files, decoded once (ClipDecoder.h) and kept
 // by file path. One-shots play on a pool of MaxVoices sources: a sound
 // takes a source whose clip has ended (so a long battle's thousand shots all play), or,
 // when every source is busy, the one that started longest ago. If no audio device opens
 // (a machine or CI runner without sound) it stays silent after one warning. The mix goes
-// through the output's limiter where OpenAL has one (OpenAL Soft's; the browser's is put
-// on the page's output by WebAudioDevice), so that overlapping clips never clip.
+// through the output's limiter where OpenAL has one (OpenAL Soft's), so that overlapping
+// clips never clip.
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
@@ -28,7 +28,7 @@ public:
     // A device that sounds nowhere and mixes only when Render asks, at `rate`, stereo,
     // 32-bit float, with or without the output limiter: what the speakers would get, for
     // measuring the mix (tools/sound-mix-desktop). Null where OpenAL has no loopback
-    // devices (the browser).
+    // devices.
     static std::unique_ptr<OpenAlDevice> Loopback(int rate, bool limiter);
     // Mixes the next `frames` frames of a loopback device into `stereo` (interleaved).
     bool Render(float* stereo, int frames);
@@ -61,8 +61,7 @@ private:
     std::vector<uint64_t> startedAt; // play serial per source, to find the oldest
     uint64_t serial = 0;
     std::map<std::string, unsigned> buffers; // 0: the file did not load
-    // File path -> ClipDecoder ticket; the same map type as buffers, one template
-    // instantiation less in the browser build.
+    // File path -> ClipDecoder ticket.
     std::map<std::string, unsigned> decoding;
     std::vector<unsigned> pausedSources;
     bool paused = false;

@@ -1,9 +1,9 @@
 // WebAudioDevice: see WebAudioDevice.h.
 #include "engine/backend/web/WebAudioDevice.h"
 
-#include <emscripten/html5.h>
+#include "engine/backend/web/WebSoundDevice.h"
 
-extern "C" void sinkshot_web_suspend_audio(int suspend);
+#include <emscripten/html5.h>
 
 namespace engine::backend {
 
@@ -16,6 +16,8 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* us
 }
 } // namespace
 
+std::unique_ptr<AudioDevice> WebAudioDevice::MakeSound() { return WebSoundDevice::Open(); }
+
 WebAudioDevice::WebAudioDevice(std::unique_ptr<AudioDevice> soundDevice) : sound(std::move(soundDevice)) {}
 
 void WebAudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
@@ -26,15 +28,14 @@ void WebAudioDevice::PlayOneShot(const AudioClip& clip, float volumeScale) {
 void WebAudioDevice::Pause() {
     if (paused) return;
     paused = true;
+    // The sound device lets its audio context sleep: a hidden tab's keeps the audio
+    // hardware awake.
     if (sound) sound->Pause();
-    // A hidden tab's audio context keeps the audio hardware awake; let it sleep.
-    sinkshot_web_suspend_audio(1);
 }
 
 void WebAudioDevice::Resume() {
     if (!paused) return;
     paused = false;
-    sinkshot_web_suspend_audio(0);
     if (sound) sound->Resume();
 }
 

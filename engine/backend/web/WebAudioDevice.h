@@ -1,7 +1,7 @@
-// WebAudioDevice: the browser's sound device. Sound is the OpenAL device's (Emscripten
-// maps OpenAL onto Web Audio), passed through unchanged; this adds what only a page
-// can do: the phone's vibration (navigator.vibrate) and pausing sound while the tab is
-// hidden. A page without Web Audio still runs, silent.
+// WebAudioDevice: the browser's sound device. Sound is the page's own Web Audio device
+// (WebSoundDevice), passed through unchanged; this adds what only a page can do: the
+// phone's vibration (navigator.vibrate) and pausing sound while the tab is hidden. A page
+// without Web Audio still runs, silent.
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
@@ -14,7 +14,7 @@ class WebAudioDevice : public AudioDevice {
 public:
     static constexpr int VibrationMilliseconds = 40;
 
-    // The OpenAL device, or null when the page has no Web Audio.
+    // The page's Web Audio device, or null when the page has no Web Audio.
     static std::unique_ptr<AudioDevice> MakeSound();
 
     explicit WebAudioDevice(std::unique_ptr<AudioDevice> sound); // may be null: silent

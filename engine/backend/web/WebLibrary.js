@@ -1,20 +1,18 @@
 // WebLibrary: the page-side half of the browser backend, linked with --js-library.
 // Each function here is called from C++ (engine/backend/web/*.cpp) and does one thing
 // the html5.h API does not: lay the canvas out, read the safe area, keep settings in
-// localStorage, show the nickname <input>, resume the audio context from a gesture,
-// tell the page when it may offer installation and reminders, and publish the test
-// hooks.
+// localStorage, show the nickname <input>, tell the page when it may offer installation
+// and reminders, and publish the test hooks. The sound's half is WebAudioLibrary.js.
 //
 // Sections:
 //   [canvas]    layout of the canvas in the window, safe-area insets
 //   [settings]  localStorage under one prefix
 //   [text]      the <input> laid over the game's focused text field
 //   [assets]    the package of later assets, as the page fetched it
-//   [audio]     OpenAL's AudioContext: resumed inside a gesture, asleep while hidden
 //   [reminders] the schedule's copy for the service worker
 //   [prompts]   the moments at which the page may offer installation and reminders
-//   [page]      automation options, the test hooks (dump, widget rectangles, audio
-//               states, stored values), the first-frame mark
+//   [page]      automation options, the test hooks (dump, widget rectangles, stored
+//               values), the first-frame mark
 //   [steps]     stepped runs: how many frames a harness still wants, and their dumps
 //
 // Strings handed to C++ are malloc'd UTF-8; the C++ side frees them.
@@ -333,39 +331,6 @@ mergeInto(LibraryManager.library, {
     later['state'] = 'taken';
   },
 
-  // [audio] -----------------------------------------------------------------------
-  // OpenAL's own resume listens to mousedown/touchstart, which iOS does not count as
-  // a gesture that may start audio; touchend and click do count.
-  sinkshot_web_resume_audio__deps: ['$AL'],
-  sinkshot_web_resume_audio: function() {
-    if (typeof AL === 'undefined' || AL.paused || document.hidden) return;
-    for (var id in AL.contexts) {
-      var context = AL.contexts[id];
-      if (context && context.audioCtx && context.audioCtx.state === 'suspended') {
-        context.audioCtx.resume().catch(function() {});
-      }
-    }
-  },
-
-  // Suspends (1) or resumes (0) the audio contexts while the page is hidden. A context
-  // that never ran (no gesture yet) stays as it is: it starts on the first gesture.
-  sinkshot_web_suspend_audio__deps: ['$AL'],
-  sinkshot_web_suspend_audio: function(suspend) {
-    if (typeof AL === 'undefined') return;
-    for (var id in AL.contexts) {
-      var context = AL.contexts[id];
-      if (!context || !context.audioCtx) continue;
-      var audio = context.audioCtx;
-      if (suspend && audio.state === 'running') {
-        audio.sinkshotHidden = true;
-        audio.suspend().catch(function() {});
-      } else if (!suspend && audio.sinkshotHidden) {
-        audio.sinkshotHidden = false;
-        audio.resume().catch(function() {});
-      }
-    }
-  },
-
   // [reminders] -------------------------------------------------------------------
   // web/reminders.js (loaded by the page before the game) keeps the IndexedDB copy.
   // Any failure there leaves the game playing: one clear line in the console, once.
@@ -457,18 +422,8 @@ mergeInto(LibraryManager.library, {
     }
   },
 
-  sinkshot_web_install_hooks__deps: ['$sinkshotWeb', '$sinkshotSteps', '$AL', 'free'],
+  sinkshot_web_install_hooks__deps: ['$sinkshotWeb', '$sinkshotSteps', 'free'],
   sinkshot_web_install_hooks: function() {
-    // The state of each OpenAL audio context ("running" once a gesture started it):
-    // the runtime's own names are not the page's to read, so the tests ask here.
-    Module['sinkshotAudioStates'] = function() {
-      var states = [];
-      for (var id in AL.contexts) {
-        var context = AL.contexts[id];
-        if (context && context.audioCtx) states.push(context.audioCtx.state);
-      }
-      return states;
-    };
     Module['sinkshotDump'] = function() {
       return UTF8ToString(Module['_sinkshot_web_dump']());
     };
