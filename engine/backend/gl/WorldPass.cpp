@@ -4,6 +4,7 @@
 #include "engine/core/KeyedSort.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/math/PortableMath.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SurfaceBlob.h"
 #include "engine/render/Camera.h"
@@ -270,7 +271,8 @@ void WorldPass::DrawParticles(const ParticleEffect& effect, const Pose& pose, Re
     SortBy(particles, [&](const Particle& p) { return -glm::dot(p.Position - cameraPosition, cameraForward); });
     context.Batch.SetTexture(0);
     for (const Particle& p : particles) {
-        const float c = std::cos(p.Rotation), s = std::sin(p.Rotation);
+        float s = 0.0f, c = 0.0f;
+        SinCos(p.Rotation, s, c);
         const float hw = p.Size * 0.5f * p.Stretch, hh = p.Size * 0.5f;
         const Vec3 right = (cameraRight * c + cameraUp * s) * hw;
         const Vec3 up = (cameraUp * c - cameraRight * s) * hh;
@@ -356,12 +358,20 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     cameraRight = rotation * Vec3(1, 0, 0);
     cameraUp = rotation * Vec3(0, 1, 0);
     cameraForward = rotation * Vec3(0, 0, 1);
-    tanHalfFov = std::tan(glm::radians(std::clamp(camera->FieldOfView, 1.0f, 179.0f)) * 0.5f);
+    // The portable tangent (as Camera's own), which spares the browser the C library's
+    // trigonometry and its argument reduction (3 KB of wasm).
+    tanHalfFov = Tan(glm::radians(std::clamp(camera->FieldOfView, 1.0f, 179.0f)) * 0.5f);
     const Mat4 view = glm::inverse(glm::translate(Mat4(1.0f), cameraPosition) * glm::mat4_cast(rotation));
     const float aspect = static_cast<float>(context.Box.WorldWidth) / static_cast<float>(std::max(1, context.Box.Height));
     const float nearClip = std::max(1e-3f, camera->NearClip);
-    const Mat4 projection = glm::perspectiveLH_NO(glm::radians(std::clamp(camera->FieldOfView, 1.0f, 179.0f)), aspect,
-                                                  nearClip, std::max(nearClip * 2.0f, camera->FarClip));
+    const float farClip = std::max(nearClip * 2.0f, camera->FarClip);
+    // glm::perspectiveLH_NO's matrix, built on that tangent.
+    Mat4 projection(0.0f);
+    projection[0][0] = 1.0f / (aspect * tanHalfFov);
+    projection[1][1] = 1.0f / tanHalfFov;
+    projection[2][2] = (farClip + nearClip) / (farClip - nearClip);
+    projection[2][3] = 1.0f;
+    projection[3][2] = -(2.0f * farClip * nearClip) / (farClip - nearClip);
     viewProjection = projection * view;
 
     light = nullptr;
