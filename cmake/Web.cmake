@@ -63,6 +63,10 @@
 #                       was made with): 17 KB less gzip. Without the package the
 #                       configure step stops and says to run npm ci
 #                       (-DSINKSHOT_WEB_CLOSURE=OFF builds unminified JavaScript)
+#   shaders stripped    the web backend compiles engine/backend/gl/Shaders.cpp from a copy
+#                       whose GLSL has no comments, indentation or blank lines
+#                       (tools/strip-glsl.py): the download carries the shaders' text
+#                       (0.3 KB gzip less)
 #   --preload-file      the first screen's assets as sinkshot.data fetched beside the wasm
 #                       (smaller than --embed-file, which writes the bytes as JavaScript
 #                       numbers); the rest come after the first frame (cmake/WebAssets.cmake)
@@ -101,10 +105,32 @@ set(SINKSHOT_WEB_AUDIO_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebAu
 set(SINKSHOT_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
 include(${CMAKE_CURRENT_LIST_DIR}/WebAssets.cmake)
 
+# The web backend's shaders from the stripped copy (see above). Called once the backend's
+# library exists.
+function(sinkshot_web_stripped_shaders target)
+  set(source ${PROJECT_SOURCE_DIR}/engine/backend/gl/Shaders.cpp)
+  set(copy ${CMAKE_BINARY_DIR}/stripped/Shaders.cpp)
+  set(tool ${PROJECT_SOURCE_DIR}/tools/strip-glsl.py)
+  add_custom_command(OUTPUT ${copy}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/stripped
+    COMMAND python3 ${tool} ${source} ${copy}
+    DEPENDS ${source} ${tool}
+    COMMENT "Stripping the comments and indentation of the shaders")
+  get_target_property(sources ${target} SOURCES)
+  list(FIND sources ${source} at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${target} does not compile ${source}: nothing to strip")
+  endif()
+  list(REMOVE_ITEM sources ${source})
+  list(APPEND sources ${copy})
+  set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()
+
 # Link options of a browser executable (the game): WebGL2, the page's two libraries (the
 # sound plays on Web Audio through our own, without Emscripten's OpenAL) and the assets
 # packages.
 function(sinkshot_web_executable target)
+  sinkshot_web_stripped_shaders(sinkshot_backend_web)
   target_link_options(${target} PRIVATE
     ${SINKSHOT_WEB_COMPILE_FLAGS}
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
