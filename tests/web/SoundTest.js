@@ -4,7 +4,8 @@
 // autoplayed battle are played with nothing going wrong on the page: every sound the
 // game played (the dump's counts) started on a voice of the page. The battle runs in
 // stepped frames (lib/steps.js); the decoding is the browser's, on its own clock.
-// A browser without Web Audio plays the same battle in silence: one warning, no error.
+// Hidden, the page's sound sleeps, and wakes when the page is shown again. A browser
+// without Web Audio plays the same battle in silence: one warning, no error.
 "use strict";
 const b = require("./lib/browser");
 const s = require("./lib/steps");
@@ -12,6 +13,12 @@ const s = require("./lib/steps");
 b.run("web.Sound", async ({ browser, server }) => {
   const context = await browser.newContext(b.PHONE);
   await b.automate(context, s.steppedOptions({ battle: "1", autoplay: "1", seed: "7" }));
+  // The page is hidden when the test says (a headless page is never hidden on its own).
+  await context.addInitScript(() => {
+    Object.defineProperty(Document.prototype, "hidden", { get: () => !!window.testHidden, configurable: true });
+    Object.defineProperty(Document.prototype, "visibilityState",
+      { get: () => (window.testHidden ? "hidden" : "visible"), configurable: true });
+  });
   const page = await b.newPage(context);
   const warnings = [];
   page.on("console", (message) => {
@@ -43,6 +50,17 @@ b.run("web.Sound", async ({ browser, server }) => {
   b.check(audio.decodes.decoded === 7 && audio.decodes.failed === 0,
     `the browser did not decode the seven clips: ${JSON.stringify(audio.decodes)}`);
   b.check(audio.decodes.limiters === 1, `the output has no limiter: ${JSON.stringify(audio.decodes)}`);
+  // Hidden, the page lets its audio context sleep; shown again, it wakes it.
+  for (const hidden of [true, false]) {
+    const want = hidden ? "suspended" : "running";
+    await page.evaluate((h) => {
+      window.testHidden = h;
+      document.dispatchEvent(new Event("visibilitychange"));
+    }, hidden);
+    const state = await page.waitForFunction((w) => Module.sinkshotAudioStates()[0] === w, want, { timeout: 10000, polling: 50 })
+      .then(() => want, () => page.evaluate(() => Module.sinkshotAudioStates()[0]));
+    b.check(state === want, `the page ${hidden ? "hidden" : "shown again"}, the sound is ${state}, not ${want}`);
+  }
   b.check(warnings.length === 0, `sound warnings on the page: ${warnings.join("; ")}`);
   b.check(page.problems.length === 0, `page problems: ${page.problems.join("; ")}`);
   await context.close();
