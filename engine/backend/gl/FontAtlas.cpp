@@ -3,12 +3,26 @@
 #include "engine/backend/gl/GlState.h"
 
 #include "engine/text/GlyphField.h"
+#include "engine/text/GlyphFieldBaker.h"
 
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace engine::backend {
+
+namespace {
+GlyphFieldBaker* bakedAhead = nullptr;
+
+GlyphField FieldOf(const std::shared_ptr<const FontFace>& face, int glyphIndex) {
+    if (bakedAhead && bakedAhead->Face() == face)
+        if (std::optional<GlyphField> field = bakedAhead->Take(glyphIndex)) return std::move(*field);
+    return BakeGlyphField(*face, glyphIndex);
+}
+} // namespace
+
+void FontAtlas::TakeFieldsFrom(GlyphFieldBaker* baker) { bakedAhead = baker; }
 
 FontAtlas::FontAtlas(std::shared_ptr<const FontFace> fontFace) : face(std::move(fontFace)) {
     for (int codepoint = 0x21; codepoint <= 0x7E; ++codepoint) {
@@ -57,7 +71,7 @@ const AtlasGlyph& FontAtlas::Get(int glyphIndex) {
 
 void FontAtlas::Bake(int glyphIndex, Entry& entry) {
     entry.Baked = true;
-    const GlyphField field = BakeGlyphField(*face, glyphIndex);
+    const GlyphField field = FieldOf(face, glyphIndex);
     if (field.Width <= 0 || field.Height <= 0) return;
     const auto spot = entry.HasSpot ? std::optional(entry.Spot) : shelf.Place(field.Width, field.Height);
     if (!spot) return;

@@ -5,6 +5,8 @@
 // The printable ASCII glyphs have their places kept from the start, in code point order,
 // so that where a glyph lands does not depend on what was drawn before it: a text is
 // drawn to the same pixels whatever a run showed earlier.
+// A field baked ahead (GlyphFieldBaker, handed over with TakeFieldsFrom) is taken from
+// there instead of baked on the glyph's first draw.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
@@ -14,6 +16,10 @@
 
 #include <memory>
 #include <vector>
+
+namespace engine {
+class GlyphFieldBaker;
+}
 
 namespace engine::backend {
 
@@ -40,6 +46,10 @@ public:
     // before the next call: a new glyph may move the entries.
     const AtlasGlyph& Get(int glyphIndex);
     GLuint PageTexture(int page) const { return pages[static_cast<size_t>(page)]; }
+
+    // From now on the atlases of `baker`'s face take the fields it holds from it; null:
+    // none. The baker must stay until this is called again.
+    static void TakeFieldsFrom(GlyphFieldBaker* baker);
 
 private:
     struct Entry {

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/DeferredAudioDevice.h"
 #include "engine/backend/Platform.h"
+#include "engine/backend/gl/FontAtlas.h"
 #include "engine/backend/gl/GlRenderer.h"
 #include "engine/backend/gl/ProgramCache.h"
 #include "engine/backend/glfw/DesktopWindow.h"
@@ -18,13 +19,17 @@
 #include "engine/core/Screen.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/text/DisplayFont.h"
+#include "engine/text/GlyphFieldBaker.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace engine::backend {
 
@@ -73,9 +78,20 @@ int DesktopWindowPlatform::Run(const FrameCallback& frame) {
     DesktopWindow window;
     // A screenshot keeps the exact size asked for; a player's window fits their screen.
     if (!window.Open(config.Title, width, height, !screenshot.Frame)) return 1;
+    if (reportFirstFrame) ReportStartStep("window");
+    // The text's glyph fields bake on other cores while the first frame's world is drawn,
+    // so that its screens find the glyphs they show baked. (Started before the window,
+    // the bakers hold up the window's own start more than they save.)
+    std::optional<GlyphFieldBaker> glyphsAhead;
+    if (const auto& face = DisplayFont::Get()) {
+        const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
+        glyphsAhead.emplace(face, GlyphFieldBaker::PrintableAscii(*face), threads);
+    }
+    FontAtlas::TakeFieldsFrom(glyphsAhead ? &*glyphsAhead : nullptr);
     GlRenderer renderer;
     const ProgramCache programs(config.ProgramCacheFolder);
     renderer.Init(&programs);
+    if (reportFirstFrame) ReportStartStep("renderer");
     // The sound device opens once the first frame is shown (opening it costs that frame
     // milliseconds, more with a sound server); a sound played before then is held and
     // played when it opens. A screenshot run needs no sound and never opens one.
@@ -93,7 +109,9 @@ int DesktopWindowPlatform::Run(const FrameCallback& frame) {
     bool straight = !screenshot.Frame;
     const auto render = [&] {
         if (straight) {
+            if (reportFirstFrame) ReportStartStep("updated");
             renderer.Render(framebufferWidth, framebufferHeight);
+            if (reportFirstFrame) ReportStartStep("drawn");
             shown = true;
         } else {
             shown = renderer.RenderChanges(framebufferWidth, framebufferHeight, FrameSamples);
@@ -151,6 +169,7 @@ int DesktopWindowPlatform::Run(const FrameCallback& frame) {
 
     Engine::SetRenderStep(nullptr);
     AudioDevice::Use(nullptr);
+    FontAtlas::TakeFieldsFrom(nullptr);
     return exitCode;
 }
 } // namespace
