@@ -202,7 +202,9 @@ int RunWindowed(const Options& given) {
     if (recorder) recorder->BeforeSetup(store->Values(), true);
     SetUpGame(options, Target::Desktop, *store, dataFolder);
     if (recorder) recorder->Start(*options.Seed, CanvasWidth(), CanvasHeight(), options.Battle);
-    AutoPlayer autoPlayer;
+    // The window's canvas, whatever the window's size, is the 1080 pixels wide one that
+    // the headless screen is by default: an error aims as badly in both.
+    AutoPlayer autoPlayer = MakeAutoPlayer(options.AimError, CanvasWidth());
     int code = window->Run(GameFrame(options.Autoplay, autoPlayer, recorder.get()));
     // The state the window was left in, for tests that replay its recording.
     if (options.Dump) PrintDump();
