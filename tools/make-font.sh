@@ -7,7 +7,9 @@
 # may type in a nickname: José, Zoë, Øyvind), Œ/œ, and the punctuation phone keyboards
 # put into names (curly quotes and apostrophes, dashes, bullet, ellipsis, euro sign).
 # Dropped: the hinting (stb_truetype rasterises without it), the substitution table
-# and style data (the text renderer does no shaping); the pair kerning stays.
+# and style data (the text renderer does no shaping), the glyph classes and the gasp
+# table (nothing reads them). The pair kerning stays, rewritten as the one class table
+# that gives the same advances and compresses better (tools/make-font-kerning.py).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,6 +27,7 @@ woff2_decompress "$work/$face.woff2" >/dev/null
 pyftsubset "$work/$face.ttf" \
     --unicodes=U+0020-007E,U+00A0-00FF,U+0152-0153,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC \
     --layout-features=kern --no-hinting --drop-tables+=GSUB,STAT \
-    --output-file="$work/display.ttf"
+    --output-file="$work/subset.ttf"
+/usr/bin/python3 "$root/tools/make-font-kerning.py" "$work/subset.ttf" "$work/display.ttf"
 mkdir -p "$root/assets/Fonts"
 cp "$work/display.ttf" "$root/assets/Fonts/display.ttf"
