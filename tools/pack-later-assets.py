@@ -3,8 +3,9 @@
 does not need (see cmake/WebAssets.cmake), fetched by the page after the first frame.
 
 Writes PACKAGE, the files' bytes one after another, and INDEX, the JSON list that the
-game reads from its first package (engine/assets/AssetPackage.h):
-  {"size": N, "files": [{"path": "Sounds/shoot.wav", "offset": 0, "size": 3644}, ...]}
+game reads from its first package (engine/assets/AssetPackage.h); each file's bytes begin
+where the one before it ends:
+  {"size": N, "files": [{"path": "Sounds/shoot.wav", "size": 3644}, ...]}
 Paths are relative to ROOT, in the order given. Files are rewritten only when their
 bytes change, so an unchanged package does not relink the game.
 
@@ -35,7 +36,7 @@ def main(argv):
     for name in files:
         with open(os.path.join(root, name), "rb") as source:
             data = source.read()
-        entries.append({"path": name, "offset": len(blob), "size": len(data)})
+        entries.append({"path": name, "size": len(data)})
         blob += data
     write_if_changed(package, bytes(blob))
     text = json.dumps({"size": len(blob), "files": entries}, separators=(",", ":"), ensure_ascii=False)

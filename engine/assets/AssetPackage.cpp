@@ -62,11 +62,12 @@ std::optional<AssetPackage> AssetPackage::FromIndex(const std::string& indexText
         Fail(error, "the index needs a size and a list of files");
         return std::nullopt;
     }
+    size_t offset = 0;
     for (const auto& file : *files) {
         Entry entry;
-        if (!file.is_object() || !file.contains("path") || !file["path"].is_string() || !file.contains("offset") ||
-            !file.contains("size") || !ReadSize(file["offset"], entry.Offset) || !ReadSize(file["size"], entry.Size)) {
-            Fail(error, "a file of the index needs a path, an offset and a size");
+        if (!file.is_object() || !file.contains("path") || !file["path"].is_string() || !file.contains("size") ||
+            !ReadSize(file["size"], entry.Size)) {
+            Fail(error, "a file of the index needs a path and a size");
             return std::nullopt;
         }
         entry.Path = file["path"].get<std::string>();
@@ -74,11 +75,17 @@ std::optional<AssetPackage> AssetPackage::FromIndex(const std::string& indexText
             Fail(error, "the index names a file outside the assets: " + entry.Path.substr(0, 80));
             return std::nullopt;
         }
-        if (entry.Offset > package.size || entry.Size > package.size - entry.Offset) {
+        if (entry.Size > package.size - offset) {
             Fail(error, "the index places " + entry.Path + " past the package's end");
             return std::nullopt;
         }
+        entry.Offset = offset;
+        offset += entry.Size;
         package.entries.push_back(std::move(entry));
+    }
+    if (offset != package.size) {
+        Fail(error, "the index's files do not fill the package's size");
+        return std::nullopt;
     }
     return package;
 }

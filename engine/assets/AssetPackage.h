@@ -1,8 +1,9 @@
 // AssetPackage: asset files that come in one piece after start: the browser build fetches
 // what its first screen does not need once that screen is drawn. The package's index, a
 // small JSON file that ships with the first assets, gives each file's path under the
-// resource root and its place in the package's bytes:
-//   {"size": 107520, "files": [{"path": "Sounds/shoot.wav", "offset": 0, "size": 3644}, ...]}
+// resource root and its size; the files follow one another in the package's bytes, in
+// the index's order, and fill them:
+//   {"size": 107520, "files": [{"path": "Sounds/shoot.wav", "size": 3644}, ...]}
 // Expect() tells Resources that those files are on their way; Unpack() writes them under
 // the root once the bytes are in, and each one arrives. An index or a package that does not
 // hold together is refused with a reason, and nothing is written.
@@ -19,7 +20,7 @@ class AssetPackage {
 public:
     struct Entry {
         std::string Path; // relative to the resource root
-        size_t Offset = 0;
+        size_t Offset = 0; // where its bytes begin in the package
         size_t Size = 0;
     };
 

@@ -16,8 +16,8 @@ using engine::AssetPackage;
 using engine::Resources;
 
 const char* const Index = R"({"size": 9, "files": [
-    {"path": "Sounds/beep.wav", "offset": 0, "size": 4},
-    {"path": "Images/Flags/dot.png", "offset": 4, "size": 5}]})";
+    {"path": "Sounds/beep.wav", "size": 4},
+    {"path": "Images/Flags/dot.png", "size": 5}]})";
 
 class AssetPackageTest : public ::testing::Test {
 protected:
@@ -73,7 +73,7 @@ TEST_F(AssetPackageTest, BytesThatAreNotThePackagesWriteNothing) {
 }
 
 TEST_F(AssetPackageTest, AFileThatCannotBeWrittenIsMissingAndSaysSo) {
-    const auto package = AssetPackage::FromIndex(R"({"size": 2, "files": [{"path": "Sounds/a.wav", "offset": 0, "size": 2}]})");
+    const auto package = AssetPackage::FromIndex(R"({"size": 2, "files": [{"path": "Sounds/a.wav", "size": 2}]})");
     package->Expect();
     TempFolder::Write(folder.File("Sounds"), "a file where the folder should be");
     std::string why;
@@ -92,17 +92,19 @@ TEST_F(AssetPackageTest, IndexesThatDoNotHoldTogetherAreRefused) {
         {R"({"files": []})", "needs a size"},
         {R"({"size": -1, "files": []})", "needs a size"},
         {R"({"size": 1, "files": {}})", "needs a size"},
-        {R"({"size": 1, "files": [{"path": "a", "offset": 0}]})", "needs a path, an offset and a size"},
-        {R"({"size": 1, "files": [{"path": 3, "offset": 0, "size": 1}]})", "needs a path"},
-        {R"({"size": 1, "files": [{"path": "a", "offset": 0.5, "size": 1}]})", "needs a path"},
-        {R"({"size": 1, "files": [{"path": "../outside", "offset": 0, "size": 1}]})", "outside the assets"},
-        {R"({"size": 1, "files": [{"path": "/etc/passwd", "offset": 0, "size": 1}]})", "outside the assets"},
-        {R"({"size": 1, "files": [{"path": "Sounds//a", "offset": 0, "size": 1}]})", "outside the assets"},
-        {R"({"size": 1, "files": [{"path": "Sounds/./a", "offset": 0, "size": 1}]})", "outside the assets"},
-        {R"({"size": 1, "files": [{"path": "", "offset": 0, "size": 1}]})", "outside the assets"},
-        {R"({"size": 4, "files": [{"path": "a", "offset": 2, "size": 3}]})", "past the package's end"},
-        {R"({"size": 4, "files": [{"path": "a", "offset": 5, "size": 0}]})", "past the package's end"},
-        {R"({"size": 4, "files": [{"path": "a", "offset": 1, "size": 18446744073709551615}]})", "past the package's end"},
+        {R"({"size": 1, "files": [{"path": "a"}]})", "needs a path and a size"},
+        {R"({"size": 1, "files": [{"path": 3, "size": 1}]})", "needs a path"},
+        {R"({"size": 1, "files": [{"path": "a", "size": 0.5}]})", "needs a path"},
+        {R"({"size": 1, "files": [{"path": "../outside", "size": 1}]})", "outside the assets"},
+        {R"({"size": 1, "files": [{"path": "/etc/passwd", "size": 1}]})", "outside the assets"},
+        {R"({"size": 1, "files": [{"path": "Sounds//a", "size": 1}]})", "outside the assets"},
+        {R"({"size": 1, "files": [{"path": "Sounds/./a", "size": 1}]})", "outside the assets"},
+        {R"({"size": 1, "files": [{"path": "", "size": 1}]})", "outside the assets"},
+        {R"({"size": 4, "files": [{"path": "a", "size": 2}, {"path": "b", "size": 3}]})", "past the package's end"},
+        {R"({"size": 4, "files": [{"path": "a", "size": 1}, {"path": "b", "size": 18446744073709551615}]})",
+         "past the package's end"},
+        {R"({"size": 4, "files": [{"path": "a", "size": 1}, {"path": "b", "size": 2}]})", "do not fill"},
+        {R"({"size": 4, "files": []})", "do not fill"},
     };
     for (const auto& c : cases) {
         std::string why;
