@@ -3,8 +3,9 @@
 # assembles the static site in build/web/site/:
 #   index.html, manifest.webmanifest, icons/, sw.js,  (from web/; index.html gets the
 #   reminders.js                                       program's file names and sizes,
-#                                                      and preloads them; the scripts
-#                                                      are minified)
+#                                                      and preloads them; the page, the
+#                                                      scripts and the manifest are
+#                                                      minified by tools/minify-site.js)
 #   sw-build.js                                       (this build's version and file
 #                                                      list, for sw.js)
 #   sinkshot.HASH.js, sinkshot.HASH.wasm, sinkshot.HASH.data, sinkshot-later.HASH.data
@@ -32,11 +33,11 @@ for tool in em++ cmake ninja node python3; do
     exit 1
   fi
 done
-# The closure compiler (npm ci installs it) minifies the program's JavaScript and the
-# page's own scripts.
+# The closure compiler minifies the program's JavaScript (cmake/Web.cmake), terser and
+# html-minifier-terser the page's own files; npm ci installs them.
 closure=$root/node_modules/.bin/google-closure-compiler
-if [ ! -x "$closure" ]; then
-  echo "build-web: $closure is missing; run: (cd $root && npm ci)" >&2
+if [ ! -x "$closure" ] || ! (cd "$root" && node -e 'require("terser"); require("html-minifier-terser")') >/dev/null 2>&1; then
+  echo "build-web: the minifiers of node_modules/ are missing; run: (cd $root && npm ci)" >&2
   exit 1
 fi
 # Emscripten's JavaScript optimiser finds acorn only through NODE_PATH.
@@ -70,30 +71,12 @@ version="$commit-$(date -u +%Y%m%dT%H%M%SZ)"
 # names (Module.locateFile finds the wasm and the assets packages through them), and
 # sw-build.js gives the service worker this build's version and every file it keeps
 # for offline play (the licences are for reading, not for playing).
-python3 - "$root/web" "$build" "$site" "$version" "$closure" <<'PY'
-import hashlib, json, os, re, shutil, subprocess, sys, tempfile
-web, build, site, version, closure = sys.argv[1:6]
-
-def minified(script):
-    """The closure compiler's simple level: local names shortened, whitespace and
-    comments gone, every global name kept (the page, the worker and the tests use them).
-    The page's scripts are all strict, and so stays the output."""
-    with tempfile.TemporaryDirectory() as work:
-        source = os.path.join(work, "in.js")
-        with open(source, "w", encoding="utf-8") as out:
-            out.write(script)
-        done = subprocess.run([closure, "--compilation_level", "SIMPLE", "--warning_level", "QUIET",
-                               "--language_in", "ECMASCRIPT_2020", "--language_out", "ECMASCRIPT_2020",
-                               "--charset", "UTF-8", "--emit_use_strict", "--js", source],
-                              capture_output=True, text=True, encoding="utf-8")
-    if done.returncode != 0 or not done.stdout.strip():
-        sys.exit("build-web: the closure compiler refused a script of web/:\n" + done.stderr)
-    return done.stdout
+python3 - "$root/web" "$build" "$site" "$version" <<'PY'
+import hashlib, json, os, shutil, sys
+web, build, site, version = sys.argv[1:5]
 
 for name in ("sw.js", "reminders.js"):
-    with open(os.path.join(web, name), encoding="utf-8") as source, \
-         open(os.path.join(site, name), "w", encoding="utf-8") as out:
-        out.write(minified(source.read()))
+    shutil.copyfile(os.path.join(web, name), os.path.join(site, name))
 names = {}
 for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data", "sinkshot-later.data"):
     with open(os.path.join(build, name), "rb") as source:
@@ -106,12 +89,12 @@ text = open(os.path.join(web, "index.html"), encoding="utf-8").read()
 empty = '<script type="application/json" id="sinkshot-files">{}</script>'
 if empty not in text:
     sys.exit("build-web: web/index.html has no empty sinkshot-files list")
-text = text.replace(empty, empty.replace("{}", json.dumps(names, sort_keys=True)))
+text = text.replace(empty, empty.replace("{}", json.dumps(names, sort_keys=True, separators=(",", ":"))))
 sizes = {"sinkshot.wasm": os.path.getsize(os.path.join(build, "sinkshot.wasm"))}
 no_sizes = '<script type="application/json" id="sinkshot-sizes">{}</script>'
 if no_sizes not in text:
     sys.exit("build-web: web/index.html has no empty sinkshot-sizes list")
-text = text.replace(no_sizes, no_sizes.replace("{}", json.dumps(sizes, sort_keys=True)))
+text = text.replace(no_sizes, no_sizes.replace("{}", json.dumps(sizes, sort_keys=True, separators=(",", ":"))))
 # The page names the first frame's files up front (preload links): under their hashed names.
 for name in ("sinkshot.js", "sinkshot.wasm", "sinkshot.data"):
     link = '<link rel="preload" href="%s"' % name
@@ -123,24 +106,6 @@ unmarked = '<meta name="sinkshot-build" content="">'
 if text.count(unmarked) != 1:
     sys.exit("build-web: web/index.html should have exactly one empty sinkshot-build meta tag")
 text = text.replace(unmarked, unmarked.replace('""', '"' + version + '"'))
-# The page's own script minified like the worker's; its comments, and the indentation
-# of its markup and style, go too (the page has no preformatted text).
-inline = re.compile(r"<script>\n(.*?)</script>", re.S)
-if len(inline.findall(text)) != 1:
-    sys.exit("build-web: web/index.html should have exactly one inline <script>")
-text = inline.sub(lambda m: "<script>" + minified(m.group(1)).strip() + "</script>", text)
-text = re.sub(r"<!--.*?-->\n?", "", text, flags=re.S)
-text = re.sub(r"\n[ \t]+", "\n", text)
-# The style sheet without comments and line breaks, and without the spaces that follow
-# a brace, a colon, a semicolon or a comma or come before a brace. A space before a
-# colon stays (in a selector it means a descendant), and so do those inside values.
-def tight(css):
-    css = re.sub(r"/\*.*?\*/", "", css, flags=re.S)
-    css = re.sub(r"\s*\n\s*", " ", css)
-    css = re.sub(r"\s*([{}])\s*", r"\1", css)
-    return re.sub(r"([;:,])\s+", r"\1", css).strip()
-styles = re.compile(r"<style>(.*?)</style>", re.S)
-text = styles.sub(lambda m: "<style>" + tight(m.group(1)) + "</style>", text)
 with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as out:
     out.write(text)
 
@@ -149,12 +114,12 @@ files = ["./", "index.html", "manifest.webmanifest", "reminders.js"] + immutable
 files += sorted("icons/" + name for name in os.listdir(os.path.join(site, "icons")))
 build_info = {"version": version, "files": files, "immutable": immutable}
 with open(os.path.join(site, "sw-build.js"), "w", encoding="utf-8") as out:
-    out.write("// Written by tools/build-web.sh: this build's version and files, for sw.js.\n")
     out.write("self.SINKSHOT_BUILD = " + json.dumps(build_info, separators=(",", ":")) + ";\n")
 with open(os.path.join(site, "build-version.txt"), "w", encoding="utf-8") as out:
     out.write(version + "\n")
 PY
 
+node "$root/tools/minify-site.js" "$site"
 node "$root/tools/make-screenshots.js" "$site"
 
 echo "build-web: site ready in $site (version $version)"
