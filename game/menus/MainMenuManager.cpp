@@ -6,10 +6,13 @@
 #include "engine/platform/HostMoments.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/menus/FindingOpponentManager.h"
+#include "game/menus/MenuColors.h"
 #include "game/menus/SettingsMenu.h"
 #include "game/menus/StoredCounts.h"
+#include "game/menus/UpgradeCardRows.h"
 #include "game/progression/RankContent.h"
 #include "game/progression/UpgradeItemHelper.h"
 #include "game/services/storage/PreferenceService.h"
@@ -115,10 +118,15 @@ void MainMenuManager::ManageLevelMaxItemUpgrade(engine::SceneObject* item, int l
     engine::Text* levelText = &item->RequireChild("LevelText").RequireComponent<engine::Text>("Text");
     engine::SceneObject* priceObject = &item->RequireChild("Price");
     engine::SceneObject* coin = &item->RequireChild("Coin");
-    // The pill under the price goes with it: an empty pill reads as a price missing.
-    engine::SceneObject* pill = item->Find("PriceBar");
+    // With no price left the level text takes the pill, raised into the middle of the
+    // card's lower part: the card ends as full as the others, and no pill stays empty.
     const bool top = level == MaxLevel;
-    if (pill) pill->SetActive(!top);
+    const auto moveTo = [](engine::SceneObject& object, float row) {
+        object.RequireComponent<engine::RectTransform>("RectTransform").SetAnchoredPosition({0.0f, row});
+    };
+    moveTo(levelText->Object(), top ? UpgradeCardRows::TopLevel : UpgradeCardRows::Level);
+    if (engine::SceneObject* pill = item->Find("PriceBar")) moveTo(*pill, top ? UpgradeCardRows::TopLevel : UpgradeCardRows::Price);
+    levelText->Color = top ? MenuColors::Yellow : MenuColors::White;
     if (top) {
         levelText->text = "LVL MAX";
         priceObject->SetActive(false);

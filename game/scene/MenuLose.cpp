@@ -1,6 +1,7 @@
 // MenuLose: the defeat screen's layout: the counters, the title, what happened and what
 // to try next, the trophies lost, the rank panel and the prompt, disabled until a tap
-// may leave.
+// may leave. Four rows (the counters down to what to try next are the header), placed
+// for 9:16, and a taller screen's extra height shared evenly among the three gaps.
 #include "engine/core/SceneObject.h"
 #include "game/menus/LoseMenuManager.h"
 #include "game/menus/PressFeedback.h"
@@ -9,6 +10,14 @@
 #include "game/scene/UiFactory.h"
 
 using namespace MenuWidgets;
+
+namespace {
+constexpr int Gaps = 3;
+// The rows' centres on a 1920-high screen, from its top.
+constexpr float LossesRow = 832.0f;
+constexpr float RankRow = 1199.0f;
+constexpr float PromptRow = 1640.0f;
+} // namespace
 
 namespace MenuScreens {
 
@@ -28,14 +37,18 @@ void BuildLoseMenu(engine::SceneObject& screen) {
     lose.WhatNext = &TextAt(screen, "WhatNext", {0.5f, 1.0f}, {0.0f, -510.0f}, {1000.0f, 80.0f}, "", SmallestFontSize,
                             Colors::Yellow);
 
-    engine::SceneObject& loss = PanelAt(screen, "Losses", centre, {0.0f, 225.0f}, {560.0f, 260.0f}, Colors::Card, 48.0f);
+    const Place lossPlace = Row(1, Gaps, 0.0f, LossesRow);
+    engine::SceneObject& loss =
+        PanelAt(screen, "Losses", lossPlace.Anchor, lossPlace.Position, {560.0f, 260.0f}, Colors::Card, 48.0f);
     PictureAt(loss, "TrophyIcon", centre, {-110.0f, 0.0f}, {130.0f, 130.0f}, TrophyIcon);
     lose.TrophiesLose =
         &TextAt(loss, "TrophiesLose", centre, {70.0f, 0.0f}, {220.0f, 120.0f}, "-0", 100.0f, Colors::Red);
 
-    lose.RankContent = &RankPanel(screen, centre, {0.0f, -95.0f});
+    const Place rank = Row(2, Gaps, 0.0f, RankRow);
+    lose.RankContent = &RankPanel(screen, rank.Anchor, rank.Position);
 
-    lose.TapToRetry = &TextAt(screen, "TapToRetry", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f}, "TAP TO RETRY",
+    const Place prompt = Row(Gaps, Gaps, 0.0f, PromptRow);
+    lose.TapToRetry = &TextAt(screen, "TapToRetry", prompt.Anchor, prompt.Position, {1000.0f, 130.0f}, "TAP TO RETRY",
                               100.0f, Colors::White);
     lose.TapToRetry->Enabled = false;
     lose.TapToRetry->Object().AddComponent<PressFeedback>();

@@ -12,6 +12,7 @@
 #include "game/menus/PressFeedback.h"
 #include "game/menus/SettingsMenu.h"
 #include "game/menus/SettingsMenuItem.h"
+#include "game/menus/UpgradeCardRows.h"
 #include "game/scene/MenuScreens.h"
 #include "game/scene/MenuWidgets.h"
 #include "game/scene/UiFactory.h"
@@ -26,28 +27,17 @@ namespace {
 const engine::Vec2 TopLeft{0.0f, 1.0f};
 const engine::Vec2 TopRight{1.0f, 1.0f};
 
-// A place `fromTop` pixels under the top edge of a 1920-high screen, below `gaps` of the
-// four gaps between the rows (the header is row 0, Play row 4): each gap takes a
-// quarter of the height past 1920. As an anchor a
-// fraction of the screen down and an offset from it, so the layout follows the screen.
-struct Place {
-    engine::Vec2 Anchor;
-    engine::Vec2 Position;
-};
+// The gaps between the five rows: the header is row 0, Play row 4.
 constexpr int Gaps = 4;
-constexpr float DesignHeight = 1920.0f;
-Place Row(int gaps, float x, float fromTop) {
-    const float share = static_cast<float>(gaps) / static_cast<float>(Gaps);
-    return {{0.5f, 1.0f - share}, {x, share * DesignHeight - fromTop}};
-}
+Place Row(int gap, float x, float fromTop) { return MenuWidgets::Row(gap, Gaps, x, fromTop); }
 
 // The rows' centres on a 1920-high screen, from its top.
-constexpr float TitleRow = 255.0f;
-constexpr float NicknameRow = 378.0f; // the caption; the field under it
-constexpr float RankRow = 755.0f;
-constexpr float UpgradesRow = 940.0f; // the heading
-constexpr float CardsRow = 1240.0f;
-constexpr float PlayRow = 1690.0f;
+constexpr float TitleRow = 250.0f;
+constexpr float NicknameRow = 368.0f; // the caption; the field under it
+constexpr float RankRow = 745.0f;
+constexpr float UpgradesRow = 950.0f; // the heading
+constexpr float CardsRow = 1262.0f;
+constexpr float PlayRow = 1695.0f;
 
 // One upgrade item: a coloured card that is itself the button, with its title, icon,
 // level, price beside a coin, and the corner marker shown while the next level can be
@@ -61,10 +51,12 @@ engine::SceneObject& UpgradeCard(engine::SceneObject& screen, const std::string&
     const engine::Vec2 centre{0.5f, 0.5f};
     TextAt(card, "Title", {0.5f, 1.0f}, {0.0f, -68.0f}, {300.0f, 80.0f}, title, SmallestFontSize);
     icon(card, {0.0f, 50.0f}, 130.0f);
-    TextAt(card, "LevelText", centre, {0.0f, -58.0f}, {300.0f, 80.0f}, "LVL 1", SmallestFontSize + 4.0f);
-    PanelAt(card, "PriceBar", centre, {0.0f, -156.0f}, {260.0f, 92.0f}, Colors::Shade, 46.0f);
-    PictureAt(card, "Coin", centre, {-74.0f, -156.0f}, {74.0f, 74.0f}, CoinIcon);
-    TextAt(card, "Price", centre, {34.0f, -156.0f}, {160.0f, 80.0f}, "15", SmallestFontSize + 4.0f, Colors::Yellow);
+    // The pill first: at the top level it holds the level text.
+    PanelAt(card, "PriceBar", centre, {0.0f, UpgradeCardRows::Price}, {270.0f, 92.0f}, Colors::Shade, 46.0f);
+    TextAt(card, "LevelText", centre, {0.0f, UpgradeCardRows::Level}, {300.0f, 80.0f}, "LVL 1", SmallestFontSize + 4.0f);
+    PictureAt(card, "Coin", centre, {-74.0f, UpgradeCardRows::Price}, {74.0f, 74.0f}, CoinIcon);
+    TextAt(card, "Price", centre, {34.0f, UpgradeCardRows::Price}, {160.0f, 80.0f}, "15", SmallestFontSize + 4.0f,
+           Colors::Yellow);
     // The marker: a green badge over the card's top-right corner, inside the screen.
     engine::SceneObject& marker = PanelAt(card, "Upgrade", {1.0f, 1.0f}, {-40.0f, 2.0f}, {124.0f, 88.0f},
                                           Colors::Green, 44.0f);
@@ -113,7 +105,7 @@ void BuildMainMenu(engine::SceneObject& screen) {
     TextAt(screen, "PseudoCaption", caption.Anchor, caption.Position, {700.0f, 80.0f}, "YOUR NICKNAME", SmallestFontSize);
     // Wide and tall enough that the widest nickname keeps every letter at the smallest
     // text size (the field draws its text at 0.45 of its height).
-    const Place fieldPlace = Row(1, 0.0f, NicknameRow + 125.0f);
+    const Place fieldPlace = Row(1, 0.0f, NicknameRow + 122.0f);
     engine::SceneObject& field = UiFactory::Rect(screen, "PseudoField", fieldPlace.Anchor, fieldPlace.Position, {940.0f, 144.0f});
     UiFactory::Panel(field, Colors::Card, 72.0f);
     auto& input = field.AddComponent<engine::InputField>();

@@ -1,5 +1,7 @@
 // MenuTutorial: what a first-time player needs before the first battle, one rule a row
 // with a drawn sign, and the invitation to tap. Any lifted finger starts the countdown.
+// Four rows (the title and the goal, the rules, the drag hint, the prompt), placed for
+// 9:16, and a taller screen's extra height shared evenly among the three gaps.
 #include "engine/core/SceneObject.h"
 #include "engine/platform/DevicePreferences.h"
 #include "engine/ui/Image.h"
@@ -15,6 +17,12 @@
 using namespace MenuWidgets;
 
 namespace {
+
+constexpr int Gaps = 3;
+// The rows' centres on a 1920-high screen, from its top.
+constexpr float FirstRuleRow = 440.0f;
+constexpr float HintRow = 1382.0f;
+constexpr float PromptRow = 1660.0f;
 
 struct Rule {
     const char* Name;
@@ -41,8 +49,8 @@ constexpr Rule Rules[] = {
 void BuildDragHint(engine::SceneObject& screen) {
     const BattleLayout layout;
     const float length = (layout.PlayerStartBarrel - layout.StartBarrel) / layout.RotationSpeed;
-    engine::SceneObject& hint =
-        UiFactory::Rect(screen, "DragHint", {0.5f, 0.5f}, {0.0f, -422.0f}, {700.0f, length + 100.0f});
+    const Place place = Row(2, Gaps, 0.0f, HintRow);
+    engine::SceneObject& hint = UiFactory::Rect(screen, "DragHint", place.Anchor, place.Position, {700.0f, length + 100.0f});
     const engine::Vec2 from{0.0f, 0.5f * length}, to{0.0f, -0.5f * length};
     const engine::Vec2 d = to - from;
     // The shaft as a row of dots (a rotated bar is not a widget), then the head.
@@ -67,23 +75,22 @@ namespace MenuScreens {
 
 void BuildTutorialMenu(engine::SceneObject& screen) {
     Backdrop(screen, {24, 30, 80, 200});
-    TextAt(screen, "TutorialTitle", {0.5f, 1.0f}, {0.0f, -170.0f}, {1000.0f, 130.0f}, "HOW TO PLAY", 110.0f,
+    TextAt(screen, "TutorialTitle", {0.5f, 1.0f}, {0.0f, -150.0f}, {1000.0f, 130.0f}, "HOW TO PLAY", 110.0f,
            Colors::Yellow);
-    TextAt(screen, "TutorialGoal", {0.5f, 1.0f}, {0.0f, -290.0f}, {820.0f, 130.0f},
+    TextAt(screen, "TutorialGoal", {0.5f, 1.0f}, {0.0f, -268.0f}, {820.0f, 130.0f},
            "Sink the enemy tower before it sinks yours!", SmallestFontSize);
 
     const bool mouse = engine::DevicePreferences::Pointer() == engine::PointerKind::Mouse;
     // The rows sit high enough to leave the hand its whole drag above the prompt.
     // Each row holds two lines of the smallest text size.
     const float rowHeight = 150.0f;
-    const float firstY = 520.0f;
     for (size_t i = 0; i < std::size(Rules); ++i) {
         Rule rule = Rules[i];
         if (mouse && i == 0) rule.Text = "Drag with the mouse to aim the cannon";
         if (mouse && i == 1) rule.Text = "Let go of the mouse button to fire";
-        const float y = firstY - rowHeight * static_cast<float>(i);
+        const Place place = Row(1, Gaps, 0.0f, FirstRuleRow + rowHeight * static_cast<float>(i));
         engine::SceneObject& row =
-            PanelAt(screen, rule.Name, {0.5f, 0.5f}, {0.0f, y}, {1000.0f, 144.0f}, Colors::Card, 40.0f);
+            PanelAt(screen, rule.Name, place.Anchor, place.Position, {1000.0f, 144.0f}, Colors::Card, 40.0f);
         engine::SceneObject& badge = Dot(row, "Sign", {-410.0f, 0.0f}, 120.0f, rule.Color);
         UiFactory::Label(UiFactory::Stretch(badge, "Text"), rule.Sign, SmallestFontSize);
         TextAt(row, "Text", {0.5f, 0.5f}, {75.0f, 0.0f}, {810.0f, 144.0f}, rule.Text, SmallestFontSize, Colors::Ink,
@@ -91,7 +98,8 @@ void BuildTutorialMenu(engine::SceneObject& screen) {
     }
 
     BuildDragHint(screen);
-    TextAt(screen, "TapToStart", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f}, mouse ? "CLICK TO START" : "TAP TO START",
+    const Place prompt = Row(Gaps, Gaps, 0.0f, PromptRow);
+    TextAt(screen, "TapToStart", prompt.Anchor, prompt.Position, {1000.0f, 130.0f}, mouse ? "CLICK TO START" : "TAP TO START",
            110.0f, Colors::Green);
 }
 

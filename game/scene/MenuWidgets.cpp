@@ -1,6 +1,7 @@
 #include "game/scene/MenuWidgets.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -49,6 +50,11 @@ void Backdrop(engine::SceneObject& screen, engine::Color32 color) {
     // The screen's rectangle stops at the safe area; the tint runs on under a notch or
     // rounded corners (whatever is past the screen's edge is simply not drawn).
     UiFactory::Panel(UiFactory::Stretch(screen, "Background", -240.0f), color, 0.0f);
+}
+
+Place Row(int gap, int gaps, float x, float fromTop) {
+    const float share = static_cast<float>(gap) / static_cast<float>(gaps);
+    return {{0.5f, 1.0f - share}, {x, share * engine::Screen::ReferenceHeight - fromTop}};
 }
 
 // --- counters and buttons ----------------------------------------------------------------

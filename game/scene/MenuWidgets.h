@@ -47,6 +47,17 @@ engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& n
 // A full-screen tint behind a screen's content, running under the safe-area insets.
 void Backdrop(engine::SceneObject& screen, engine::Color32 color);
 
+// Rows of a screen laid out for 9:16: a place `fromTop` pixels under the top edge of a
+// 1920-high screen, below `gap` of the `gaps` gaps between the rows. On a taller screen
+// each gap takes an even share of the height past 1920, so no one band of empty sky
+// opens; as an anchor a fraction of the screen down and an offset from it, so the place
+// follows the screen.
+struct Place {
+    engine::Vec2 Anchor;
+    engine::Vec2 Position;
+};
+Place Row(int gap, int gaps, float x, float fromTop);
+
 // A counter: a dark pill, its icon on the left and its number on the right, each a
 // sibling under `parent` (so the number's path is parent/textName).
 struct Counter {

@@ -1,6 +1,8 @@
 // MenuWin: the victory screen's layout: the counters at the top (the coin icon there is
 // where the burst's coins land), the title, the rewards card (the burst springs from
-// its coin), the rank panel and the prompt, disabled until a tap may leave.
+// its coin), the rank panel and the prompt, disabled until a tap may leave. Four rows
+// (the counters and the title are the header), placed for 9:16, and a taller screen's
+// extra height shared evenly among the three gaps between them.
 #include "engine/core/SceneObject.h"
 #include "game/menus/PressFeedback.h"
 #include "game/menus/WinMenuManager.h"
@@ -10,6 +12,14 @@
 #include "game/scene/UiFactory.h"
 
 using namespace MenuWidgets;
+
+namespace {
+constexpr int Gaps = 3;
+// The rows' centres on a 1920-high screen, from its top.
+constexpr float RewardsRow = 712.0f;
+constexpr float RankRow = 1109.0f;
+constexpr float PromptRow = 1640.0f;
+} // namespace
 
 namespace MenuScreens {
 
@@ -25,7 +35,9 @@ void BuildWinMenu(engine::SceneObject& screen) {
 
     TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 190.0f}, "VICTORY!", 170.0f, Colors::White);
 
-    engine::SceneObject& rewards = PanelAt(screen, "Rewards", centre, {0.0f, 330.0f}, {860.0f, 260.0f}, Colors::Card, 48.0f);
+    const Place rewardsPlace = Row(1, Gaps, 0.0f, RewardsRow);
+    engine::SceneObject& rewards =
+        PanelAt(screen, "Rewards", rewardsPlace.Anchor, rewardsPlace.Position, {860.0f, 260.0f}, Colors::Card, 48.0f);
     PictureAt(rewards, "TrophyIcon", centre, {-300.0f, 0.0f}, {130.0f, 130.0f}, TrophyIcon);
     win.TrophiesEarned = &TextAt(rewards, "TrophiesEarned", centre, {-140.0f, 0.0f}, {200.0f, 120.0f}, "+0", 100.0f,
                                  Colors::DeepGreen);
@@ -41,9 +53,11 @@ void BuildWinMenu(engine::SceneObject& screen) {
     reward.Amount = 10;
     reward.DistanceParticule = 150;
 
-    win.RankContent = &RankPanel(screen, centre, {0.0f, -40.0f});
+    const Place rank = Row(2, Gaps, 0.0f, RankRow);
+    win.RankContent = &RankPanel(screen, rank.Anchor, rank.Position);
 
-    win.TapToContinue = &TextAt(screen, "TapToContinue", {0.5f, 0.0f}, {0.0f, 260.0f}, {1000.0f, 130.0f},
+    const Place prompt = Row(Gaps, Gaps, 0.0f, PromptRow);
+    win.TapToContinue = &TextAt(screen, "TapToContinue", prompt.Anchor, prompt.Position, {1000.0f, 130.0f},
                                 "TAP TO CONTINUE", 100.0f, Colors::White);
     win.TapToContinue->Enabled = false;
     win.TapToContinue->Object().AddComponent<PressFeedback>();

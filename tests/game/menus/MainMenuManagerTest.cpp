@@ -77,16 +77,26 @@ TEST_F(MainMenuManagerTest, TheExactPriceBuysOneLevelAndTheMarkersFollowTheCoins
     }
 }
 
-TEST_F(MainMenuManagerTest, TheTopLevelShowsMaxHidesItsPriceAndBuysNothing) {
-    store.SetInt("PlayerCoin", 500);
-    store.SetInt("PlayerUpgradeItem2", 10);
+TEST_F(MainMenuManagerTest, TheTopLevelShowsMaxInItsPillHidesItsPriceAndBuysNothing) {
+    store.SetInt("PlayerCoin", 555);
+    store.SetInt("PlayerUpgradeItem2", 9);
     Restart();
     const Item& top = Items[1];
+    const auto levelInPill = [](const Item& item) {
+        return Object(ItemPath(item, "PriceBar")).GetComponent<engine::RectTransform>()->WorldRect().Contains(
+            Centre(ItemPath(item, "LevelText")));
+    };
+    EXPECT_FALSE(levelInPill(top)) << "below the top level the pill holds the price";
+    // The last level bought in place, without a reload: the card changes as it stands.
+    Tap(ItemPath(top));
+    EXPECT_EQ(StoredInt("PlayerCoin", 0), 500);
     EXPECT_EQ(TextOf(ItemPath(top, "LevelText")), "LVL MAX");
     EXPECT_FALSE(Shown(ItemPath(top, "Price")));
     EXPECT_FALSE(Shown(ItemPath(top, "Coin")));
-    EXPECT_FALSE(Shown(ItemPath(top, "PriceBar"))) << "no empty pill";
-    EXPECT_TRUE(Shown(ItemPath(Items[0], "PriceBar")));
+    EXPECT_TRUE(Shown(ItemPath(top, "PriceBar")));
+    EXPECT_TRUE(levelInPill(top)) << "no empty pill: it holds the level text";
+    EXPECT_LT(Centre(ItemPath(top, "PriceBar")).y, Centre(ItemPath(top)).y) << "in the card's lower half";
+    EXPECT_FALSE(levelInPill(Items[0]));
     EXPECT_FALSE(Shown(ItemPath(top, "Upgrade")));
     EXPECT_TRUE(Shown(ItemPath(Items[0], "Upgrade")));
 

@@ -1,16 +1,20 @@
-// Every text the game shows reads on a 360-px-wide phone: through a whole game at
-// 9:16, 9:19.5 and 9:21 (the menus with the settings open, the widest nickname a player
-// can type, the search, the tutorial, an autoplayed victory, then a defeat to an
-// opponent with the widest name), in every frame, each shown label's capitals are at
-// least 12 CSS px tall (36 reference pixels on the 1080-wide canvas) as the fitter sizes
-// them, and each label that fits itself to its box stays inside it. World labels (the
-// floating scores, the gates' multipliers) are measured as projected on the screen.
+// Every text the game shows reads on every canvas it ships on: phones 360 CSS px wide at
+// 9:16, 9:19.5 and 9:21, and desktop windows of 1280x800 and 1920x1080, where the screens
+// are a column centred over the world. Through a whole game (the menus with the settings
+// open, the widest nickname a player can type, the search, the tutorial, an autoplayed
+// victory, then a defeat to an opponent with the widest name), in every frame, each shown
+// label's capitals are at least 12 CSS px tall as the fitter sizes them and the canvas
+// scales them (36 reference pixels on a phone), and each label that fits itself to its
+// box stays inside it. World labels (the floating scores, the gates' multipliers) are
+// measured as projected on the screen.
 #include "../menus/MenuSceneFixture.h"
 #include "../TowerFloors.h"
 
 #include "app/common/AutoPlayer.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/WorldText.h"
 #include "engine/text/DisplayFont.h"
 #include "engine/text/FontMetrics.h"
@@ -25,10 +29,18 @@
 
 namespace {
 
-constexpr float SmallestCapHeight = 36.0f; // 12 CSS px at 3 reference pixels each
+constexpr float SmallestCapHeightCss = 12.0f;
 const std::string WidestName = "WWWWWWWWWWWWWWWW";
 
-class TextSizeLayoutTest : public MenuSceneFixture, public ::testing::WithParamInterface<float> {
+// A canvas the game ships on: its size in CSS px, whose aspect sets the screen's as the
+// backends set it, and whose letterbox gives the CSS px per reference pixel; and what
+// points there (the texts that speak of it differ).
+struct Canvas {
+    int Width = 0, Height = 0;
+    engine::PointerKind Pointer = engine::PointerKind::Touch;
+};
+
+class TextSizeLayoutTest : public MenuSceneFixture, public ::testing::WithParamInterface<Canvas> {
 protected:
     static float CapHeight(float fontSize) {
         engine::FontMetrics metrics(engine::DisplayFont::Get(), fontSize);
@@ -69,7 +81,7 @@ protected:
     }
 
     void Report(const engine::SceneObject& object, const std::string& text, float capHeight) {
-        if (capHeight + 0.01f < SmallestCapHeight)
+        if (capHeight + 0.01f < smallestCapHeight)
             Problem(object, text, "has capitals " + std::to_string(capHeight) + " px tall");
     }
     // One report per label and kind of fault, with the frame it first showed in.
@@ -77,7 +89,7 @@ protected:
         const std::string key = object.Path() + what.substr(0, 6);
         if (!reported.insert(key).second) return;
         std::ostringstream line;
-        line << GetParam() << " px high, frame " << frame << ", " << GameStateName(DataState::GameState) << ": "
+        line << GetParam().Width << "x" << GetParam().Height << " CSS px, frame " << frame << ", " << GameStateName(DataState::GameState) << ": "
              << object.Path() << " \"" << text << "\" " << what;
         problems.push_back(line.str());
     }
@@ -106,11 +118,17 @@ protected:
     std::vector<std::string> problems;
     std::set<std::string> reported;
     int frame = 0;
+    float smallestCapHeight = 0.0f; // reference pixels
 };
 
 TEST_P(TextSizeLayoutTest, EveryTextShownIsTallEnoughAndEveryNameFits) {
     ASSERT_GT(engine::TextFit::LineWidth("W", 100.0f), 0.0f) << "the display font is needed to measure";
-    engine::Screen::SetSize(1080.0f, GetParam());
+    const Canvas canvas = GetParam();
+    engine::Screen::SetAspect(static_cast<float>(canvas.Height) / static_cast<float>(canvas.Width));
+    const engine::Letterbox box =
+        engine::Letterbox::Fit(canvas.Width, canvas.Height, engine::Screen::Width(), engine::Screen::Height());
+    smallestCapHeight = SmallestCapHeightCss / box.Scale;
+    engine::DevicePreferences::SetPointer(canvas.Pointer);
     store.SetString("PlayerPseudo", WidestName);
     store.SetInt("PlayerUpgradeItem2", 10); // a card at LVL MAX
     store.SetInt("PlayerCoin", 40);
@@ -143,10 +161,14 @@ TEST_P(TextSizeLayoutTest, EveryTextShownIsTallEnoughAndEveryNameFits) {
     for (const std::string& p : problems) ADD_FAILURE() << p;
 }
 
-// 9:16 (360x640 CSS px), 9:19.5 (360x780) and 9:21 phones.
-INSTANTIATE_TEST_SUITE_P(Heights, TextSizeLayoutTest, ::testing::Values(1920.0f, 2340.0f, 2520.0f),
-                         [](const ::testing::TestParamInfo<float>& info) {
-                             return "1080x" + std::to_string(static_cast<int>(info.param));
+// Phones at 9:16, 9:19.5 and 9:21 (three reference pixels a CSS px), and landscape
+// desktop windows with a mouse (2.4 and 1.8).
+INSTANTIATE_TEST_SUITE_P(Canvases, TextSizeLayoutTest,
+                         ::testing::Values(Canvas{360, 640}, Canvas{360, 780}, Canvas{360, 840},
+                                           Canvas{1280, 800, engine::PointerKind::Mouse},
+                                           Canvas{1920, 1080, engine::PointerKind::Mouse}),
+                         [](const ::testing::TestParamInfo<Canvas>& info) {
+                             return std::to_string(info.param.Width) + "x" + std::to_string(info.param.Height);
                          });
 
 } // namespace
