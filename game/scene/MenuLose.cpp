@@ -24,12 +24,11 @@ namespace MenuScreens {
 void BuildLoseMenu(engine::SceneObject& screen) {
     Backdrop(screen, Colors::Dusk);
     auto& lose = screen.AddComponent<LoseMenuManager>();
-    const engine::Vec2 topLeft{0.0f, 1.0f};
     const engine::Vec2 centre{0.5f, 0.5f};
 
-    lose.CoinCount = CounterAt(screen, "Coin", "CoinIcon", CoinIcon, "CoinCount", topLeft, {190.0f, -90.0f}).Number;
-    lose.TrophyCount =
-        CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", topLeft, {530.0f, -90.0f}).Number;
+    const Counters counters = TopCounters(screen, "CoinIcon");
+    lose.CoinCount = counters.Coin.Number;
+    lose.TrophyCount = counters.Trophy.Number;
 
     TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -290.0f}, {1000.0f, 190.0f}, "DEFEAT", 170.0f, {255, 110, 125, 255});
     // Filled in when the battle is lost.

@@ -24,7 +24,6 @@ using namespace MenuWidgets;
 
 namespace {
 
-const engine::Vec2 TopLeft{0.0f, 1.0f};
 const engine::Vec2 TopRight{1.0f, 1.0f};
 
 // The gaps between the five rows: the header is row 0, Play row 4.
@@ -84,9 +83,9 @@ void BuildMainMenu(engine::SceneObject& screen) {
     auto& menu = screen.AddComponent<MainMenuManager>();
 
     // Top bar.
-    menu.CoinCount = CounterAt(screen, "Coin", "CoinIcon", CoinIcon, "CoinCount", TopLeft, {190.0f, -90.0f}).Number;
-    menu.TrophyCount =
-        CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", TopLeft, {530.0f, -90.0f}).Number;
+    const Counters counters = TopCounters(screen, "CoinIcon");
+    menu.CoinCount = counters.Coin.Number;
+    menu.TrophyCount = counters.Trophy.Number;
     engine::SceneObject& settings =
         ButtonAt(screen, "SettingsButton", TopRight, {-100.0f, -90.0f}, {130.0f, 130.0f}, Colors::Purple, "", 0.0f);
     CogIcon(settings, {0.0f, 0.0f}, 100.0f);

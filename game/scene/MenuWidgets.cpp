@@ -69,6 +69,12 @@ Counter CounterAt(engine::SceneObject& parent, const std::string& prefix, const 
     return counter;
 }
 
+Counters TopCounters(engine::SceneObject& screen, const std::string& coinIconName) {
+    const engine::Vec2 topLeft{0.0f, 1.0f};
+    return {CounterAt(screen, "Coin", coinIconName, CoinIcon, "CoinCount", topLeft, {190.0f, -90.0f}),
+            CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", topLeft, {530.0f, -90.0f})};
+}
+
 engine::SceneObject& ButtonAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, engine::Color32 color,
                               const std::string& caption, float fontSize) {

@@ -67,6 +67,12 @@ struct Counter {
 Counter CounterAt(engine::SceneObject& parent, const std::string& prefix, const std::string& iconName,
                   const std::string& iconPath, const std::string& textName, engine::Vec2 anchor,
                   engine::Vec2 position);
+// The coin and trophy counters in a screen's top-left corner ("CoinCount" and
+// "TrophyCount"); the coin's icon is named `coinIconName`, where a burst may land.
+struct Counters {
+    Counter Coin, Trophy;
+};
+Counters TopCounters(engine::SceneObject& screen, const std::string& coinIconName);
 
 // A pressable rounded panel with a centred caption (named "Text").
 engine::SceneObject& ButtonAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,

@@ -26,12 +26,11 @@ namespace MenuScreens {
 void BuildWinMenu(engine::SceneObject& screen) {
     Backdrop(screen, Colors::Sunset);
     auto& win = screen.AddComponent<WinMenuManager>();
-    const engine::Vec2 topLeft{0.0f, 1.0f};
     const engine::Vec2 centre{0.5f, 0.5f};
 
-    const Counter coins = CounterAt(screen, "Coin", "CoinImage", CoinIcon, "CoinCount", topLeft, {190.0f, -90.0f});
-    win.CoinCount = coins.Number;
-    win.TrophyCount = CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", topLeft, {530.0f, -90.0f}).Number;
+    const Counters counters = TopCounters(screen, "CoinImage");
+    win.CoinCount = counters.Coin.Number;
+    win.TrophyCount = counters.Trophy.Number;
 
     TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 190.0f}, "VICTORY!", 170.0f, Colors::White);
 
@@ -48,7 +47,7 @@ void BuildWinMenu(engine::SceneObject& screen) {
     // The burst springs from the rewards card's coin and lands on the counter's coin.
     engine::SceneObject& burst = UiFactory::Rect(rewards, "CoinReward", centre, {110.0f, 0.0f}, {10.0f, 10.0f});
     auto& reward = burst.AddComponent<CoinReward>();
-    reward.CoinImage = coins.Icon;
+    reward.CoinImage = counters.Coin.Icon;
     reward.WinMenu = &screen;
     reward.Amount = 10;
     reward.DistanceParticule = 150;
