@@ -257,6 +257,9 @@ int RunInBrowser() {
         engine::LocalNotifications::UseClock([start = options.CalendarStart] {
             return start + static_cast<int64_t>(engine::Time::GameTime());
         });
+    // The page measures its canvas and safe area as it is made: the game is set up on
+    // them, as a headless run on its screen, and its recording starts with them.
+    static std::unique_ptr<engine::backend::Platform> page = engine::backend::MakeWindowPlatform({});
     SetUpGame(options, Target::Web, *store, FindDataFolder(options, Target::Web));
     engine::backend::SetDumpHook([] { return DumpState(); });
     if (recorder) {
@@ -264,7 +267,6 @@ int RunInBrowser() {
         engine::backend::SetReplayHook([] { return recorder->Text(); });
     }
     static AutoPlayer autoPlayer = MakeAutoPlayer(options.AimError, CanvasWidth());
-    static std::unique_ptr<engine::backend::Platform> page = engine::backend::MakeWindowPlatform({});
     return page->Run(GameFrame(options.Autoplay, autoPlayer, recorder.get()));
 }
 } // namespace

@@ -18,8 +18,9 @@
 // sets the window's size (any run). Without a display, headless runs can still take
 // pictures with SaveOffscreenScreenshot.
 //
-// The browser page's Run sizes the canvas to the window and the pixel ratio, creates the
-// WebGL2 context and the renderer, installs the touch and mouse input, the sound device
+// The browser page sizes the canvas to the window and the pixel ratio, and reads the safe
+// area, when it is made (so the game is set up on them); its Run creates the WebGL2
+// context and the renderer, installs the touch and mouse input, the sound device
 // (opened after the first frame) with the phone's vibration, the nickname keyboard
 // overlay and the page's test hooks (Module.sinkshotDump(), window.sinkshotFirstFrameMs),
 // then hands control to the browser. On success it never returns to its caller: objects

@@ -5,7 +5,8 @@
 // a name into the page's text field) are played in the page in stepped frames; every
 // dump the script asks for is the native runner's, byte for byte.
 // Then a menu under a safe area given as the page's insets: laid out inside it, and
-// carried by the page's recording to the native runner, which replays it to the same state.
+// carried by the start of the page's recording to the native runner, which replays it to the
+// same state.
 // SINKSHOT_SAME_RUNS=name,name plays only those runs (and leaves out the insets).
 "use strict";
 const fs = require("fs");
@@ -60,15 +61,16 @@ async function checkInsets(browser, server) {
     `the settings button moved by ${JSON.stringify(moved)} under insets 48,30,36,0, not by (-30, 48)`);
   const file = b.outputPath("same-run-insets.replay");
   fs.writeFileSync(file, given.replay);
-  // The page measures its safe area at its first frame: the replay's start, or that
-  // frame's events, hold the insets in force from then on.
+  // The page measures its safe area before the game is set up: the replay's start
+  // carries it, and no frame changes it.
   const lines = given.replay.split("\n");
-  const secondFrame = lines.findIndex((line, i) => line.startsWith("frame ") &&
-    lines.slice(0, i).filter((l) => l.startsWith("frame ")).length === 1);
-  const carried = lines.slice(0, secondFrame < 0 ? lines.length : secondFrame).filter((l) => l.startsWith("insets ")).pop();
+  const firstFrame = lines.findIndex((line) => line.startsWith("frame "));
+  const carried = lines.slice(0, firstFrame).find((l) => l.startsWith("insets ")) || "none";
   const [left, right, bottom, top] = carried.split(" ").slice(1).map(hexFloat);
   b.check(left === 0 && right === 30 && bottom === 36 && top === 48,
-    `${file} carries "${carried}" by its first frame, not the insets 48,30,36,0 (left right bottom top: 0 30 36 48)`);
+    `${file} starts with "${carried}", not the insets 48,30,36,0 (left right bottom top: 0 30 36 48)`);
+  const changed = lines.slice(firstFrame).filter((l) => l.startsWith("insets "));
+  b.check(changed.length === 0, `${file}'s frames change the insets: ${changed.join("; ")}`);
   b.check(s.nativeReplayDump(file) === given.dump,
     `the native runner's replay of ${file} ends in a state other than the page's`);
   console.log(`insets: the layout and the replay carry 48,30,36,0; the native replay ends in the page's state`);

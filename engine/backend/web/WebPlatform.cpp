@@ -175,7 +175,6 @@ public:
 
 int BrowserPage::Run(const FrameCallback& frame) {
     gameFrame = frame;
-    WebCanvas::Refresh();
     if (!WebGraphics::Start(WebCanvas::Layout().PixelWidth, WebCanvas::Layout().PixelHeight)) {
         std::fprintf(stderr, "web: this browser offers no WebGL 2; the game cannot draw\n");
         sinkshot_web_no_webgl();
@@ -203,7 +202,12 @@ int BrowserPage::Run(const FrameCallback& frame) {
 
 WindowKind ThisWindow() { return WindowKind::Browser; }
 
-std::unique_ptr<Platform> MakeWindowPlatform(const WindowConfig&) { return std::make_unique<BrowserPage>(); }
+// The canvas (its size and the safe area) is measured as the page is made, so that the
+// game is set up on it and a recording starts with it.
+std::unique_ptr<Platform> MakeWindowPlatform(const WindowConfig&) {
+    WebCanvas::Refresh();
+    return std::make_unique<BrowserPage>();
+}
 
 bool SaveOffscreenScreenshot(const std::string&, int, int) {
     std::fprintf(stderr, "screenshots are not available in the browser\n");
