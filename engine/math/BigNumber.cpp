@@ -25,16 +25,19 @@ void BigNumber::MultiplyPowerOfFive(int64_t exponent) {
 
 void BigNumber::ShiftLeft(int64_t bits) {
     if (IsZero() || bits <= 0) return;
-    limbs.insert(limbs.begin(), static_cast<size_t>(bits / 32), 0u);
+    const size_t whole = static_cast<size_t>(bits / 32);
     const int shift = static_cast<int>(bits % 32);
-    if (shift == 0) return;
-    uint32_t carry = 0;
-    for (uint32_t& limb : limbs) {
-        const uint32_t next = limb >> (32 - shift);
-        limb = (limb << shift) | carry;
-        carry = next;
+    const size_t size = limbs.size();
+    limbs.resize(size + whole + 1, 0u);
+    // From the top down, so that every limb is read before it is written over.
+    for (size_t i = size + whole + 1; i-- > whole;) {
+        const size_t from = i - whole; // the source limb, and the one below for the carry
+        const uint32_t high = from < size ? limbs[from] << shift : 0u;
+        const uint32_t low = shift != 0 && from >= 1 && from - 1 < size ? limbs[from - 1] >> (32 - shift) : 0u;
+        limbs[i] = high | low;
     }
-    if (carry != 0) limbs.push_back(carry);
+    for (size_t i = 0; i < whole; ++i) limbs[i] = 0;
+    Trim();
 }
 
 void BigNumber::ShiftRightOne() {

@@ -15,6 +15,7 @@ namespace {
 // An IEEE binary format: significant bits (the hidden one included) and the exponent
 // range of its normal numbers, as in 1.m * 2^e.
 struct Format {
+    int Width; // bits in all
     int Precision;
     int MinExponent;
     int MaxExponent;
@@ -23,8 +24,8 @@ struct Format {
     int64_t OverflowMagnitude;
     int64_t UnderflowMagnitude;
 };
-constexpr Format DoubleFormat{53, -1022, 1023, 311, -326};
-constexpr Format FloatFormat{24, -126, 127, 41, -48};
+constexpr Format DoubleFormat{64, 53, -1022, 1023, 311, -326};
+constexpr Format FloatFormat{32, 24, -126, 127, 41, -48};
 
 // Past this many significant digits the rest only tells whether the value is a little
 // more than the digits kept: every halfway point between two doubles has at most 768
@@ -112,7 +113,7 @@ const char* ReadDigits(const char* p, Reading& reading) {
 // format, without its sign; sets errno as glibc does.
 uint64_t Round(BigNumber number, int64_t binary, bool inexact, const Format& format) {
     const int precision = format.Precision;
-    const uint64_t infinity = uint64_t(2 * format.MaxExponent + 1) << (precision - 1);
+    const uint64_t infinity = uint64_t(2 * format.MaxExponent + 1) << (precision - 1); // as InfinityBits
     // At least two bits below the kept ones, so that the rounding bit exists.
     int64_t length = number.BitLength();
     if (length < precision + 2) {
@@ -217,80 +218,63 @@ Result FromBits(Bits bits) {
     return result;
 }
 
-// Reads text up to the digits: blanks, the sign, and the words for infinity and NaN
-// (special gets their value). Returns where the digits start.
-template <class Result>
-const char* ReadStart(const char* p, bool& negative, bool& special, Result& value) {
+// The bits of an infinity and of the quiet NaN of the format, without sign.
+uint64_t InfinityBits(const Format& format) { return uint64_t(2 * format.MaxExponent + 1) << (format.Precision - 1); }
+uint64_t NaNBits(const Format& format) { return InfinityBits(format) | uint64_t{1} << (format.Precision - 2); }
+
+// The bits of the number text starts with, in the format: both readers in one, since
+// every step but the last rounding is the same for both.
+uint64_t ReadBits(const char* text, char** end, const Format& format) {
+    const char* p = text;
     while (IsBlank(*p)) ++p;
-    negative = *p == '-';
+    Reading reading;
+    reading.Negative = *p == '-';
     if (*p == '-' || *p == '+') ++p;
-    special = true;
-    if (StartsWithWord(p, "inf")) {
-        p += StartsWithWord(p, "infinity") ? 8 : 3;
-        value = std::numeric_limits<Result>::infinity();
-    } else if (StartsWithWord(p, "nan")) {
+    const uint64_t sign = uint64_t{reading.Negative ? 1u : 0u} << (format.Width - 1);
+    const auto done = [&](const char* at, uint64_t bits) {
+        if (end != nullptr) *end = const_cast<char*>(at);
+        return bits | sign;
+    };
+    if (StartsWithWord(p, "inf")) return done(p + (StartsWithWord(p, "infinity") ? 8 : 3), InfinityBits(format));
+    if (StartsWithWord(p, "nan")) {
         p += 3;
         if (*p == '(') {
             const char* q = p + 1;
             while (IsDigit(*q) || IsLetter(*q) || *q == '_') ++q;
             if (*q == ')') p = q + 1;
         }
-        value = std::numeric_limits<Result>::quiet_NaN();
-    } else {
-        special = false;
-    }
-    if (special && negative) value = -value;
-    return p;
-}
-
-template <class Result, class Bits>
-Result Read(const char* text, char** end, const Format& format) {
-    bool special = false;
-    Reading reading;
-    Result value = 0;
-    const char* p = ReadStart(text, reading.Negative, special, value);
-    if (special) {
-        if (end != nullptr) *end = const_cast<char*>(p);
-        return value;
+        return done(p, NaNBits(format));
     }
     const char* after = ReadDigits(p, reading);
-    if (end != nullptr) *end = const_cast<char*>(after != nullptr ? after : text);
-    if (after == nullptr) return 0;
-    const Bits sign = Bits{reading.Negative ? 1u : 0u} << (sizeof(Bits) * 8 - 1);
-    if (reading.Digits.empty()) return FromBits<Result>(sign);
+    if (after == nullptr) return done(text, 0) & ~sign;
+    if (reading.Digits.empty()) return done(after, 0);
     const int64_t magnitude = static_cast<int64_t>(reading.Digits.size()) + reading.Exponent;
-    if (!reading.Hexadecimal && magnitude > format.OverflowMagnitude) {
+    if (!reading.Hexadecimal && (magnitude > format.OverflowMagnitude || magnitude < format.UnderflowMagnitude)) {
         errno = ERANGE;
-        return reading.Negative ? -std::numeric_limits<Result>::infinity() : std::numeric_limits<Result>::infinity();
-    }
-    if (!reading.Hexadecimal && magnitude < format.UnderflowMagnitude) {
-        errno = ERANGE;
-        return FromBits<Result>(sign);
+        return done(after, magnitude > 0 ? InfinityBits(format) : 0);
     }
     double fast = 0.0;
     if (ReadFast(reading, fast)) {
-        if constexpr (sizeof(Result) == sizeof(double)) return reading.Negative ? -fast : fast;
+        if (format.Width == 64) return done(after, FromBits<uint64_t>(fast));
         // A float rounded from the double is the float nearest the exact value unless
         // the double fell exactly on a point halfway between two floats (rounding is
         // monotonic, and those points are doubles), or out of the normal floats.
         const uint64_t bits = FromBits<uint64_t>(fast);
         const bool halfway = (bits & ((uint64_t{1} << 29) - 1)) == uint64_t{1} << 28;
-        if (!halfway && fast >= std::numeric_limits<float>::min() && fast <= std::numeric_limits<float>::max()) {
-            const float rounded = static_cast<float>(fast);
-            return static_cast<Result>(reading.Negative ? -rounded : rounded);
-        }
+        if (!halfway && fast >= std::numeric_limits<float>::min() && fast <= std::numeric_limits<float>::max())
+            return done(after, FromBits<uint32_t>(static_cast<float>(fast)));
     }
-    return FromBits<Result>(static_cast<Bits>(ReadExactly(reading, format)) | sign);
+    return done(after, ReadExactly(reading, format));
 }
 
 } // namespace
 
 double ReadDouble(const char* text, char** end) {
-    return Read<double, uint64_t>(text, end, DoubleFormat);
+    return FromBits<double>(ReadBits(text, end, DoubleFormat));
 }
 
 float ReadFloat(const char* text, char** end) {
-    return Read<float, uint32_t>(text, end, FloatFormat);
+    return FromBits<float>(static_cast<uint32_t>(ReadBits(text, end, FloatFormat)));
 }
 
 } // namespace engine
