@@ -58,6 +58,12 @@
 #   -sBINARYEN_EXTRA_PASSES=--converge
 #                       the wasm optimiser repeats its passes while they shrink the
 #                       code (0.2 KB gzip)
+#   wasm-opt after the link
+#                       one more pass of the optimiser at the build's level over the
+#                       finished wasm: Emscripten's last steps (its dead-code removal
+#                       across the JavaScript and the wasm, the renaming of imports and
+#                       exports) come after its own optimiser and leave code to fold
+#                       (0.36 KB gzip); imports and exports stay as they are
 #   --closure 1         the JavaScript minified by the closure compiler (npm's
 #                       google-closure-compiler, pinned to the release this Emscripten
 #                       was made with): 17 KB less gzip. Without the package the
@@ -100,6 +106,12 @@ if(SINKSHOT_WEB_CLOSURE)
   set(SINKSHOT_WEB_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env EM_CLOSURE_COMPILER=${SINKSHOT_CLOSURE_COMPILER})
 endif()
 
+# Binaryen's optimiser (Emscripten's own dependency) for the pass after the link.
+find_program(SINKSHOT_WASM_OPT wasm-opt)
+if(NOT SINKSHOT_WASM_OPT)
+  message(FATAL_ERROR "wasm-opt is missing: install the Debian package binaryen (deps/debian-packages.txt)")
+endif()
+
 set(SINKSHOT_WEB_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebLibrary.js)
 set(SINKSHOT_WEB_AUDIO_LIBRARY_JS ${PROJECT_SOURCE_DIR}/engine/backend/web/WebAudioLibrary.js)
 set(SINKSHOT_ASSETS_DIR ${PROJECT_SOURCE_DIR}/assets)
@@ -124,6 +136,20 @@ function(sinkshot_web_stripped_shaders target)
   list(REMOVE_ITEM sources ${source})
   list(APPEND sources ${copy})
   set_property(TARGET ${target} PROPERTY SOURCES ${sources})
+endfunction()
+
+# The pass of the optimiser after the link (see above), on a MinSizeRel build.
+function(sinkshot_web_final_pass target)
+  if(NOT CMAKE_BUILD_TYPE STREQUAL "MinSizeRel")
+    return()
+  endif()
+  # The features are the compile flags' (-m...) and Emscripten's own (mutable globals):
+  # a wasm that used another would fail wasm-opt's validation, and so the build.
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${SINKSHOT_WASM_OPT} ${SINKSHOT_WEB_OPTIMIZE} --enable-mutable-globals --enable-bulk-memory
+      --enable-sign-ext --enable-nontrapping-float-to-int
+      $<TARGET_FILE_DIR:${target}>/${target}.wasm -o $<TARGET_FILE_DIR:${target}>/${target}.wasm
+    COMMENT "Optimising ${target}.wasm once more after Emscripten's last steps")
 endfunction()
 
 # Link options of a browser executable (the game): WebGL2, the page's two libraries (the
@@ -152,6 +178,7 @@ function(sinkshot_web_executable target)
     set_property(TARGET ${target} PROPERTY CXX_LINKER_LAUNCHER ${SINKSHOT_WEB_LINKER_LAUNCHER})
   endif()
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SINKSHOT_WEB_LIBRARY_JS} ${SINKSHOT_WEB_AUDIO_LIBRARY_JS})
+  sinkshot_web_final_pass(${target})
   sinkshot_web_asset_packages(${target})
 endfunction()
 
@@ -169,4 +196,5 @@ function(sinkshot_web_frames_executable target)
     -sINITIAL_MEMORY=33554432
     "SHELL:--preload-file ${SINKSHOT_ASSETS_DIR}@/assets"
     "SHELL:--preload-file ${SINKSHOT_ASSETS_DIR}@${SINKSHOT_ASSETS_DIR}")
+  sinkshot_web_final_pass(${target})
 endfunction()
