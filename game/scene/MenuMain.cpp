@@ -64,9 +64,11 @@ engine::SceneObject& UpgradeCard(engine::SceneObject& screen, const std::string&
     return card;
 }
 
-// A switch of the settings pop-out: the icon is the button's own picture.
+// A switch of the settings pop-out: the icon is the button's own picture. The pop-out
+// drops in a column under the settings button, over the title's margin: its switches
+// end above the nickname field on any screen, so none covers it.
 engine::SceneObject& SettingsSwitch(engine::SceneObject& parent, const std::string& name, float y) {
-    engine::SceneObject& button = PictureAt(parent, name, TopRight, {-100.0f, y}, {130.0f, 130.0f}, "");
+    engine::SceneObject& button = PictureAt(parent, name, TopRight, {-100.0f, y}, {120.0f, 120.0f}, "");
     button.AddComponent<engine::Button>();
     button.AddComponent<SettingsMenuItem>();
     // Hidden until the settings button opens the pop-out.
@@ -94,8 +96,8 @@ void BuildMainMenu(engine::SceneObject& screen) {
 
     engine::SceneObject& popOut = UiFactory::Stretch(screen, "SettingsMenu");
     auto& settingsMenu = popOut.AddComponent<SettingsMenu>();
-    settingsMenu.SoundsButton = &SettingsSwitch(popOut, "SoundsButton", -250.0f);
-    settingsMenu.VibrateButton = &SettingsSwitch(popOut, "VibrateButton", -400.0f);
+    settingsMenu.SoundsButton = &SettingsSwitch(popOut, "SoundsButton", -222.0f);
+    settingsMenu.VibrateButton = &SettingsSwitch(popOut, "VibrateButton", -350.0f);
 
     // Title, nickname and rank.
     const Place title = Row(0, 0.0f, TitleRow);
