@@ -16,11 +16,14 @@
 #include "engine/backend/glfw/WindowHints.h"
 #include "engine/backend/openal/OpenAlDevice.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/text/DisplayFont.h"
 #include "engine/text/GlyphFieldBaker.h"
+#include "engine/ui/Text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace engine::backend {
 
@@ -59,6 +63,23 @@ void ReadWindowSize(int& width, int& height) {
     }
 }
 
+// The glyphs whose fields bake ahead: those of the texts shown at start first (the first
+// frame draws them), then every printable ASCII one, for the screens that follow.
+std::vector<int> GlyphsToBakeAhead(const FontFace& face) {
+    std::vector<int> glyphs;
+    if (const Scene* scene = SceneManager::Active()) {
+        scene->ForEachObject([&](SceneObject& object) {
+            const Text* text = object.GetComponent<Text>();
+            if (!text || !object.ActiveInHierarchy()) return;
+            const std::vector<int> its = GlyphFieldBaker::GlyphsOf(face, text->text);
+            glyphs.insert(glyphs.end(), its.begin(), its.end());
+        });
+    }
+    const std::vector<int> ascii = GlyphFieldBaker::PrintableAscii(face);
+    glyphs.insert(glyphs.end(), ascii.begin(), ascii.end());
+    return glyphs;
+}
+
 // The desktop window: opened by Run, closed when the player closes it.
 class DesktopWindowPlatform : public Platform {
 public:
@@ -85,7 +106,7 @@ int DesktopWindowPlatform::Run(const FrameCallback& frame) {
     std::optional<GlyphFieldBaker> glyphsAhead;
     if (const auto& face = DisplayFont::Get()) {
         const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 1, 4);
-        glyphsAhead.emplace(face, GlyphFieldBaker::PrintableAscii(*face), threads);
+        glyphsAhead.emplace(face, GlyphsToBakeAhead(*face), threads);
     }
     FontAtlas::TakeFieldsFrom(glyphsAhead ? &*glyphsAhead : nullptr);
     GlRenderer renderer;
