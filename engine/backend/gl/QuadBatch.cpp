@@ -10,8 +10,9 @@ QuadBatch::~QuadBatch() {
     if (vao) glDeleteVertexArrays(1, &vao);
 }
 
-void QuadBatch::Init(GlState& glState) {
+void QuadBatch::Init(GlState& glState, BatchPrograms& batchPrograms) {
     state = &glState;
+    programs = &batchPrograms;
     glGenVertexArrays(1, &vao);
     state->BindVertexArray(vao);
     glGenBuffers(1, &vbo);
@@ -27,6 +28,10 @@ void QuadBatch::Init(GlState& glState) {
     glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(BatchVertex, Shape)));
     glEnableVertexAttribArray(4); // the slots: where they start is set at each flush
     vertices.reserve(6 * 1024);
+}
+
+void QuadBatch::Begin(const Mat4& drawnThrough) {
+    projection = drawnThrough;
 }
 
 void QuadBatch::SetTexture(GLuint newTexture) {
@@ -102,7 +107,11 @@ void QuadBatch::Flush() {
                     slots.data());
     glVertexAttribPointer(4, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, reinterpret_cast<void*>(vertexBytes));
     for (const Draw& draw : draws) {
-        for (int slot = 0; slot < draw.Used; ++slot) state->BindTexture(slot, draw.Textures[slot]);
+        const int slots = draw.Used == 1 && draw.Textures[0] == white ? 0 : draw.Used;
+        ShaderProgram& program = programs->For(slots);
+        state->UseProgram(program.Id());
+        program.Set("uProjection", projection);
+        for (int slot = 0; slot < slots; ++slot) state->BindTexture(slot, draw.Textures[slot]);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(draw.First), static_cast<GLsizei>(draw.Count));
     }
     vertices.clear();

@@ -13,31 +13,26 @@ RenderContext::~RenderContext() {
 }
 
 bool RenderContext::Init(const ProgramCache* programs) {
-    const bool meshOk = MeshProgram.Build(
-        Shaders::MeshVertex, Shaders::MeshFragment,
-        {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}, {"aModel", 3}, {"aNormalMatrix", 7}, {"aColor", 10}}, programs);
-    const bool batchOk = BatchProgram.Build(Shaders::BatchVertex, Shaders::BatchFragment,
-                                            {{"aPosition", 0}, {"aUv", 1}, {"aColor", 2}, {"aShape", 3}, {"aSlot", 4}},
-                                            programs);
+    const auto buildMesh = [&](ShaderProgram& program, const char* defines) {
+        return program.Build(Shaders::MeshVertex, Shaders::MeshFragment,
+                             {{"aPosition", 0}, {"aNormal", 1}, {"aUv", 2}, {"aModel", 3}, {"aNormalMatrix", 7}, {"aColor", 10}},
+                             programs, defines);
+    };
+    const bool meshOk = buildMesh(MeshProgram, "");
+    const bool texturedOk = buildMesh(TexturedMeshProgram, "#define TEXTURED 1\n");
+    const bool batchOk = Batches.Build(programs);
     BoxMesh.Upload(MeshData::Box());
     SphereMesh.Upload(MeshData::Sphere());
     CylinderMesh.Upload(MeshData::Cylinder());
     glGenBuffers(1, &InstanceBuffer);
     const uint8_t white[4] = {255, 255, 255, 255};
     White = UploadTexture(white, 1, 1, true, false);
-    // Slot i of the batch reads texture unit i.
     static_assert(QuadBatch::TextureSlots <= GlState::TextureUnits);
-    GLint units[QuadBatch::TextureSlots];
-    for (int i = 0; i < QuadBatch::TextureSlots; ++i) units[i] = i;
-    if (batchOk) {
-        glUseProgram(BatchProgram.Id());
-        glUniform1iv(BatchProgram.Location("uTextures"), QuadBatch::TextureSlots, units);
-    }
-    Batch.Init(State);
+    Batch.Init(State, Batches);
     Batch.SetWhiteTexture(White.Id);
     glBindVertexArray(0);
     State.Forget();
-    return meshOk && batchOk;
+    return meshOk && texturedOk && batchOk;
 }
 
 Font* RenderContext::TextFont() {
@@ -67,8 +62,7 @@ const GpuMesh& RenderContext::Mesh(PrimitiveMesh mesh) const {
 }
 
 void RenderContext::BeginBatch(const Mat4& projection) {
-    State.UseProgram(BatchProgram.Id());
-    BatchProgram.Set("uProjection", projection);
+    Batch.Begin(projection);
     State.SetBlend(true);
 }
 

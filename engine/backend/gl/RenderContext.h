@@ -4,6 +4,7 @@
 // letterbox. Built once with the GL context.
 #pragma once
 
+#include "engine/backend/gl/BatchPrograms.h"
 #include "engine/backend/gl/Font.h"
 #include "engine/backend/gl/GlState.h"
 #include "engine/backend/gl/GpuMesh.h"
@@ -24,12 +25,13 @@ struct RenderContext {
     // False if the programs do not build (the renderer then clears the screen only).
     bool Init(const ProgramCache* programs = nullptr);
     const GpuMesh& Mesh(PrimitiveMesh mesh) const;
-    // The batch program with `projection`, blending premultiplied alpha.
+    // The batch through `projection`, blending premultiplied alpha.
     void BeginBatch(const Mat4& projection);
 
     GlState State;
-    ShaderProgram MeshProgram;
-    ShaderProgram BatchProgram;
+    // The mesh program for untextured and for textured materials.
+    ShaderProgram MeshProgram, TexturedMeshProgram;
+    BatchPrograms Batches;
     QuadBatch Batch;
     GpuMesh BoxMesh, SphereMesh, CylinderMesh;
     // The frame's mesh instance records (WorldPass fills it once a frame).

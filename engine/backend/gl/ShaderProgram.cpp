@@ -5,15 +5,19 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <cstring>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace engine::backend {
 
 namespace {
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const char* source, const char* defines) {
     GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
+    // Every source starts with this line, and nothing may come before it.
+    constexpr GLint VersionLength = sizeof "#version 300 es\n" - 1;
+    const char* parts[3] = {source, defines, source + VersionLength};
+    const GLint lengths[3] = {VersionLength, -1, -1};
+    glShaderSource(shader, 3, parts, lengths);
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -36,7 +40,7 @@ ShaderProgram::~ShaderProgram() {
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
                           std::initializer_list<std::pair<const char*, GLuint>> attributes,
-                          const ProgramCache* cache) {
+                          const ProgramCache* cache, const char* defines) {
     std::string key;
 #ifdef __EMSCRIPTEN__
     cache = nullptr; // WebGL has no program binaries (ProgramCache.h)
@@ -44,14 +48,14 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
     if (cache) {
         std::string bindings;
         for (const auto& [name, location] : attributes) bindings += std::string(name) + "=" + std::to_string(location) + ";";
-        key = ProgramCache::Key(vertexSource, fragmentSource, bindings);
+        key = ProgramCache::Key(vertexSource, fragmentSource, bindings + defines);
         if (const GLuint cached = cache->Load(key)) {
             program = cached;
             return true;
         }
     }
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, defines);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, defines);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -81,11 +85,13 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource,
 }
 
 ShaderProgram::Uniform& ShaderProgram::Find(const char* name) {
-    auto it = uniforms.find(std::string_view(name));
-    if (it != uniforms.end()) return it->second;
+    for (Uniform& uniform : uniforms)
+        if (std::strcmp(uniform.Name, name) == 0) return uniform;
     Uniform uniform;
+    uniform.Name = name;
     uniform.Location = program ? glGetUniformLocation(program, name) : -1;
-    return uniforms.emplace(name, uniform).first->second;
+    uniforms.push_back(uniform);
+    return uniforms.back();
 }
 
 bool ShaderProgram::Changes(Uniform& uniform, const void* value, size_t bytes) {

@@ -3,7 +3,8 @@
 // with an invalid program draws nothing rather than crashing.
 // A uniform keeps the value last set on it: Set skips the call when the value is the
 // same, so a pass may set its per-frame values at each use and pay for them once.
-// Set acts on the program in use (GlState::UseProgram) as glUniform does.
+// Set acts on the program in use (GlState::UseProgram) as glUniform does. Uniforms are
+// named by string literals: a program keeps the name it was first given, not a copy.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
@@ -11,8 +12,7 @@
 #include "engine/math/MathTypes.h"
 
 #include <array>
-#include <map>
-#include <string>
+#include <vector>
 
 namespace engine::backend {
 
@@ -25,10 +25,12 @@ public:
 
     // Attribute locations are bound by name before linking: {"aPosition", 0}, ...
     // With a cache, the program is linked from the binary kept there when it has one,
-    // and a program compiled here is kept there for the next run.
+    // and a program compiled here is kept there for the next run. Both sources start
+    // with the line "#version 300 es"; `defines` ("#define NAME VALUE" lines) go into
+    // both after it.
     bool Build(const char* vertexSource, const char* fragmentSource,
                std::initializer_list<std::pair<const char*, GLuint>> attributes,
-               const ProgramCache* cache = nullptr);
+               const ProgramCache* cache = nullptr, const char* defines = "");
     bool Valid() const { return program != 0; }
     GLuint Id() const { return program; }
 
@@ -43,6 +45,7 @@ public:
 
 private:
     struct Uniform {
+        const char* Name = nullptr;
         GLint Location = -1;
         bool Known = false;
         std::array<float, 16> Value{};
@@ -52,7 +55,8 @@ private:
     static bool Changes(Uniform& uniform, const void* value, size_t bytes);
 
     GLuint program = 0;
-    std::map<std::string, Uniform, std::less<>> uniforms;
+    // A program has a handful: a look along them is as quick as a tree, and smaller.
+    std::vector<Uniform> uniforms;
 };
 
 } // namespace engine::backend

@@ -5,24 +5,28 @@ namespace engine::backend::Shaders {
 const char* const MeshVertex = R"(#version 300 es
 in vec3 aPosition;
 in vec3 aNormal;
-in vec2 aUv;
 in mat4 aModel;
 in mat3 aNormalMatrix;
 in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform vec4 uUvTransform; // xy scale, zw offset
 out vec3 vNormal;
 out vec3 vWorld;
-out vec2 vUv;
 flat out vec4 vColor;
+#ifdef TEXTURED
+in vec2 aUv;
+uniform vec4 uUvTransform; // xy scale, zw offset
+out vec2 vUv;
+#endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = aNormalMatrix * aNormal;
     vColor = aColor;
+#ifdef TEXTURED
     // Texture coordinates count v from the picture's bottom; its rows are stored top down.
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -31,27 +35,35 @@ const char* const MeshFragment = R"(#version 300 es
 precision highp float;
 in vec3 vNormal;
 in vec3 vWorld;
-in vec2 vUv;
 flat in vec4 vColor;
-uniform sampler2D uTexture;
-uniform float uTextured;
 uniform float uUnlit;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform float uAmbient;
 uniform vec3 uCameraPosition;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture; // unit 0, as a sampler starts
+#endif
 out vec4 fragColor;
 void main() {
-    vec4 tex = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
+#ifdef TEXTURED
+    vec4 tex = texture(uTexture, vUv);
     vec3 albedo = vColor.rgb * tex.rgb;
+    float alpha = vColor.a * tex.a;
+#else
+    vec3 albedo = vColor.rgb;
+    float alpha = vColor.a;
+#endif
     vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPosition - vWorld);
     float diffuse = max(dot(n, uToLight), 0.0);
-    // A faint rim keeps silhouettes readable against a sky of a similar colour.
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.22;
+    // A faint rim keeps silhouettes readable against a sky of a similar colour. Cubed by
+    // hand: pow() is a logarithm and an exponential per fragment on a software rasteriser.
+    float away = 1.0 - max(dot(n, toEye), 0.0);
+    float rim = away * away * away * 0.22;
     vec3 lit = albedo * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColor) + rim * uLightColor * 0.8;
     vec3 rgb = mix(lit, albedo, uUnlit);
-    float alpha = vColor.a * tex.a;
     fragColor = vec4(rgb * vColor.a, alpha);
 }
 )";
@@ -92,30 +104,40 @@ in vec4 vColor;
 in vec4 vShape;
 in vec4 vOutline;
 flat in int vSlot;
-uniform sampler2D uTextures[8];
 out vec4 fragColor;
+#if TEXTURE_SLOTS == 0
+// Every texture of the draw is the white one.
+vec4 Sample(vec2 uv) { return vec4(1.0); }
+#else
+uniform sampler2D uTextures[TEXTURE_SLOTS];
 // The slot is the same over a whole primitive, so the branch never splits the pixels
 // whose differences pick the picture's mipmap level.
 vec4 Sample(vec2 uv) {
-    if (vSlot == 0) return texture(uTextures[0], uv);
-    if (vSlot == 1) return texture(uTextures[1], uv);
-    if (vSlot == 2) return texture(uTextures[2], uv);
-    if (vSlot == 3) return texture(uTextures[3], uv);
-    if (vSlot == 4) return texture(uTextures[4], uv);
-    if (vSlot == 5) return texture(uTextures[5], uv);
-    if (vSlot == 6) return texture(uTextures[6], uv);
-    return texture(uTextures[7], uv);
+#define SLOT(i) if (vSlot == i) return texture(uTextures[i], uv);
+#if TEXTURE_SLOTS > 1
+    SLOT(0)
+#endif
+#if TEXTURE_SLOTS > 2
+    SLOT(1) SLOT(2)
+#endif
+#if TEXTURE_SLOTS > 4
+    SLOT(3) SLOT(4) SLOT(5) SLOT(6)
+#endif
+    return texture(uTextures[TEXTURE_SLOTS - 1], uv);
 }
+#endif
 void main() {
     vec4 color = vec4(vColor.rgb * vColor.a, vColor.a);
     int mode = int(vShape.x + 0.5);
+    // Sampled once for the modes that read it: a software rasteriser runs every branch.
+    vec4 texel = Sample(vUv);
     if (mode == 0) {
-        fragColor = Sample(vUv) * color;
+        fragColor = texel * color;
     } else if (mode == 1) {
         // The texel is the distance to the glyph's edge (128 / 255 on it), scaled into
         // framebuffer pixels; fill and rim each ramp over one pixel, the fill over the
         // rim, and the label's alpha fades both as one.
-        float d = (Sample(vUv).r - 128.0 / 255.0) * vShape.y;
+        float d = (texel.r - 128.0 / 255.0) * vShape.y;
         float fill = clamp(d + 0.5, 0.0, 1.0);
         float rim = clamp(d + vShape.z + 0.5, 0.0, 1.0) * vOutline.a * (1.0 - fill);
         fragColor = vec4(vColor.rgb * fill + vOutline.rgb * rim, fill + rim) * vColor.a;

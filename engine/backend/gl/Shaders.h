@@ -4,6 +4,9 @@
 // drawn as instances: the model and normal matrices and the colour come with each
 // instance (GpuMesh), the rest is set once a group. Both write
 // premultiplied alpha.
+// Each source is built with the defines of its variant (ShaderProgram::Build): the mesh
+// program with TEXTURED or without; the batch program with TEXTURE_SLOTS, the number of
+// textures a draw of it reads (BatchPrograms).
 #pragma once
 
 namespace engine::backend::Shaders {

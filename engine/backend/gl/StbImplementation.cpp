@@ -5,6 +5,8 @@
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
+// Nothing reads the reason a picture failed: its load path is what the log names.
+#define STBI_NO_FAILURE_STRINGS
 #include <stb/stb_image.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION

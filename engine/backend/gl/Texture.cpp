@@ -19,13 +19,15 @@ Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, b
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     if (mipmaps) {
-        // The chain is made here rather than by glGenerateMipmap (see MipChain.h).
-        const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-        MipLevel level{width, height, std::vector<uint8_t>(rgba, rgba + bytes)};
+        // The chain is made here rather than by glGenerateMipmap (see MipChain.h), each
+        // level from the one before, the first from the picture itself.
+        MipLevel level{width, height, {}};
+        const uint8_t* above = rgba;
         for (GLint index = 1; level.Width > 1 || level.Height > 1; ++index) {
-            level = HalveRgba(level.Rgba.data(), level.Width, level.Height);
+            level = HalveRgba(above, level.Width, level.Height);
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.Width, level.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          level.Rgba.data());
+            above = level.Rgba.data();
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     } else {
@@ -40,8 +42,8 @@ void DeleteTexture(Texture& texture) {
     texture = {};
 }
 
-void PremultiplyAlpha(std::vector<uint8_t>& rgba) {
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+void PremultiplyAlpha(uint8_t* rgba, size_t bytes) {
+    for (size_t i = 0; i + 3 < bytes; i += 4) {
         const unsigned a = rgba[i + 3];
         for (size_t c = 0; c < 3; ++c) rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
     }

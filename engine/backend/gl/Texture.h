@@ -19,6 +19,6 @@ struct Texture {
 // RGBA8 pixels, rows from the top. `repeat` chooses repeating over clamped edges.
 Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, bool mipmaps);
 void DeleteTexture(Texture& texture);
-void PremultiplyAlpha(std::vector<uint8_t>& rgba);
+void PremultiplyAlpha(uint8_t* rgba, size_t bytes);
 
 } // namespace engine::backend

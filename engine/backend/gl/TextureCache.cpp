@@ -44,10 +44,9 @@ const Texture* TextureCache::Get(const std::string& path, bool repeat) {
         Log::Warning("renderer: picture " + *file + " does not decode; drawing a plain shape");
         return nullptr;
     }
-    std::vector<uint8_t> rgba(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    PremultiplyAlpha(pixels, static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    slot = UploadTexture(pixels, width, height, repeat, true);
     stbi_image_free(pixels);
-    PremultiplyAlpha(rgba);
-    slot = UploadTexture(rgba.data(), width, height, repeat, true);
     return &slot;
 }
 

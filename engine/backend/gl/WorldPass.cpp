@@ -187,26 +187,28 @@ void WorldPass::UploadInstances(RenderContext& context) {
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
 }
 
-void WorldPass::BeginMeshes(RenderContext& context) {
-    ShaderProgram& p = context.MeshProgram;
+ShaderProgram& WorldPass::UseMeshProgram(bool textured, RenderContext& context) {
+    ShaderProgram& p = textured ? context.TexturedMeshProgram : context.MeshProgram;
     context.State.UseProgram(p.Id());
+    // Set at each use, paid for once a frame: a program keeps the values set on it.
     p.Set("uViewProjection", viewProjection);
     p.Set("uCameraPosition", cameraPosition);
-    p.Set("uTexture", 0);
     const Light fallback;
     const Light& l = light ? *light : fallback;
     const Vec3 toLight = glm::length(l.Direction) > 1e-5f ? -glm::normalize(l.Direction) : Vec3(0, 1, 0);
     p.Set("uToLight", toLight);
     p.Set("uLightColor", Vec3(ToColor(l.Color)));
     p.Set("uAmbient", std::clamp(l.Ambient, 0.0f, 1.0f));
+    return p;
 }
 
 void WorldPass::DrawGroup(const MeshGroup& group, RenderContext& context) {
-    ShaderProgram& p = context.MeshProgram;
+    ShaderProgram& p = UseMeshProgram(group.Texture != 0, context);
     p.Set("uUnlit", group.Unlit ? 1.0f : 0.0f);
-    p.Set("uUvTransform", group.UvTransform);
-    p.Set("uTextured", group.Texture ? 1.0f : 0.0f);
-    context.State.BindTexture(0, group.Texture ? group.Texture : context.White.Id);
+    if (group.Texture) {
+        p.Set("uUvTransform", group.UvTransform);
+        context.State.BindTexture(0, group.Texture);
+    }
     context.Mesh(group.Mesh).DrawInstances(context.State, context.InstanceBuffer, group.First, group.Count);
 }
 
@@ -396,7 +398,6 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
     context.State.SetDepthTest(true);
     context.State.SetDepthWrite(true);
     context.State.SetBlend(false);
-    BeginMeshes(context);
     for (const MeshGroup& group : opaqueGroups) DrawGroup(group, context);
     DrawSky(camera, context);
 
@@ -408,7 +409,6 @@ void WorldPass::Draw(const Scene& scene, const Camera* camera, RenderContext& co
             if (item.Joined) continue;
             if (batching) context.Batch.Flush();
             batching = false;
-            BeginMeshes(context);
             context.State.SetBlend(true);
             DrawGroup(seeThroughGroups[item.Group], context);
             continue;

@@ -80,7 +80,8 @@ private:
     void DrawSky(const Camera* camera, RenderContext& context);
     void GroupMeshes();
     void UploadInstances(RenderContext& context);
-    void BeginMeshes(RenderContext& context);
+    // The mesh program for textured or untextured groups, in use, its per-frame values set.
+    ShaderProgram& UseMeshProgram(bool textured, RenderContext& context);
     void DrawGroup(const MeshGroup& group, RenderContext& context);
     void DrawLine(const LineRenderer& line, const Pose& pose, RenderContext& context);
     void DrawTrail(const TrailRenderer& trail, const Pose& pose, RenderContext& context);
