@@ -1,6 +1,7 @@
 // FirstScreenTest: a first visit loads the game and draws its first screen, on a phone
 // (the canvas fills the screen at the pixel ratio capped at 2, MSAA off) and on a wide
-// desktop window (a centred portrait column between bars of the page's colour); on a
+// desktop window (the canvas spans the window: the world across it, the menu a centred
+// portrait column); on a
 // phone with a notch the menu keeps clear of the safe-area insets. The assets that the
 // first screen does not need are fetched after its first frame.
 // The screenshots go to test-output/web/; regions are checked for the colours the main
@@ -111,12 +112,18 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
     `the PLAY button moved ${widgets.PlayButton.y - play.y} px up for a ${inset.bottom} px home bar`);
   await notched.context.close();
 
-  // Desktop 1280x800: a 450-wide 9:16 column in the middle, the page's colour around it.
+  // Desktop 1280x800: the world across the whole window, the menu a 450-wide 9:16 column
+  // in the middle.
   const desktop = await openFresh(browser, server, b.DESKTOP, "first-screen-desktop.png");
   const column = { x0: 415 / 1280, x1: 865 / 1280 };
-  for (const bar of [{ x0: 0.01, x1: 0.3 }, { x0: 0.7, x1: 0.99 }]) {
-    const r = png.region(desktop.image, { ...bar, y0: 0.05, y1: 0.95 }, PAGE_BACKGROUND, 6);
-    b.check(r.near > 0.99, `desktop side bar is not the page colour (mean ${r.mean})`);
+  for (const side of [{ x0: 0.01, x1: 0.3 }, { x0: 0.7, x1: 0.99 }]) {
+    const box = { ...side, y0: 0.05, y1: 0.95 };
+    const bare = png.region(desktop.image, box, PAGE_BACKGROUND, 6);
+    const sea = png.region(desktop.image, box, ([r, g, bl]) => bl > r + 80 && g > r + 60);
+    const colours = png.distinctColours(desktop.image, box);
+    b.check(bare.near < 0.01 && sea.near > 0.9 && colours > 20,
+      `desktop: the window's side is not the world's sea (mean ${bare.mean}, ${(sea.near * 100).toFixed(0)}% sea, ` +
+      `${colours} colours)`);
   }
   // A 9:16 column lays the menu out a little tighter: look for the parts, not pixels.
   checkRegions(desktop.image, "desktop", [
@@ -128,7 +135,7 @@ b.run("web.FirstScreen", async ({ browser, server }) => {
     const c = document.getElementById("canvas");
     return { width: c.width, height: c.height, left: c.getBoundingClientRect().left };
   });
-  b.check(shown.width === 450 && shown.height === 800 && shown.left === 415, `desktop canvas ${JSON.stringify(shown)}`);
+  b.check(shown.width === 1280 && shown.height === 800 && shown.left === 0, `desktop canvas ${JSON.stringify(shown)}`);
   b.check(desktop.page.problems.length === 0, "page problems: " + desktop.page.problems.join("; "));
   await desktop.context.close();
 

@@ -35,8 +35,11 @@ const CASES = [
     profile: b.PHONE, width: 720, height: 1560, antialias: false, kind: /is software/ },
   { name: "llvmpipe", renderer: "llvmpipe (LLVM 15.0.6, 256 bits)", profile: b.PHONE, width: 720, height: 1560, antialias: false, kind: /is software/ },
   { name: "unreadable", renderer: null, profile: b.PHONE, width: 720, height: 1560, antialias: false, kind: /is unknown/ },
-  // One device pixel per CSS pixel (the desktop's 9:16 column): the caps multisample.
-  { name: "software, ratio 1", renderer: "SwiftShader", profile: b.DESKTOP, width: 450, height: 800, antialias: true, kind: /is software/ },
+  // One device pixel per CSS pixel (a desktop window, the world across it): the caps multisample.
+  { name: "software, ratio 1", renderer: "SwiftShader", profile: b.DESKTOP, width: 1280, height: 800, antialias: true, kind: /is software/ },
+  // A big window on a dense screen: the canvas keeps to the widest column's pixels.
+  { name: "software, 1600x900 at ratio 2", renderer: "SwiftShader", profile: { viewport: { width: 1600, height: 900 }, deviceScaleFactor: 2 },
+    width: 2880, height: 1620, antialias: true, kind: /is software/ },
 ];
 
 b.run("web.RenderQuality", async ({ browser, server }) => {

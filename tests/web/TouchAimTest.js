@@ -4,12 +4,14 @@
 // and lifting the finger fires one ball. The same swipe, measured as a share of the
 // screen's width, turns the cannon by the same angle on phones of other sizes and pixel
 // ratios (touch positions are CSS pixels and must be scaled to the screen space), and
-// with a mouse on a desktop window, where the game is a portrait column in the middle.
+// with a mouse on a desktop window, where the screens are a portrait column in the middle
+// and the battle's world spans the whole window.
 // The gestures also start the page's sound. The game runs in stepped frames (lib/steps.js):
 // each move reaches its own frame.
 "use strict";
 const b = require("./lib/browser");
 const s = require("./lib/steps");
+const png = require("./lib/png");
 
 // The width of the game on each page, in CSS pixels, and how the finger (or mouse) moves.
 const DEVICES = [
@@ -63,7 +65,18 @@ async function aimAndFire(browser, server, phone) {
   const left = await player();
   await pointer.drag(page, from, { x: from.x, y: from.y - swipe }, { press: false, release: false });
   const up = await player();
-  await page.screenshot({ path: b.outputPath(`aim-${phone.pointer}-${phone.profile.viewport.width}.png`) });
+  const shot = png.decode(await page.screenshot({ path: b.outputPath(`aim-${phone.pointer}-${phone.profile.viewport.width}.png`) }));
+  if (width > height) {
+    // Beside the column the battle's sea reaches both edges of the window, drawn (many
+    // colours), not cleared.
+    for (const side of [{ x0: 0.01, x1: 0.25 }, { x0: 0.75, x1: 0.99 }]) {
+      const box = { ...side, y0: 0.1, y1: 0.95 };
+      const sea = png.region(shot, box, ([r, g, bl]) => bl > r + 80 && g > r + 60);
+      const colours = png.distinctColours(shot, box);
+      b.check(sea.near > 0.9 && colours > 20, `${phone.name}: the window's side is not the battle's sea ` +
+        `(${(sea.near * 100).toFixed(0)}% sea, ${colours} colours)`);
+    }
+  }
   // The gestures have also started the sound (the page's audio context).
   const audio = await page.evaluate(() => Module.sinkshotAudioStates());
   b.check(audio.length === 1 && audio[0] === "running", `${phone.name}: the sound is not running after the gestures: ${JSON.stringify(audio)}`);

@@ -30,7 +30,10 @@ bool WebCanvas::Refresh() {
     next.CssWidth = std::max(1.0, v[2]);
     next.CssHeight = std::max(1.0, v[3]);
     next.PixelRatio = v[4] > 0 ? v[4] : 1.0;
-    const double scale = std::min({next.PixelRatio, WebRenderQuality::Current().MaxPixelRatio(), MaxPixelWidth / next.CssWidth});
+    next.ColumnWidth = std::min(next.CssWidth, next.CssHeight * Screen::ReferenceWidth / Screen::ReferenceHeight);
+    next.ColumnLeft = (next.CssWidth - next.ColumnWidth) / 2;
+    const double scale = std::min({next.PixelRatio, WebRenderQuality::Current().MaxPixelRatio(), MaxPixelWidth / next.ColumnWidth,
+        std::sqrt(MaxPixels / (next.CssWidth * next.CssHeight))});
     next.Scale = scale;
     next.PixelWidth = std::max(1, static_cast<int>(std::lround(next.CssWidth * scale)));
     next.PixelHeight = std::max(1, static_cast<int>(std::lround(next.CssHeight * scale)));
@@ -50,12 +53,13 @@ bool WebCanvas::Refresh() {
     // margin (the same on both sides).
     double inset[4] = {0, 0, 0, 0}; // top, right, bottom, left
     sinkshot_web_safe_area(inset);
-    const double toX = Screen::Width() / layout.CssWidth, toY = Screen::Height() / layout.CssHeight;
+    const double toX = Screen::Width() / layout.ColumnWidth, toY = Screen::Height() / layout.CssHeight;
+    const double margin = layout.Left + layout.ColumnLeft;
     SafeArea area;
     area.Top = static_cast<float>(std::max(0.0, inset[0] - layout.Top) * toY);
-    area.Right = static_cast<float>(std::max(0.0, inset[1] - layout.Left) * toX);
+    area.Right = static_cast<float>(std::max(0.0, inset[1] - margin) * toX);
     area.Bottom = static_cast<float>(std::max(0.0, inset[2]) * toY);
-    area.Left = static_cast<float>(std::max(0.0, inset[3] - layout.Left) * toX);
+    area.Left = static_cast<float>(std::max(0.0, inset[3] - margin) * toX);
     Screen::SetInsets(area);
     return changed;
 }
@@ -63,11 +67,12 @@ bool WebCanvas::Refresh() {
 const CanvasLayout& WebCanvas::Layout() { return layout; }
 
 Vec2 WebCanvas::ToScreen(double cssX, double cssY) {
-    // CSS pixels times the pixel ratio are device pixels, and the screen spans the whole
-    // drawing buffer: so a CSS pixel is Screen::Width() / CssWidth reference pixels
-    // across (and the same, up to rounding, down), whatever the ratio.
-    const double toX = Screen::Width() / layout.CssWidth, toY = Screen::Height() / layout.CssHeight;
-    return Vec2(static_cast<float>(cssX * toX), static_cast<float>(Screen::Height() - cssY * toY));
+    // CSS pixels times the pixel ratio are device pixels, and the screen spans the
+    // column's whole height and width: so a CSS pixel is Screen::Width() / ColumnWidth
+    // reference pixels across (and the same, up to rounding, down), whatever the ratio.
+    // Beside the column (a landscape window) x runs past 0 or the width.
+    const double toX = Screen::Width() / layout.ColumnWidth, toY = Screen::Height() / layout.CssHeight;
+    return Vec2(static_cast<float>((cssX - layout.ColumnLeft) * toX), static_cast<float>(Screen::Height() - cssY * toY));
 }
 
 Vec2 WebCanvas::WindowToScreen(double clientX, double clientY) {
@@ -75,8 +80,8 @@ Vec2 WebCanvas::WindowToScreen(double clientX, double clientY) {
 }
 
 void WebCanvas::ToWindowCss(const Rect& rect, double out[4]) {
-    const double toX = layout.CssWidth / Screen::Width(), toY = layout.CssHeight / Screen::Height();
-    out[0] = layout.Left + rect.Min.x * toX;
+    const double toX = layout.ColumnWidth / Screen::Width(), toY = layout.CssHeight / Screen::Height();
+    out[0] = layout.Left + layout.ColumnLeft + rect.Min.x * toX;
     out[1] = layout.Top + (Screen::Height() - rect.Max.y) * toY;
     out[2] = (rect.Max.x - rect.Min.x) * toX;
     out[3] = (rect.Max.y - rect.Min.y) * toY;

@@ -1,9 +1,10 @@
 // WebCanvas: the canvas's place in the window and the conversions between its CSS
 // pixels and the engine's screen space (reference pixels, origin bottom left, y up).
-// Refresh lays the canvas out (full window on a portrait phone, a centred 9:16 column
-// on a wide desktop window), gives its drawing buffer CSS size x devicePixelRatio
-// pixels (capped: WebRenderQuality's ratio for this device, and MaxPixelWidth), and tells
-// Screen the aspect and safe area.
+// Refresh lays the canvas out over the whole window, gives its drawing buffer CSS size x
+// devicePixelRatio pixels (capped: WebRenderQuality's ratio for this device, MaxPixelWidth
+// across the screens' column and MaxPixels in all), and tells Screen the aspect and safe
+// area. In a window wider than 9:16 the screens are a centred column of the canvas (the
+// renderer's Letterbox) and the world spans the rest, as in a desktop window.
 #pragma once
 
 #include "engine/math/MathTypes.h"
@@ -17,6 +18,9 @@ struct CanvasLayout {
     double PixelRatio = 1;                // window.devicePixelRatio
     double Scale = 1;                     // drawing-buffer pixels per CSS pixel (capped)
     int PixelWidth = 1, PixelHeight = 1;  // drawing buffer
+    // The screens' column, CSS pixels from the canvas's left: the whole canvas up to
+    // 9:16, a centred 9:16 share of a wider one (where the renderer's Letterbox puts it).
+    double ColumnLeft = 0, ColumnWidth = 1;
 };
 
 class WebCanvas {
@@ -25,6 +29,10 @@ public:
     // same for a hardware GPU: a phone at ratio 3 (360 to 430 CSS pixels wide) stays under
     // it; only a tablet's or a desktop window's column would reach it.
     static constexpr int MaxPixelWidth = 1620;
+    // A landscape canvas is wider than its column: it may have as many pixels as the
+    // widest column at 9:16 has, and no more, so a desktop window costs no more fill than
+    // the column alone could.
+    static constexpr double MaxPixels = MaxPixelWidth * (MaxPixelWidth * 16.0 / 9.0);
 
     // Reads the window and applies the layout; true when the drawing buffer changed.
     static bool Refresh();

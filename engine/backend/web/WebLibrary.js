@@ -78,11 +78,11 @@ mergeInto(LibraryManager.library, {
   $sinkshotWeb__deps: ['malloc'],
 
   // [canvas] ----------------------------------------------------------------------
-  // The game is portrait: a window taller than 9:16 gets the whole canvas; a wider one
-  // (a desktop browser) gets a centred 9:16 column, so one reference pixel is always
-  // square and touch maps to the screen with a single scale. Writes
-  // A harness's fixed screen (automation "screen") gets the largest box of its shape
-  // instead, and its exact pixel size. Writes [left, top, cssWidth, cssHeight,
+  // The canvas covers the whole window, portrait or landscape: in a window wider than
+  // 9:16 the world spans it and the screens keep to a centred column, which the
+  // renderer and WebCanvas place inside the canvas (Letterbox). A harness's fixed
+  // screen (automation "screen") gets the largest box of its shape instead, and its
+  // exact pixel size. Writes [left, top, cssWidth, cssHeight,
   // devicePixelRatio, fixedWidth, fixedHeight] to `out` (seven doubles; the fixed size 0
   // when the window decides).
   sinkshot_web_layout_canvas__deps: ['$sinkshotWeb'],
@@ -99,15 +99,10 @@ mergeInto(LibraryManager.library, {
       } else {
         cssHeight = Math.max(1, Math.round(width * fixed.h / fixed.w));
       }
-    } else if (height * 9 < width * 16) {
-      cssWidth = Math.round(height * 9 / 16);
-      left = Math.floor((width - cssWidth) / 2);
     }
     if (canvas) {
       canvas.style.left = left + 'px';
       canvas.style.top = '0px';
-      canvas.style.right = 'auto';
-      canvas.style.bottom = 'auto';
       canvas.style.width = cssWidth + 'px';
       canvas.style.height = cssHeight + 'px';
     }

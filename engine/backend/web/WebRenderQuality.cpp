@@ -26,13 +26,10 @@ const WebRenderQuality& WebRenderQuality::Current() {
         sinkshot_web_renderer_name(name, sizeof name);
         WebRenderQuality chosen;
         chosen.hardware = name[0] != '\0' && !IsSoftwareRenderer(name);
-        if (chosen.hardware) {
-            std::printf("web: renderer \"%s\" is a hardware GPU: up to %.0f pixels per CSS pixel, multisampled\n", name,
-                HardwarePixelRatio);
-        } else {
-            std::printf("web: renderer \"%s\" is %s: up to %.0f pixels per CSS pixel, multisampled below %.0f\n", name,
-                name[0] ? "software" : "unknown", CappedPixelRatio, NoMultisampleScale);
-        }
+        static_assert(NoMultisampleScale == 2.0, "the line below says 2");
+        std::printf("web: renderer \"%s\" is %s: up to %.0f pixels per CSS pixel, multisampled%s\n", name,
+            chosen.hardware ? "a hardware GPU" : name[0] ? "software" : "unknown", chosen.MaxPixelRatio(),
+            chosen.hardware ? "" : " below 2");
         return chosen;
     }();
     return quality;
