@@ -49,4 +49,14 @@ Vec3 Camera::WorldToScreenPoint(const Vec3& world) const {
     return {(ndcX + 1.0f) * 0.5f * w, (ndcY + 1.0f) * 0.5f * h, depth};
 }
 
+Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
+    const Transform& t = GetTransform();
+    const float w = Screen::Width();
+    const float h = Screen::Height();
+    const float tanHalf = engine::Tan(glm::radians(FieldOfView) * 0.5f);
+    const float ndcX = screen.x / w * 2.0f - 1.0f, ndcY = screen.y / h * 2.0f - 1.0f;
+    const Vec3 local{ndcX * screen.z * tanHalf * (w / h), ndcY * screen.z * tanHalf, screen.z};
+    return t.WorldPosition() + t.WorldRotation() * local;
+}
+
 } // namespace engine

@@ -1,6 +1,7 @@
 // Camera: a perspective camera looking along its object's local +z with y up.
 // WorldToScreenPoint gives x and y in screen space (reference pixels, y up) and z, the
-// point's distance in front of the camera. The renderer builds its own clip space.
+// point's distance in front of the camera; ScreenToWorldPoint goes back. The renderer
+// builds its own clip space.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,6 +17,8 @@ public:
     Color32 Background{120, 200, 245, 255};
 
     Vec3 WorldToScreenPoint(const Vec3& world) const;
+    // The inverse: the world point at screen x and y, `screen.z` in front of the camera.
+    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
     // The main camera of the live scene: the first enabled camera.
     static Camera* Main();
 

@@ -43,20 +43,19 @@ void BallShadows::Update() {
         const engine::SceneObject* ball = pair.Ball.Get();
         if (ball && IsBall(*ball)) return false;
         if (engine::SceneObject* shadow = pair.Shadow.Get()) scene->Remove(*shadow);
-        shadowOf.erase(pair.Ball.Key());
         return true;
     });
     for (const char* tag : {"CannonBall", "CannonBallEntered"}) {
         for (engine::SceneObject* ball : scene->FindObjectsWithTag(tag)) {
             const engine::ObjectHandle handle = ball->Handle();
-            auto [it, isNew] = shadowOf.try_emplace(handle.Key());
-            if (isNew) {
+            auto it = std::lower_bound(shadows.begin(), shadows.end(), handle.Key(),
+                                       [](const Pair& pair, uint64_t key) { return pair.Key < key; });
+            if (it == shadows.end() || it->Key != handle.Key()) {
                 engine::SceneObject& shadow = scene->CreateObject("BallShadow");
                 shadow.AddComponent<engine::SurfaceBlob>();
-                it->second = shadow.Handle();
-                shadows.push_back({handle, it->second});
+                it = shadows.insert(it, {handle.Key(), handle, shadow.Handle()});
             }
-            engine::SceneObject* shadow = it->second.Get();
+            engine::SceneObject* shadow = it->Shadow.Get();
             if (!shadow) continue;
             const engine::Vec3 p = ball->transform.WorldPosition();
             const float radius = 0.5f * ball->transform.LossyScale().y;

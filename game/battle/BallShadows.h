@@ -9,7 +9,6 @@
 #include "engine/math/MathTypes.h"
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 class TowerController;
@@ -22,11 +21,18 @@ public:
     engine::Vec2 PlinthHalfSize{0.55f, 0.8f};
     float CapHeight = 0.3f;
 
+    BallShadows() = default;
+    // A copy (Spawn) takes the settings, not the shadows this one casts, which stay its own.
+    BallShadows(const BallShadows& other)
+        : ComponentBase(other), WaterLevel(other.WaterLevel), CapHalfSize(other.CapHalfSize),
+          PlinthHalfSize(other.PlinthHalfSize), CapHeight(other.CapHeight) {}
+
     void Update() override;
     int Count() const { return static_cast<int>(shadows.size()); }
 
 private:
     struct Pair {
+        uint64_t Key; // the ball's handle's
         engine::ObjectHandle Ball, Shadow;
     };
     // Where a tower stands this frame: its base and the top of its cap.
@@ -36,9 +42,9 @@ private:
     };
     float SurfaceUnder(const engine::Vec3& p) const;
 
-    std::vector<Pair> shadows; // in the order the balls were first seen
-    // Each ball's shadow by the ball's handle: a crowded frame holds hundreds of balls.
-    std::unordered_map<uint64_t, engine::ObjectHandle> shadowOf;
+    // Sorted by the ball's handle, so that a crowded frame's hundreds of balls are each
+    // found in a few steps (with far less code than a hash map).
+    std::vector<Pair> shadows;
     // The towers, found once: a frame may hold dozens of balls and hundreds of roots.
     std::vector<const TowerController*> towers;
     bool towersFound = false;

@@ -6,6 +6,17 @@
 
 #include <algorithm>
 
+FadingBurst& FadingBurst::Spawn(engine::Scene& scene, const char* name, const engine::Vec3& at, engine::PrimitiveMesh mesh,
+                                engine::Color32 color) {
+    engine::SceneObject& object = scene.CreateObject(name);
+    object.transform.SetLocalPosition(at);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.Mesh = mesh;
+    renderer.GetMaterial().Color = color;
+    renderer.GetMaterial().Unlit = true;
+    return object.AddComponent<FadingBurst>();
+}
+
 void FadingBurst::Start() { foot = GetTransform().LocalPosition(); }
 
 void FadingBurst::Update() {

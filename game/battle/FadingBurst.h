@@ -7,6 +7,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+class Scene;
+} // namespace engine
 
 class FadingBurst : public engine::ComponentBase<FadingBurst> {
 public:
@@ -16,6 +21,11 @@ public:
     float StartAlpha = 220.0f;
     bool Flat = true;
     float RiseHeight = 0.0f;
+
+    // A new effect object `name` at `at`, drawn as an unlit `mesh` of `color` (a flash or
+    // spray reads the same in sun and shade), with a burst of its own to set up.
+    static FadingBurst& Spawn(engine::Scene& scene, const char* name, const engine::Vec3& at, engine::PrimitiveMesh mesh,
+                              engine::Color32 color);
 
     void Start() override;
     void Update() override;

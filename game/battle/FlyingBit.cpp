@@ -3,6 +3,18 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/math/Euler.h"
+#include "engine/render/MeshRenderer.h"
+
+FlyingBit& FlyingBit::Spawn(engine::Scene& scene, const char* name, const engine::Vec3& at, float size, engine::PrimitiveMesh mesh,
+                            engine::Color32 color) {
+    engine::SceneObject& object = scene.CreateObject(name);
+    object.transform.SetLocalPosition(at);
+    object.transform.SetLocalScale(engine::Vec3(size));
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.Mesh = mesh;
+    renderer.GetMaterial().Color = color;
+    return object.AddComponent<FlyingBit>();
+}
 
 void FlyingBit::Start() { startScale = GetTransform().LocalScale(); }
 

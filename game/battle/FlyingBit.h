@@ -5,6 +5,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/math/MathTypes.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+class Scene;
+} // namespace engine
 
 class FlyingBit : public engine::ComponentBase<FlyingBit> {
 public:
@@ -13,6 +18,10 @@ public:
     float Gravity = 9.81f;
     float Lifetime = 1.0f;
     float Floor = -1e9f; // a bit that falls below this height goes at once (into the water)
+
+    // A new bit `name` at `at`, `size` across, drawn as `mesh` of `color`, to set flying.
+    static FlyingBit& Spawn(engine::Scene& scene, const char* name, const engine::Vec3& at, float size, engine::PrimitiveMesh mesh,
+                            engine::Color32 color);
 
     void Start() override;
     void Update() override;

@@ -1,9 +1,9 @@
 #include "game/battle/SplashWatcher.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/battle/EffectsRandom.h"
 #include "game/battle/FadingBurst.h"
 #include "game/battle/FlyingBit.h"
@@ -28,23 +28,25 @@ void SplashWatcher::Update() {
     engine::Scene* scene = Object().OwnerScene();
     if (!scene) return;
     // Balls that are gone, or counted by a tower, need no memory.
-    std::erase_if(watched, [](const auto& entry) {
-        const engine::SceneObject* ball = entry.second.Ball.Get();
+    std::erase_if(watched, [](const Watched& entry) {
+        const engine::SceneObject* ball = entry.Ball.Get();
         return !ball || ball->Tag() != "CannonBall";
     });
     for (engine::SceneObject* ball : scene->FindObjectsWithTag("CannonBall")) {
         const engine::ObjectHandle handle = ball->Handle();
         const auto* body = ball->GetComponent<engine::RigidBody>();
         const engine::Vec3 velocity = body ? body->Velocity : engine::Vec3(0.0f);
-        auto [entry, isNew] = watched.try_emplace(handle.Key());
-        if (isNew) entry->second = {handle, velocity};
-        Watched& state = entry->second;
+        auto entry = std::lower_bound(watched.begin(), watched.end(), handle.Key(),
+                                      [](const Watched& w, uint64_t key) { return w.Key < key; });
+        if (entry == watched.end() || entry->Key != handle.Key()) entry = watched.insert(entry, {handle.Key(), handle, velocity});
+        Watched& state = *entry;
         const engine::Vec3 p = ball->transform.WorldPosition();
         const float radius = 0.5f * ball->transform.LossyScale().y;
         const bool atWater = p.y <= WaterLevel + radius + 0.05f;
         if (atWater && !state.Splashed) {
             state.Splashed = true;
             Splash({p.x, WaterLevel, p.z});
+            MarkIfOffScreen({p.x, WaterLevel, p.z});
         }
         // Gravity alone changes a velocity by well under the threshold in a frame (at most
         // about 1 unit per second in the longest frame).
@@ -52,6 +54,7 @@ void SplashWatcher::Update() {
             p.y > WaterLevel + radius + 0.5f) {
             state.Puffed = true;
             Puff(p);
+            MarkIfOffScreen(p);
         }
         state.Velocity = velocity;
     }
@@ -89,31 +92,58 @@ float SplashWatcher::PlumeHeight(const engine::Vec3& at) const {
     return needed;
 }
 
+// Off the screen, the place shows at the edge where the ball went: at the nearest point
+// inside the edges, or along the bottom for a place behind the camera (which looks ahead
+// and down), on the side it lies; the marker stands there near the camera, so that
+// nothing hides it.
+void SplashWatcher::MarkIfOffScreen(const engine::Vec3& at) {
+    const engine::Camera* camera = engine::Camera::Main();
+    if (!camera) return;
+    const engine::Vec3 seen = camera->WorldToScreenPoint(at);
+    const float w = engine::Screen::Width(), h = engine::Screen::Height();
+    if (seen.z > 0.0f && seen.x >= 0.0f && seen.x <= w && seen.y >= 0.0f && seen.y <= h) return;
+    // Behind the camera the view flips a point about the screen's middle.
+    const engine::Vec2 edge = seen.z > 0.0f ? engine::Vec2(std::clamp(seen.x, MarkerInset, w - MarkerInset),
+                                                           std::clamp(seen.y, MarkerInset, h - MarkerInsetTop))
+                                            : engine::Vec2(std::clamp(w - seen.x, MarkerInset, w - MarkerInset), MarkerInset);
+    lastMarker = camera->ScreenToWorldPoint({edge.x, edge.y, MarkerDepth});
+    ++markers;
+    const engine::Vec2 toward = edge - 0.5f * engine::Vec2(w, h);
+
+    engine::Scene& scene = *Object().OwnerScene();
+    FadingBurst& burst = FadingBurst::Spawn(scene, "MissMarker", lastMarker, engine::PrimitiveMesh::Sphere, {240, 252, 255, 240});
+    burst.Flat = false;
+    burst.Lifetime = 0.8f;
+    burst.StartSize = 0.08f;
+    burst.EndSize = 0.24f;
+    burst.StartAlpha = 210.0f;
+    // Drops thrown in a fan toward the edge, as from a splash over there.
+    const engine::Vec3 right = camera->GetTransform().Right(), up = camera->GetTransform().Up();
+    const engine::Vec2 out = glm::normalize(toward), aside(-out.y, out.x);
+    for (int i = -3; i <= 3; ++i) {
+        const engine::Vec2 d = out + aside * (0.3f * static_cast<float>(i));
+        FlyingBit& bit = FlyingBit::Spawn(scene, "MissMarkerDrop", lastMarker, i % 2 ? 0.035f : 0.05f, engine::PrimitiveMesh::Sphere,
+                                          {225, 245, 255, 255});
+        bit.Velocity = (right * d.x + up * (d.y + 0.6f)) * (i % 2 ? 0.6f : 0.45f);
+        bit.Gravity = 1.2f;
+        bit.Lifetime = 0.7f;
+    }
+}
+
 void SplashWatcher::Splash(const engine::Vec3& at) {
     engine::Scene& scene = *Object().OwnerScene();
     ++splashes;
-    engine::SceneObject& ring = scene.CreateObject("SplashRing");
-    ring.transform.SetLocalPosition(at + engine::Vec3(0.0f, 0.03f, 0.0f));
-    ring.transform.SetLocalScale({0.3f, 0.02f, 0.3f});
-    auto& disc = ring.AddComponent<engine::MeshRenderer>();
-    disc.Mesh = engine::PrimitiveMesh::Cylinder;
-    disc.GetMaterial().Color = {235, 250, 255, 220};
-    disc.GetMaterial().Unlit = true;
-    ring.AddComponent<FadingBurst>();
+    FadingBurst& ring = FadingBurst::Spawn(scene, "SplashRing", at + engine::Vec3(0.0f, 0.03f, 0.0f), engine::PrimitiveMesh::Cylinder,
+                                           {235, 250, 255, 220});
+    ring.GetTransform().SetLocalScale({0.3f, 0.02f, 0.3f});
 
     lastPlume = PlumeHeight(at);
     engine::RandomStream& random = EffectsRandom::Stream();
     if (lastPlume > 0.0f) {
         // A column of white water that shoots up past the tower in a few frames, then
         // thins and fades, with its crown of spray falling back from the top.
-        engine::SceneObject& column = scene.CreateObject("SplashPlume");
-        column.transform.SetLocalPosition(at);
-        column.transform.SetLocalScale({0.3f, 0.01f, 0.3f});
-        auto& mesh = column.AddComponent<engine::MeshRenderer>();
-        mesh.Mesh = engine::PrimitiveMesh::Sphere;
-        mesh.GetMaterial().Color = {240, 252, 255, 230};
-        mesh.GetMaterial().Unlit = true;
-        auto& burst = column.AddComponent<FadingBurst>();
+        FadingBurst& burst = FadingBurst::Spawn(scene, "SplashPlume", at, engine::PrimitiveMesh::Sphere, {240, 252, 255, 230});
+        burst.GetTransform().SetLocalScale({0.3f, 0.01f, 0.3f});
         burst.Lifetime = 1.0f;
         burst.StartSize = 0.7f;
         burst.EndSize = 0.35f;
@@ -122,13 +152,10 @@ void SplashWatcher::Splash(const engine::Vec3& at) {
     }
     const engine::Vec3 crown = at + engine::Vec3(0.0f, lastPlume, 0.0f);
     for (int i = 0; i < Drops; ++i) {
-        engine::SceneObject& drop = scene.CreateObject("SplashDrop");
-        drop.transform.SetLocalPosition(crown + engine::Vec3(random.Range(-0.15f, 0.15f), 0.05f, random.Range(-0.15f, 0.15f)));
-        drop.transform.SetLocalScale(engine::Vec3(random.Range(0.08f, 0.16f) * (lastPlume > 0.0f ? 1.6f : 1.0f)));
-        auto& mesh = drop.AddComponent<engine::MeshRenderer>();
-        mesh.Mesh = engine::PrimitiveMesh::Sphere;
-        mesh.GetMaterial().Color = {225, 245, 255, 255};
-        auto& bit = drop.AddComponent<FlyingBit>();
+        // Drawn one by one, in this order, so that a run repeats exactly.
+        const engine::Vec3 from = crown + engine::Vec3(random.Range(-0.15f, 0.15f), 0.05f, random.Range(-0.15f, 0.15f));
+        const float size = random.Range(0.08f, 0.16f) * (lastPlume > 0.0f ? 1.6f : 1.0f);
+        FlyingBit& bit = FlyingBit::Spawn(scene, "SplashDrop", from, size, engine::PrimitiveMesh::Sphere, {225, 245, 255, 255});
         bit.Velocity = {random.Range(-1.2f, 1.2f), random.Range(2.5f, 4.5f), random.Range(-1.2f, 1.2f)};
         bit.Lifetime = random.Range(0.6f, 0.9f);
         bit.Floor = at.y - 0.2f;
@@ -139,13 +166,7 @@ void SplashWatcher::Splash(const engine::Vec3& at) {
 void SplashWatcher::Puff(const engine::Vec3& at) {
     engine::Scene& scene = *Object().OwnerScene();
     ++puffs;
-    engine::SceneObject& puff = scene.CreateObject("StrikePuff");
-    puff.transform.SetLocalPosition(at);
-    auto& mesh = puff.AddComponent<engine::MeshRenderer>();
-    mesh.Mesh = engine::PrimitiveMesh::Sphere;
-    mesh.GetMaterial().Color = {236, 230, 218, 235};
-    mesh.GetMaterial().Unlit = true;
-    auto& burst = puff.AddComponent<FadingBurst>();
+    FadingBurst& burst = FadingBurst::Spawn(scene, "StrikePuff", at, engine::PrimitiveMesh::Sphere, {236, 230, 218, 235});
     burst.Flat = false;
     burst.Lifetime = 0.55f;
     burst.StartSize = 0.35f;
@@ -154,13 +175,7 @@ void SplashWatcher::Puff(const engine::Vec3& at) {
 
     engine::RandomStream& random = EffectsRandom::Stream();
     for (int i = 0; i < 5; ++i) {
-        engine::SceneObject& fleck = scene.CreateObject("StrikeFleck");
-        fleck.transform.SetLocalPosition(at);
-        fleck.transform.SetLocalScale(engine::Vec3(random.Range(0.06f, 0.11f)));
-        auto& fleckMesh = fleck.AddComponent<engine::MeshRenderer>();
-        fleckMesh.Mesh = engine::PrimitiveMesh::Box;
-        fleckMesh.GetMaterial().Color = {200, 190, 175, 255};
-        auto& bit = fleck.AddComponent<FlyingBit>();
+        FlyingBit& bit = FlyingBit::Spawn(scene, "StrikeFleck", at, random.Range(0.06f, 0.11f), engine::PrimitiveMesh::Box, {200, 190, 175, 255});
         bit.Velocity = {random.Range(-1.5f, 1.5f), random.Range(1.0f, 2.5f), random.Range(-1.5f, 1.5f)};
         bit.Spin = {random.Range(-300.0f, 300.0f), 0.0f, random.Range(-300.0f, 300.0f)};
         bit.Lifetime = random.Range(0.5f, 0.8f);

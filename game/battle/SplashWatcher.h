@@ -3,8 +3,10 @@
 // there, once: a ring that spreads and fades and a spray of drops; where a tower stands
 // between the camera and that water, a plume of spray rises high enough to be seen over
 // the tower's top. A ball that strikes something solid above the water (a tower's face,
-// a plinth) throws a puff of dust there, once. It only watches the balls; the effects
-// draw from their own generator.
+// a plinth) throws a puff of dust there, once. Where that place is off the screen (a
+// shot turned far aside, or behind the camera), a marker shows at the screen's edge,
+// toward it: a burst of spray that fades. It only watches the balls; the effects draw
+// from their own generator.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -12,7 +14,7 @@
 #include "engine/math/MathTypes.h"
 
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 class SplashWatcher : public engine::ComponentBase<SplashWatcher> {
 public:
@@ -22,14 +24,29 @@ public:
     static constexpr float StrikeSpeedChange = 2.5f;
     float WaterLevel = -3.5f;
 
+    SplashWatcher() = default;
+    // A copy (Spawn) takes the settings, not the balls this one has seen.
+    SplashWatcher(const SplashWatcher& other) : ComponentBase(other), WaterLevel(other.WaterLevel) {}
+
     void Update() override;
     int SplashCount() const { return splashes; }
     int PuffCount() const { return puffs; }
     // The height of the last splash's plume above the water (0: the splash was in view).
     float LastPlumeHeight() const { return lastPlume; }
+    // How many misses ended off the screen, and where the last one's marker stands (in
+    // the world).
+    int MarkerCount() const { return markers; }
+    engine::Vec3 LastMarker() const { return lastMarker; }
+
+    // A marker's distance in front of the camera, and how far inside the screen's edges
+    // its middle stays (reference pixels; the top's more, clear of the HUD's cards).
+    static constexpr float MarkerDepth = 5.0f;
+    static constexpr float MarkerInset = 100.0f;
+    static constexpr float MarkerInsetTop = 320.0f;
 
 private:
     struct Watched {
+        uint64_t Key = 0; // the ball's handle's
         engine::ObjectHandle Ball;
         engine::Vec3 Velocity{0.0f};
         bool Splashed = false;
@@ -39,10 +56,14 @@ private:
     void Splash(const engine::Vec3& at);
     void Puff(const engine::Vec3& at);
     float PlumeHeight(const engine::Vec3& at) const;
+    void MarkIfOffScreen(const engine::Vec3& at);
 
-    // By the ball's handle: a crowded frame holds hundreds of balls.
-    std::unordered_map<uint64_t, Watched> watched;
+    // Sorted by the ball's handle, so that a crowded frame's hundreds of balls are each
+    // found in a few steps (with far less code than a hash map).
+    std::vector<Watched> watched;
     int splashes = 0;
     int puffs = 0;
     float lastPlume = 0.0f;
+    int markers = 0;
+    engine::Vec3 lastMarker{0.0f};
 };

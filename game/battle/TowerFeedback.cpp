@@ -59,13 +59,8 @@ void TowerFeedback::Update() {
 void TowerFeedback::Hit(float weight) {
     flash = 1.0f;
     if (engine::Scene* scene = Object().OwnerScene()) {
-        engine::SceneObject& puff = scene->CreateObject("HitFlash");
-        puff.transform.SetLocalPosition(tower->TowerTop->transform.WorldPosition() + engine::Vec3(0.0f, 0.45f, 0.0f));
-        auto& mesh = puff.AddComponent<engine::MeshRenderer>();
-        mesh.Mesh = engine::PrimitiveMesh::Sphere;
-        mesh.GetMaterial().Color = {255, 255, 240, 230};
-        mesh.GetMaterial().Unlit = true;
-        auto& burst = puff.AddComponent<FadingBurst>();
+        FadingBurst& burst = FadingBurst::Spawn(*scene, "HitFlash", tower->TowerTop->transform.WorldPosition() + engine::Vec3(0.0f, 0.45f, 0.0f),
+                                                engine::PrimitiveMesh::Sphere, {255, 255, 240, 230});
         burst.Flat = false;
         burst.Lifetime = 0.3f;
         burst.StartSize = 0.3f;
@@ -84,14 +79,11 @@ void TowerFeedback::FloorFell() {
     engine::RandomStream& random = EffectsRandom::Stream();
     const engine::Vec3 at = tower->TowerTop->transform.WorldPosition();
     for (int i = 0; i < ChunksPerFloor; ++i) {
-        engine::SceneObject& chunk = scene->CreateObject("Debris");
-        chunk.transform.SetLocalPosition(at + engine::Vec3(random.Range(-0.25f, 0.25f), random.Range(-0.1f, 0.1f),
-                                                          random.Range(-0.45f, 0.45f)));
-        chunk.transform.SetLocalScale(engine::Vec3(random.Range(0.07f, 0.16f)));
-        auto& mesh = chunk.AddComponent<engine::MeshRenderer>();
-        mesh.Mesh = engine::PrimitiveMesh::Box;
-        mesh.GetMaterial().Color = i % 3 == 0 ? engine::Color32{240, 240, 235, 255} : capColor;
-        auto& bit = chunk.AddComponent<FlyingBit>();
+        // Drawn one by one, in this order, so that a run repeats exactly.
+        const engine::Vec3 from = at + engine::Vec3(random.Range(-0.25f, 0.25f), random.Range(-0.1f, 0.1f), random.Range(-0.45f, 0.45f));
+        const float size = random.Range(0.07f, 0.16f);
+        FlyingBit& bit = FlyingBit::Spawn(*scene, "Debris", from, size, engine::PrimitiveMesh::Box,
+                                          i % 3 == 0 ? engine::Color32{240, 240, 235, 255} : capColor);
         bit.Velocity = {random.Range(-2.2f, 2.2f), random.Range(1.5f, 4.0f), random.Range(-2.2f, 2.2f)};
         bit.Spin = {random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f)};
         bit.Lifetime = random.Range(0.9f, 1.4f);

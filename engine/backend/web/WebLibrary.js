@@ -102,7 +102,6 @@ mergeInto(LibraryManager.library, {
     }
     if (canvas) {
       canvas.style.left = left + 'px';
-      canvas.style.top = '0px';
       canvas.style.width = cssWidth + 'px';
       canvas.style.height = cssHeight + 'px';
     }

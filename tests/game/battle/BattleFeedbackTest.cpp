@@ -137,87 +137,113 @@ TEST_F(BattleFeedbackTest, EffectsLeaveTheGamesDrawsAlone) {
 }
 
 // Wherever the player's ball ends (against the bot's tower's face, in the water behind
-// it, beside it on either side), the player sees something there within 0.3 s: a puff on
-// the face, a splash on the water, and for water the tower hides, spray whose crown
-// stands over the tower's top on the screen.
+// it, beside it on either side, off the screen), the player sees something there within
+// 0.3 s, on a 9:16 and a 9:19.5 phone and in a landscape window (whose screens' column is
+// 9:16): a puff on the face, a splash on the water, for water the tower hides spray whose
+// crown stands over the tower's top on the screen, and for a place off the screen a
+// marker inside the screen's edge on the side where the ball went.
 TEST_F(BattleFeedbackTest, EveryMissShowsWithinAFewFramesWhereItEnds) {
     const BattleLayout layout;
     struct Case {
         const char* What;
         float Yaw, Barrel;
-        bool OnTheFace;
+        bool OnTheFace, OffTheScreen;
     };
     const Case cases[] = {
-        {"short, into the water before the tower", layout.StartYaw, 86.0f, false},
-        {"the starting aim, short", layout.StartYaw, layout.PlayerStartBarrel, true},
-        {"a little short", layout.StartYaw, 72.0f, true},
-        {"long, behind the tower", layout.StartYaw, 56.0f, false},
-        {"as long as it goes", layout.StartYaw, 45.0f, false},
-        {"off to the right", 22.0f, 65.0f, false},
-        {"off to the left", -5.0f, 65.0f, false},
+        {"short, into the water before the tower", layout.StartYaw, 86.0f, false, false},
+        {"the starting aim, short", layout.StartYaw, layout.PlayerStartBarrel, true, false},
+        {"a little short", layout.StartYaw, 72.0f, true, false},
+        {"long, behind the tower", layout.StartYaw, 56.0f, false, false},
+        {"as long as it goes", layout.StartYaw, 45.0f, false, false},
+        {"off to the right", 22.0f, 65.0f, false, false},
+        {"off to the left", -5.0f, 65.0f, false, false},
+        {"turned far right", 45.0f, 60.0f, false, true},
+        {"turned far left", -35.0f, 60.0f, false, true},
+        {"turned round, behind the camera", 180.0f, 55.0f, false, true},
     };
-    for (const Case& c : cases) {
-        Build();
-        Frames(1);
-        bot->Enabled = false;
-        const auto* watcher = scene->FindRoot("Water")->GetComponent<SplashWatcher>();
-        const engine::Camera* camera = engine::Camera::Main();
-        player->GetTransform().SetLocalEulerAngles({0.0f, c.Yaw, 0.0f});
-        player->Cannon->transform.SetLocalEulerAngles({0.0f, 0.0f, c.Barrel});
-        player->ShootBall();
-
-        const engine::Vec3 base = botTower->Object().transform.WorldPosition();
-        const engine::Vec3 top = botTower->TowerTop->transform.WorldPosition();
-        const float capTop = top.y + layout.CapSize.y;
-        // The tower on the screen: its highest point (the muzzle over the cap), its centre
-        // and the half width of its plinth.
-        const engine::Vec3 muzzle = camera->WorldToScreenPoint(bot->ShotPoint->transform.WorldPosition());
-        const float silhouetteTop = std::max(muzzle.y, camera->WorldToScreenPoint({top.x, capTop, top.z}).y);
-        const engine::Vec3 centre = camera->WorldToScreenPoint(top);
-        const float halfWidth =
-            std::abs(camera->WorldToScreenPoint(top + camera->GetTransform().Right() * (0.5f * layout.CapSize.z + 0.2f)).x - centre.x);
-
-        float ended = -1.0f;
-        bool onTheFace = false;
-        engine::Vec3 at{0.0f};
-        for (int frame = 1; frame < 400; ++frame) {
+    for (const float aspect : {16.0f / 9.0f, 19.5f / 9.0f, 720.0f / 1280.0f})
+        for (const Case& c : cases) {
+            engine::Screen::SetAspect(aspect);
+            Build();
             Frames(1);
-            const float now = static_cast<float>(frame) / 60.0f;
-            const auto balls = Balls();
-            if (ended < 0.0f && !balls.empty()) {
-                const engine::Vec3 p = balls[0]->transform.WorldPosition();
-                const float r = 0.5f * balls[0]->transform.LossyScale().y;
-                const bool face = p.x <= base.x + 0.5f * layout.CapSize.x + r + 0.02f && p.x > base.x - 1.0f &&
-                                  p.y < capTop && std::abs(p.z - base.z) < 0.5f * layout.CapSize.z + r;
-                if (face || p.y <= layout.WaterLevel + r + 0.05f) {
-                    ended = now;
-                    onTheFace = face;
-                    at = p;
+            bot->Enabled = false;
+            const auto* watcher = scene->FindRoot("Water")->GetComponent<SplashWatcher>();
+            const engine::Camera* camera = engine::Camera::Main();
+            player->GetTransform().SetLocalEulerAngles({0.0f, c.Yaw, 0.0f});
+            player->Cannon->transform.SetLocalEulerAngles({0.0f, 0.0f, c.Barrel});
+            player->ShootBall();
+            const std::string what = std::string(c.What) + " at " + std::to_string(engine::Screen::Width()) + "x" +
+                                     std::to_string(engine::Screen::Height());
+
+            const engine::Vec3 base = botTower->Object().transform.WorldPosition();
+            const engine::Vec3 top = botTower->TowerTop->transform.WorldPosition();
+            const float capTop = top.y + layout.CapSize.y;
+            // The tower on the screen: its highest point (the muzzle over the cap), its centre
+            // and the half width of its plinth.
+            const engine::Vec3 muzzle = camera->WorldToScreenPoint(bot->ShotPoint->transform.WorldPosition());
+            const float silhouetteTop = std::max(muzzle.y, camera->WorldToScreenPoint({top.x, capTop, top.z}).y);
+            const engine::Vec3 centre = camera->WorldToScreenPoint(top);
+            const float halfWidth =
+                std::abs(camera->WorldToScreenPoint(top + camera->GetTransform().Right() * (0.5f * layout.CapSize.z + 0.2f)).x - centre.x);
+
+            float ended = -1.0f;
+            bool onTheFace = false;
+            engine::Vec3 at{0.0f};
+            for (int frame = 1; frame < 400; ++frame) {
+                Frames(1);
+                const float now = static_cast<float>(frame) / 60.0f;
+                const auto balls = Balls();
+                if (ended < 0.0f && !balls.empty()) {
+                    const engine::Vec3 p = balls[0]->transform.WorldPosition();
+                    const float r = 0.5f * balls[0]->transform.LossyScale().y;
+                    const bool face = p.x <= base.x + 0.5f * layout.CapSize.x + r + 0.02f && p.x > base.x - 1.0f &&
+                                      p.y < capTop && std::abs(p.z - base.z) < 0.5f * layout.CapSize.z + r;
+                    if (face || p.y <= layout.WaterLevel + r + 0.05f) {
+                        ended = now;
+                        onTheFace = face;
+                        at = p;
+                    }
                 }
+                if (ended >= 0.0f && now >= ended + 0.3f) break;
             }
-            if (ended >= 0.0f && now >= ended + 0.3f) break;
+            ASSERT_GE(ended, 0.0f) << what << ": the ball never came down";
+            EXPECT_EQ(onTheFace, c.OnTheFace) << what;
+            if (onTheFace) {
+                EXPECT_EQ(watcher->PuffCount(), 1) << what << ": no puff on the face within 0.3 s";
+                continue;
+            }
+            EXPECT_EQ(watcher->SplashCount(), 1) << what << ": no splash within 0.3 s";
+            const engine::Vec3 water = camera->WorldToScreenPoint(at);
+            const float w = engine::Screen::Width(), h = engine::Screen::Height();
+            const bool offTheScreen = water.z <= 0.0f || water.x < 0.0f || water.x > w || water.y < 0.0f || water.y > h;
+            EXPECT_EQ(offTheScreen, c.OffTheScreen) << what << ": the splash at " << water.x << ", " << water.y;
+            if (offTheScreen) {
+                // Off the screen: a marker, whole on the screen (spray that spreads about 0.3
+                // across), toward where the ball went.
+                ASSERT_EQ(watcher->MarkerCount(), 1) << what << ": the splash at " << water.x << ", " << water.y
+                                                     << " is off the screen and nothing shows it";
+                const engine::Vec3 marker = camera->WorldToScreenPoint(watcher->LastMarker());
+                const float radius = camera->WorldToScreenPoint(watcher->LastMarker() + camera->GetTransform().Right() * 0.15f).x - marker.x;
+                EXPECT_TRUE(marker.z > 0.0f && marker.x - radius > 0.0f && marker.x + radius < w && marker.y - radius > 0.0f &&
+                            marker.y + radius < h)
+                    << what << ": the marker at " << marker.x << ", " << marker.y << " is not whole on the screen";
+                const float side = water.z > 0.0f ? water.x - 0.5f * w : 0.5f * w - water.x;
+                EXPECT_GT(side * (marker.x - 0.5f * w), 0.0f) << what << ": the marker is on the other side";
+                continue;
+            }
+            EXPECT_EQ(watcher->MarkerCount(), 0) << what << ": a marker for a splash in view";
+            const float crown = camera->WorldToScreenPoint(at + engine::Vec3(0.0f, watcher->LastPlumeHeight(), 0.0f)).y;
+            // Water is hidden only beyond the tower, as the camera looks over the sea; water in
+            // front of it needs no plume, which would stand in front of the tower.
+            const engine::Vec3 eye = camera->GetTransform().WorldPosition();
+            const bool beyond = glm::length(engine::Vec2(at.x - eye.x, at.z - eye.z)) >
+                                glm::length(engine::Vec2(base.x - eye.x, base.z - eye.z));
+            const bool hidden = beyond && std::abs(water.x - centre.x) < halfWidth && water.y < silhouetteTop;
+            EXPECT_TRUE(beyond || watcher->LastPlumeHeight() == 0.0f) << what << ": a plume in front of the tower";
+            EXPECT_TRUE(!hidden || crown > silhouetteTop + 20.0f)
+                << what << ": the splash at screen " << water.x << ", " << water.y << " is behind the tower (top at "
+                << silhouetteTop << ") and its spray rises to " << crown;
         }
-        ASSERT_GE(ended, 0.0f) << c.What << ": the ball never came down";
-        EXPECT_EQ(onTheFace, c.OnTheFace) << c.What;
-        if (onTheFace) {
-            EXPECT_EQ(watcher->PuffCount(), 1) << c.What << ": no puff on the face within 0.3 s";
-            continue;
-        }
-        EXPECT_EQ(watcher->SplashCount(), 1) << c.What << ": no splash within 0.3 s";
-        const engine::Vec3 water = camera->WorldToScreenPoint(at);
-        const float crown = camera->WorldToScreenPoint(at + engine::Vec3(0.0f, watcher->LastPlumeHeight(), 0.0f)).y;
-        // Water is hidden only beyond the tower, as the camera looks over the sea; water in
-        // front of it needs no plume, which would stand in front of the tower.
-        const engine::Vec3 eye = camera->GetTransform().WorldPosition();
-        const bool beyond = glm::length(engine::Vec2(at.x - eye.x, at.z - eye.z)) >
-                            glm::length(engine::Vec2(base.x - eye.x, base.z - eye.z));
-        const bool hidden = beyond && std::abs(water.x - centre.x) < halfWidth && water.y < silhouetteTop;
-        EXPECT_TRUE(beyond || watcher->LastPlumeHeight() == 0.0f) << c.What << ": a plume in front of the tower";
-        EXPECT_TRUE(!hidden || crown > silhouetteTop + 20.0f)
-            << c.What << ": the splash at screen " << water.x << ", " << water.y << " is behind the tower (top at "
-            << silhouetteTop << ") and its spray rises to " << crown;
-        EXPECT_TRUE(water.x > 0.0f && water.x < engine::Screen::Width() && water.y > 0.0f) << c.What << ": off the screen";
-    }
 }
 
 // A ball's blob lies on what is under it (the bot's cap, else the water), fainter the
