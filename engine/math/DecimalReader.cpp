@@ -109,11 +109,15 @@ const char* ReadDigits(const char* p, Reading& reading) {
     return p;
 }
 
+// The bits of an infinity and of the quiet NaN of the format, without sign.
+uint64_t InfinityBits(const Format& format) { return uint64_t(2 * format.MaxExponent + 1) << (format.Precision - 1); }
+uint64_t NaNBits(const Format& format) { return InfinityBits(format) | uint64_t{1} << (format.Precision - 2); }
+
 // The bits of the value (number + a little more if inexact) * 2^binary, rounded to the
 // format, without its sign; sets errno as glibc does.
 uint64_t Round(BigNumber number, int64_t binary, bool inexact, const Format& format) {
     const int precision = format.Precision;
-    const uint64_t infinity = uint64_t(2 * format.MaxExponent + 1) << (precision - 1); // as InfinityBits
+    const uint64_t infinity = InfinityBits(format);
     // At least two bits below the kept ones, so that the rounding bit exists.
     int64_t length = number.BitLength();
     if (length < precision + 2) {
@@ -217,10 +221,6 @@ Result FromBits(Bits bits) {
     std::memcpy(&result, &bits, sizeof result);
     return result;
 }
-
-// The bits of an infinity and of the quiet NaN of the format, without sign.
-uint64_t InfinityBits(const Format& format) { return uint64_t(2 * format.MaxExponent + 1) << (format.Precision - 1); }
-uint64_t NaNBits(const Format& format) { return InfinityBits(format) | uint64_t{1} << (format.Precision - 2); }
 
 // The bits of the number text starts with, in the format: both readers in one, since
 // every step but the last rounding is the same for both.
