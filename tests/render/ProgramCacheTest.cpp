@@ -52,7 +52,7 @@ TEST(ProgramCache, ALaterRunLinksTheKeptProgramsAndDrawsTheSamePicture) {
     const auto first = rendertest::Take(game, "programs-first", 2);
     ASSERT_TRUE(first);
     const auto kept = ReadFolder(data / "programs");
-    ASSERT_EQ(kept.size(), 8u) << "two mesh programs, five batch programs and the copy of the world under the menu";
+    ASSERT_EQ(kept.size(), 7u) << "two mesh programs and five batch programs";
     for (const auto& [name, bytes] : kept) EXPECT_EQ(bytes.rfind("sinkshot-program 2\n", 0), 0u) << name;
 
     const auto inodes = Inodes(data / "programs");
@@ -101,7 +101,7 @@ TEST(ProgramCache, SwappedBinariesAFifoAndAKilledSavesTempFilesAreMissesAndClean
     const auto first = rendertest::Take(game, "programs-odd-first", 2);
     ASSERT_TRUE(first);
     const auto kept = ReadFolder(data / "programs");
-    ASSERT_EQ(kept.size(), 8u);
+    ASSERT_EQ(kept.size(), 7u);
 
     const std::string& a = kept.begin()->second;
     const std::string& b = std::next(kept.begin())->second;

@@ -8,6 +8,9 @@
 //   render_probe shapes   lit box, sphere, cylinder, a textured and a see-through box
 //   render_probe pictures twelve flags, each with a plain marker and a label: more
 //                         textures in one screen than one draw of the batch takes
+//   render_probe covered  a turning box and a haze under a screen that covers the world:
+//                         its marker blinks, and at frame 12 a second covering screen of
+//                         another backdrop takes its place
 // With --offscreen FILE WxH FRAMES first, it opens no window: it runs FRAMES headless
 // frames and saves one offscreen picture of WxH pixels.
 // Geometry is chosen so the tests can name the pixels each thing must cover.
@@ -292,6 +295,53 @@ void BuildPictures(Scene& scene) {
     }
 }
 
+// Drives the covered scene by its frames: the box turns, the marker blinks every third
+// frame, and at frame 12 the first screen gives way to the second.
+class CoverDriver : public ComponentBase<CoverDriver> {
+public:
+    void Update() override {
+        ++frame;
+        Scene& scene = *SceneManager::Active();
+        scene.FindRoot("Box")->transform.SetLocalEulerAngles({0.0f, 7.0f * static_cast<float>(frame), 20.0f});
+        Image* marker = scene.FindRoot("Menu")->Find("Marker")->GetComponent<Image>();
+        marker->Color = frame % 6 < 3 ? Color32{250, 230, 40, 255} : Color32{240, 80, 40, 255};
+        if (frame == 12) {
+            scene.FindRoot("Menu")->SetActive(false);
+            scene.FindRoot("Search")->SetActive(true);
+        }
+    }
+
+private:
+    int frame = 0;
+};
+
+// A covering screen as the game builds one: a nearly opaque backdrop reaching past the
+// screen's edges, then its widgets.
+SceneObject& AddCoveringScreen(Scene& scene, const std::string& name, Color32 backdrop) {
+    SceneObject& screen = AddCanvas(scene, name, 10);
+    screen.GetComponent<Canvas>()->CoversWorld = true;
+    SceneObject& background = AddStretch(screen, "Background");
+    background.GetComponent<RectTransform>()->SetSizeDelta({480.0f, 480.0f});
+    AddImage(background, backdrop);
+    AddImage(AddRect(screen, "Card", {540.0f, 1200.0f}, {800.0f, 400.0f}), {240, 240, 250, 255}, "", 40.0f);
+    AddText(AddRect(screen, "Title", {540.0f, 1600.0f}, {900.0f, 160.0f}), "COVERED", 120.0f, {255, 255, 255, 255});
+    return screen;
+}
+
+void BuildCovered(Scene& scene) {
+    AddCamera(scene);
+    AddMesh(scene, "Box", PrimitiveMesh::Box, {0.0f, 0.0f, 10.0f}, {4.0f, 4.0f, 4.0f}, {220, 40, 40, 255});
+    SceneObject& haze = AddCanvas(scene, "Haze", -1);
+    SceneObject& layer = AddRect(haze, "Layer", {540.0f, 1600.0f}, {1080.0f, 800.0f});
+    auto& gradient = AddImage(layer, {200, 230, 255, 255});
+    gradient.Gradient = true;
+    gradient.GradientBottom = {200, 230, 255, 0};
+    SceneObject& menu = AddCoveringScreen(scene, "Menu", {36, 128, 232, 232});
+    AddImage(AddRect(menu, "Marker", {540.0f, 400.0f}, {200.0f, 200.0f}), {250, 230, 40, 255});
+    AddCoveringScreen(scene, "Search", {58, 36, 150, 238}).SetActive(false);
+    scene.CreateObject("Driver").AddComponent<CoverDriver>();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -311,6 +361,7 @@ int main(int argc, char** argv) {
     SceneManager::Register("effects", BuildEffects);
     SceneManager::Register("shapes", BuildShapes);
     SceneManager::Register("pictures", BuildPictures);
+    SceneManager::Register("covered", BuildCovered);
     if (!SceneManager::LoadNow(name)) {
         std::fprintf(stderr, "no probe scene named %s\n", name.c_str());
         return 2;

@@ -1,11 +1,13 @@
 #include "engine/backend/gl/FrameSignature.h"
 
 #include "engine/backend/gl/RenderContext.h"
+#include "engine/core/KeyedSort.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorConvert.h"
 #include "engine/render/ClipPose.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -54,17 +56,14 @@ struct Digest {
         Bytes(text.data(), text.size());
     }
     void Add(const std::string& text) { Add(std::string_view(text)); }
+    // The keys are runs of plain values without padding.
     void Add(const Gradient& gradient) {
+        static_assert(sizeof(GradientColorKey) == sizeof(Color32) + sizeof(float) &&
+                      sizeof(GradientAlphaKey) == 2 * sizeof(float));
         Add(gradient.ColorKeys.size());
-        for (const auto& key : gradient.ColorKeys) {
-            Add(key.Color);
-            Add(key.Time);
-        }
+        Bytes(gradient.ColorKeys.data(), gradient.ColorKeys.size() * sizeof(GradientColorKey));
         Add(gradient.AlphaKeys.size());
-        for (const auto& key : gradient.AlphaKeys) {
-            Add(key.Alpha);
-            Add(key.Time);
-        }
+        Bytes(gradient.AlphaKeys.data(), gradient.AlphaKeys.size() * sizeof(GradientAlphaKey));
     }
     void Add(const ClipPose& pose) {
         Add(pose.Visible);
@@ -223,6 +222,7 @@ void FrameSignature::Screen(const SceneObject& object, State state, RenderContex
         }
         if (draws) {
             ScreenArea bound{rect.Min * state.Scale + state.Offset, rect.Max * state.Scale + state.Offset};
+            if (seeking) SeeBackdrop(object, image, state, bound, context);
             const float pad = margin * TextMargin * state.Scale;
             bound.Min -= Vec2(pad);
             bound.Max += Vec2(pad);
@@ -230,6 +230,26 @@ void FrameSignature::Screen(const SceneObject& object, State state, RenderContex
         }
     }
     for (const auto& child : object.Children()) Screen(*child, state, context, look);
+}
+
+void FrameSignature::SeeBackdrop(const SceneObject& object, const Image* image, const State& state,
+                                 const ScreenArea& area, const RenderContext& context) {
+    seeking = false;
+    // Only a plain, square-cornered colour blends in as one colour; whatever else the
+    // object draws (a text) is drawn over the picture after it, as it would be.
+    if (!image || !image->Enabled || !image->SpritePath.empty() || image->Gradient || image->CornerRadius > 0.0f ||
+        image->FillAmount() < 1.0f)
+        return;
+    // It must reach past every side of its view, where the scissor hides its smoothed
+    // edges.
+    const Letterbox& box = context.Box;
+    const Vec2 across = box.Wide() ? box.WorldSpan() : Vec2(0.0f, engine::Screen::Width());
+    if (area.Min.x > across.x || area.Max.x < across.y || area.Min.y > 0.0f || area.Max.y < engine::Screen::Height())
+        return;
+    const Vec4 color = ToColor(image->Color);
+    if (color.w * state.Alpha <= 0.0f) return;
+    backdrop = &object;
+    backdropColor = {color.x * state.Shade, color.y * state.Shade, color.z * state.Shade, color.w * state.Alpha};
 }
 
 // --- the frame -------------------------------------------------------------------------
@@ -246,9 +266,12 @@ void FrameSignature::Take(const Scene* scene, const Camera* camera, RenderContex
     setup.Add(DisplayFont::Get().get());
     look.Setup = setup.Value;
     look.World = 0;
+    canvases.clear();
+    coverFirst = 0;
+    backdrop = nullptr;
+    backdropColor = Vec4(0.0f);
     if (!scene) return;
 
-    canvases.clear();
     Digest world;
     if (camera) {
         const Transform& t = camera->GetTransform();
@@ -260,32 +283,31 @@ void FrameSignature::Take(const Scene* scene, const Camera* camera, RenderContex
         world.Add(camera->Background);
     }
     world.Add(camera != nullptr);
-    for (const auto& root : scene->Roots()) {
-        if (const auto* canvas = root->GetComponent<Canvas>()) {
-            if (canvas->Enabled && root->ActiveSelf()) canvases.push_back(root.get());
-            continue;
-        }
-        if (camera) World(*root, world.Value, context);
-    }
+    if (camera)
+        for (const auto& root : scene->Roots())
+            if (!root->GetComponent<Canvas>()) World(*root, world.Value, context);
     look.World = world.Value;
 
-    // In SortOrder, scene order among equals, as UiPass draws them. A handful of
-    // canvases: an insertion sort is stable and keeps a merge sort's code out of the site.
-    for (size_t i = 1; i < canvases.size(); ++i) {
+    // In the order UiPass draws them.
+    for (const auto& root : scene->Roots())
+        if (const auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->Enabled && root->ActiveSelf())
+            canvases.push_back(root.get());
+    StableSortBy(canvases, [](const SceneObject* canvas) { return canvas->GetComponent<Canvas>()->SortOrder; });
+    coverFirst = canvases.size();
+    for (size_t i = 0; i < canvases.size(); ++i) {
         const SceneObject* canvas = canvases[i];
-        const int order = canvas->GetComponent<Canvas>()->SortOrder;
-        size_t j = i;
-        for (; j > 0 && canvases[j - 1]->GetComponent<Canvas>()->SortOrder > order; --j) canvases[j] = canvases[j - 1];
-        canvases[j] = canvas;
-    }
-    for (const SceneObject* canvas : canvases) {
         const auto* c = canvas->GetComponent<Canvas>();
         // It covers the world only where it spans the world's whole view: beside the
         // column of a landscape window, the world shows as it is.
-        if (c->CoversWorld && (!context.Box.Wide() || c->SpansWorld)) look.Covered = true;
+        if (c->CoversWorld && (!context.Box.Wide() || c->SpansWorld) && !look.Covered) {
+            look.Covered = true;
+            coverFirst = i;
+            seeking = true;
+        }
         // Where it is drawn across (the canvas or the world's whole view).
         setup.Add(c->SpansWorld);
         Screen(*canvas, State{}, context, look);
+        seeking = false;
     }
     look.Setup = setup.Value;
 }

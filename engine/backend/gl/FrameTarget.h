@@ -2,7 +2,7 @@
 // colour buffer (multisampled, or a plain texture that a later pass can sample) and, if
 // asked, a depth buffer. The renderer keeps its frame in one across frames (so a frame
 // that changes a little redraws only that part), resolves its samples into the window,
-// and keeps the world frozen under a covering screen in another.
+// and keeps the picture of the world under a covering screen in another.
 #pragma once
 
 #include "engine/backend/gl/GlApi.h"
@@ -18,8 +18,9 @@ public:
 
     // Makes the buffers anew if the size, samples, depth or colour format differ from what
     // is there. The colour has an alpha channel with `withAlpha`: a resolving copy needs
-    // the destination's format exactly (a page's opaque canvas has none). False (and
-    // nothing kept) if the driver cannot make such a framebuffer.
+    // the destination's format exactly (a page's opaque canvas has none). A colour texture
+    // filters linearly, for a picture drawn smaller than it is shown. False (and nothing
+    // kept) if the driver cannot make such a framebuffer.
     bool Ensure(int width, int height, int samples, bool withDepth, bool withAlpha = true);
     void Release();
 

@@ -4,7 +4,6 @@
 #include "engine/backend/gl/FrameSignature.h"
 #include "engine/backend/gl/FrameTarget.h"
 #include "engine/backend/gl/RenderContext.h"
-#include "engine/backend/gl/TextureCopy.h"
 #include "engine/backend/gl/UiPass.h"
 #include "engine/backend/gl/WorldPass.h"
 #include "engine/core/Log.h"
@@ -13,13 +12,18 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
-// Sections: set-up | one frame | the kept frame | pictures.
+// Sections: set-up | one frame | the picture under a covering screen | the kept frame |
+// pictures.
 
 namespace engine::backend {
 
@@ -28,14 +32,13 @@ namespace engine::backend {
 GlRenderer::GlRenderer()
     : context(std::make_unique<RenderContext>()), world(std::make_unique<WorldPass>()), ui(std::make_unique<UiPass>()),
       signature(std::make_unique<FrameSignature>()), kept(std::make_unique<FrameTarget>()),
-      frozen(std::make_unique<FrameTarget>()), copy(std::make_unique<TextureCopy>()) {
+      frozen(std::make_unique<FrameTarget>()), frozenSamples(std::make_unique<FrameTarget>()) {
     if (FrameCheck::Available && FrameCheck::Asked()) check = std::make_unique<FrameCheck>();
 }
 
 GlRenderer::~GlRenderer() = default;
 
 bool GlRenderer::Init(const ProgramCache* cache) {
-    programs = cache;
     ready = context->Init(cache);
     if (!ready) Log::Warning("renderer: the shaders do not build; only the background is drawn");
     return ready;
@@ -54,12 +57,22 @@ void GlRenderer::Prepare(int framebufferWidth, int framebufferHeight) {
 
 void GlRenderer::Render(int framebufferWidth, int framebufferHeight, unsigned framebuffer) {
     Prepare(framebufferWidth, framebufferHeight);
-    DrawFrame(framebuffer, nullptr, WorldFrom::Live);
+    FrameLook look;
+    signature->Take(SceneManager::Active(), Camera::Main(), *context, look);
+    frozenValid = false;
+    Layers layers = Layers::All;
+    if (look.Covered) {
+        GLint samples = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glGetIntegerv(GL_SAMPLES, &samples);
+        if (Freeze(samples)) layers = Layers::Over;
+    }
+    DrawFrame(framebuffer, nullptr, layers);
     keptCurrent = false;
     shownValid = false;
 }
 
-void GlRenderer::DrawFrame(unsigned framebuffer, const PixelRect* area, WorldFrom from) {
+void GlRenderer::DrawFrame(unsigned framebuffer, const PixelRect* area, Layers layers) {
     RenderContext& c = *context;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, c.FramebufferWidth, c.FramebufferHeight);
@@ -81,31 +94,96 @@ void GlRenderer::DrawFrame(unsigned framebuffer, const PixelRect* area, WorldFro
     c.Clip = area ? RenderContext::Area{area->X, area->Y, area->Width, area->Height}
                   : RenderContext::Area{0, 0, c.FramebufferWidth, c.FramebufferHeight};
     glEnable(GL_SCISSOR_TEST);
-    if (from == WorldFrom::Frozen) {
-        c.Scissor(0, 0, c.FramebufferWidth, c.FramebufferHeight);
-        copy->Draw(frozen->ColorTexture(), programs);
-    }
-    // After the copy, which sets GL state of its own: the frame starts by forgetting it.
-    c.BeginFrame();
     // The world spans a landscape window's width; the screens keep to the canvas.
-    glViewport(c.Box.WorldX, c.Box.Y, c.Box.WorldWidth, c.Box.Height);
-    c.Scissor(c.Box.WorldX, c.Box.Y, c.Box.WorldWidth, c.Box.Height);
+    const Letterbox& box = c.Box;
+    glViewport(box.WorldX, box.Y, box.WorldWidth, box.Height);
+    c.Scissor(box.WorldX, box.Y, box.WorldWidth, box.Height);
+    c.BeginFrame();
+    // The picture stands for the world, the backdrop in it: drawn as it is, a copy.
+    if (layers == Layers::Over) DrawTexture(frozen->ColorTexture(), Vec4(1.0f));
     glDisable(GL_CULL_FACE);
 
     if (const Scene* scene = SceneManager::Active()) {
-        if (from != WorldFrom::Frozen) world->Draw(*scene, Camera::Main(), c);
-        if (from == WorldFrom::WorldOnly) {
-            glDisable(GL_SCISSOR_TEST);
-            return;
+        if (layers != Layers::Over) {
+            world->Draw(*scene, Camera::Main(), c);
+            // Handing the world to the driver now lets a driver that draws on threads of
+            // its own (a software one) draw it while the screens are laid out and batched.
+            glFlush();
         }
-        // Handing the world to the driver now lets a driver that draws on threads of its
-        // own (a software one) draw it while the screens are laid out and batched.
-        glFlush();
-        glViewport(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
-        c.Scissor(c.Box.X, c.Box.Y, c.Box.Width, c.Box.Height);
-        ui->Draw(*scene, c);
+        glViewport(box.X, box.Y, box.Width, box.Height);
+        c.Scissor(box.X, box.Y, box.Width, box.Height);
+        // Under a covering screen: the screens before it in the picture, it and those after
+        // it over the picture.
+        const std::vector<const SceneObject*>& canvases = signature->Canvases();
+        const size_t first = layers == Layers::Over ? signature->CoverFirst() : 0;
+        const size_t last = layers == Layers::Under ? signature->CoverFirst() : canvases.size();
+        ui->Draw(canvases.data() + first, last - first, layers == Layers::Over ? signature->Backdrop() : nullptr, c);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// --- the picture under a covering screen -------------------------------------------------
+
+void GlRenderer::DrawTexture(unsigned texture, const Vec4& color) {
+    RenderContext& c = *context;
+    c.State.Forget();
+    c.State.SetDepthTest(false);
+    c.BeginBatch(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f));
+    c.Batch.SetTexture(texture);
+    // The corners in the batch's order, each its own texture coordinate: row 0 of a
+    // framebuffer's texture is its bottom.
+    BatchVertex quad[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 corner{static_cast<float>((i + 1) / 2 % 2), static_cast<float>(i / 2)};
+        quad[i] = {Vec3(corner, 0.0f), corner, color, Vec4(static_cast<float>(ShapeMode::Texture), 0, 0, 0)};
+    }
+    c.Batch.Quad(quad);
+    c.Batch.Flush();
+}
+
+bool GlRenderer::Freeze(int samples) {
+    RenderContext& c = *context;
+    const Letterbox box = c.Box;
+    const int width = c.FramebufferWidth, height = c.FramebufferHeight;
+    const auto scaled = [](int pixels) { return std::max(1, static_cast<int>(std::lround(pixels * PictureScale))); };
+    // The world's view, from its lower-left corner, at the picture's scale.
+    Letterbox small;
+    small.Scale = box.Scale * PictureScale;
+    small.WorldWidth = scaled(box.WorldWidth);
+    small.Height = scaled(box.Height);
+    small.X = box.Wide() ? static_cast<int>(std::lround((box.X - box.WorldX) * PictureScale)) : 0;
+    small.Width = box.Wide() ? scaled(box.Width) : small.WorldWidth;
+    const bool multisampled = samples > 0;
+    if (!frozen->Ensure(small.WorldWidth, small.Height, 0, !multisampled)) return false;
+    if (multisampled && !frozenSamples->Ensure(small.WorldWidth, small.Height, samples, true)) return false;
+
+    c.Box = small;
+    c.FramebufferWidth = small.WorldWidth;
+    c.FramebufferHeight = small.Height;
+    DrawFrame(multisampled ? frozenSamples->Framebuffer() : frozen->Framebuffer(), nullptr, Layers::Under);
+    // The backdrop over it, as the screen would draw it: the frames over the picture need
+    // not.
+    const Vec4 backdrop = signature->BackdropColor();
+    if (backdrop.w > 0.0f) {
+        glViewport(0, 0, small.WorldWidth, small.Height);
+        DrawTexture(c.White.Id, backdrop);
+    }
+    c.Box = box;
+    c.FramebufferWidth = width;
+    c.FramebufferHeight = height;
+    if (multisampled) frozenSamples->CopyTo(frozen->Framebuffer());
+    frozenBox = box;
+    frozenWidth = width;
+    frozenHeight = height;
+    frozenColor = backdrop;
+    frozenValid = true;
+    return true;
+}
+
+bool GlRenderer::FrozenFits() const {
+    const RenderContext& c = *context;
+    return frozenWidth == c.FramebufferWidth && frozenHeight == c.FramebufferHeight &&
+           std::memcmp(&frozenBox, &c.Box, sizeof(Letterbox)) == 0 && frozenColor == signature->BackdropColor();
 }
 
 // --- the kept frame --------------------------------------------------------------------
@@ -120,23 +198,18 @@ GlRenderer::PixelRect GlRenderer::ToPixels(const ScreenArea& region) const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool GlRenderer::DrawKept(const FrameDamage& damage, bool covered) {
-    RenderContext& c = *context;
+bool GlRenderer::DrawKept(const FrameDamage& damage, bool covered, int samples) {
     if (covered && !frozenValid) {
-        if (!frozen->Ensure(c.FramebufferWidth, c.FramebufferHeight, 0, false, windowAlpha > 0)) return false;
-        DrawFrame(kept->Framebuffer(), nullptr, WorldFrom::WorldOnly);
-        kept->CopyTo(frozen->Framebuffer());
-        frozenValid = true;
-        // Every frame of the screen, this one too, is drawn over the same picture; its
-        // first frame would otherwise differ from the next ones at the world's edges by
-        // the rounding of the samples.
+        if (!Freeze(samples)) return false;
+        frozeNow = true;
+        // Every frame of the screen, this one too, is drawn over the same picture.
     }
-    const WorldFrom from = covered ? WorldFrom::Frozen : WorldFrom::Live;
-    if (damage.What == FrameDamage::Kind::Region) {
+    const Layers layers = covered ? Layers::Over : Layers::All;
+    if (damage.What == FrameDamage::Kind::Region && !frozeNow) {
         const PixelRect area = ToPixels(damage.Region);
-        DrawFrame(kept->Framebuffer(), &area, from);
+        DrawFrame(kept->Framebuffer(), &area, layers);
     } else {
-        DrawFrame(kept->Framebuffer(), nullptr, from);
+        DrawFrame(kept->Framebuffer(), nullptr, layers);
     }
     return true;
 }
@@ -150,10 +223,13 @@ bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int 
         const Vec2 across = box.WorldWidth > 0 ? box.WorldSpan() : Vec2(0.0f, Screen::Width());
         damage = FrameDamage::Between(shown, next, {{across.x, 0.0f}, {across.y, Screen::Height()}});
     }
-    if (!next.Covered && frozenValid) {
-        frozenValid = false;
+    if (frozenValid && !next.Covered) {
         frozen->Release();
+        frozenSamples->Release();
     }
+    // A window of another size takes the picture again: the world's view has changed.
+    if (frozenValid && (!next.Covered || !FrozenFits())) frozenValid = false;
+    frozeNow = false;
     if (damage.What == FrameDamage::Kind::None) {
         if (FrameCheck::Available && check && keptCurrent) Check(false);
         return false;
@@ -171,23 +247,25 @@ bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int 
             glGetIntegerv(GL_ALPHA_BITS, &windowAlpha);
         }
         if (kept->Ensure(framebufferWidth, framebufferHeight, samples, true, windowAlpha > 0)) {
-            drawnKept = DrawKept(damage, next.Covered);
+            drawnKept = DrawKept(damage, next.Covered, samples);
         } else {
             keptFailed = true;
-            Log::Warning("renderer: no framebuffer of " + std::to_string(framebufferWidth) + "x" +
-                         std::to_string(framebufferHeight) + " with " + std::to_string(samples) +
-                         " samples; frames are drawn whole into the window");
+            char message[120];
+            std::snprintf(message, sizeof message,
+                          "renderer: no framebuffer of %dx%d with %d samples; frames are drawn whole into the window",
+                          framebufferWidth, framebufferHeight, samples);
+            Log::Warning(message);
         }
     }
     if (drawnKept) {
         kept->CopyTo(0);
         keptCurrent = true;
     } else {
-        DrawFrame(0, nullptr, WorldFrom::Live);
+        DrawFrame(0, nullptr, Layers::All);
         keptCurrent = false;
         frozenValid = false;
     }
-    lastWhole = whole;
+    lastWhole = whole || frozeNow;
     std::swap(shown, next);
     shownValid = true;
     if (FrameCheck::Available && check && keptCurrent) Check(true);
@@ -195,12 +273,15 @@ bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int 
 }
 
 void GlRenderer::Check(bool drawn) {
-    // What the frame would look like drawn whole: the world as this frame draws it (its
-    // frozen picture while a covering screen is shown).
-    const WorldFrom from = frozenValid ? WorldFrom::Frozen : WorldFrom::Live;
+    // What the frame would look like drawn whole: over the picture while a covering screen
+    // is shown, as this frame draws it.
+    const Layers layers = frozenValid ? Layers::Over : Layers::All;
     FrameCheck::Drawn kind = FrameCheck::Drawn::Nothing;
     if (drawn) kind = lastWhole ? FrameCheck::Drawn::Whole : FrameCheck::Drawn::Part;
-    check->Compare(*kept, kind, [&](unsigned framebuffer) { DrawFrame(framebuffer, nullptr, from); });
+    check->Compare(*kept, kind, [&](unsigned framebuffer) { DrawFrame(framebuffer, nullptr, layers); });
+    // The picture was taken from this very frame's world: the frame over it must look as
+    // the live world with its backdrop drawn over it does, within the picture's softness.
+    if (frozeNow) check->CompareLive(*kept, [&](unsigned framebuffer) { DrawFrame(framebuffer, nullptr, Layers::All); });
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -12,12 +12,19 @@
 // rectangles only (scissored), then copied to the window in one pass. Otherwise the
 // whole frame is drawn (straight into the window when the frame before was whole too and
 // no samples are asked for, so a battle pays for no copy).
-// While a screen that covers the world is shown (Canvas::CoversWorld), the world is
-// drawn once, when that screen opens, into a texture, and that picture stands for it.
-// With SINKSHOT_FRAME_CHECK=1 every kept frame is compared with a whole redraw, each
+// While a screen that covers the world is shown (Canvas::CoversWorld), what lies under it
+// (the world and the screens before it) and the screen's backdrop over it (see
+// FrameSignature.h) are drawn once, when that screen opens, its backdrop changes or the
+// window's size does, into a picture at half the frame's size each way, and that picture
+// stands for them: a whole frame is one layer for all of that, plus the screen's widgets.
+// Under a backdrop that lets through a tenth of it, the smaller picture's softness does
+// not show, and taking it costs a quarter of the world's fill.
+// With SINKSHOT_FRAME_CHECK=1 every kept frame is compared with a whole redraw, and each
+// frame that takes the picture with the same frame drawn over the live world; each
 // difference is logged, and a summary is printed when the renderer goes.
 #pragma once
 
+#include "engine/math/MathTypes.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Letterbox.h"
 
@@ -32,7 +39,6 @@ class WorldPass;
 class UiPass;
 class FrameTarget;
 class FrameSignature;
-class TextureCopy;
 class FrameCheck;
 
 class GlRenderer {
@@ -46,7 +52,7 @@ public:
     // binaries where it has them (see ProgramCache.h). False if they do not build.
     bool Init(const ProgramCache* programs = nullptr);
     // One whole frame of the current scene straight into a framebuffer of this size (0:
-    // the window's).
+    // the window's); under a covering screen, over a picture taken now.
     void Render(int framebufferWidth, int framebufferHeight, unsigned framebuffer = 0);
     // One frame of the window (framebuffer 0) drawn where it changed, multisampled with
     // `samples` samples a pixel in the renderer's own target. False when nothing would
@@ -65,30 +71,46 @@ public:
     const Letterbox& CurrentLetterbox() const;
 
 private:
-    // WorldOnly: the live world with no screens over it (the frozen world's picture).
-    enum class WorldFrom { Live, Frozen, WorldOnly };
+    // What a pass draws. All: the live world and every screen. Under: what lies under the
+    // covering screen (the world and the screens before it), the picture's content. Over:
+    // the picture, its backdrop in it, and the covering screen and those after it.
+    enum class Layers { All, Under, Over };
     struct PixelRect {
         int X = 0, Y = 0, Width = 0, Height = 0;
     };
+    // The picture's size against the frame's, each way.
+    static constexpr float PictureScale = 0.5f;
+
     void Prepare(int framebufferWidth, int framebufferHeight);
     // The frame into `framebuffer`, inside `area` (null: all of it).
-    void DrawFrame(unsigned framebuffer, const PixelRect* area, WorldFrom world);
+    void DrawFrame(unsigned framebuffer, const PixelRect* area, Layers layers);
+    // Takes the picture of what lies under the covering screen and its backdrop, drawn with
+    // `samples`.
+    bool Freeze(int samples);
+    // `texture` over the whole viewport, tinted by `color` (its alpha not multiplied in), with
+    // premultiplied blending: an opaque picture is copied as it is.
+    void DrawTexture(unsigned texture, const Vec4& color);
+    bool FrozenFits() const;
     PixelRect ToPixels(const ScreenArea& region) const;
-    bool DrawKept(const FrameDamage& damage, bool covered);
+    bool DrawKept(const FrameDamage& damage, bool covered, int samples);
     void Check(bool drawn);
 
     std::unique_ptr<RenderContext> context;
     std::unique_ptr<WorldPass> world;
     std::unique_ptr<UiPass> ui;
     std::unique_ptr<FrameSignature> signature;
-    std::unique_ptr<FrameTarget> kept, frozen;
-    std::unique_ptr<TextureCopy> copy;
+    // The frame kept; the picture under a covering screen and the multisampled target it is
+    // drawn in.
+    std::unique_ptr<FrameTarget> kept, frozen, frozenSamples;
     std::unique_ptr<FrameCheck> check;
-    const ProgramCache* programs = nullptr;
     FrameLook shown, next;
     bool shownValid = false;   // `shown` describes what the window shows
     bool keptCurrent = false;  // `kept` holds that frame
-    bool frozenValid = false;  // `frozen` holds the world since the covering screen opened
+    bool frozenValid = false;  // `frozen` holds the picture since the covering screen opened
+    bool frozeNow = false;     // this frame took it
+    Vec4 frozenColor{0.0f};    // with the backdrop of this colour
+    Letterbox frozenBox;       // the frame it was taken for
+    int frozenWidth = 0, frozenHeight = 0;
     bool lastWhole = false;    // the last frame shown was drawn whole
     bool keptFailed = false;
     int windowAlpha = -1;      // the window's alpha bits, read at its first kept frame

@@ -1,8 +1,7 @@
 #include "engine/backend/gl/UiPass.h"
 
 #include "engine/backend/gl/TextDrawer.h"
-#include "engine/core/KeyedSort.h"
-#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/ColorConvert.h"
@@ -198,7 +197,8 @@ void UiPass::DrawObject(const SceneObject& object, State state, RenderContext& c
         const auto* slider = object.GetComponent<Slider>();
         const auto* image = object.GetComponent<Image>();
         if (image && image->Enabled) {
-            DrawImage(*image, rect, &object == state.SliderFill ? state.FillShare : 1.0f, state, context);
+            if (&object != skipped)
+                DrawImage(*image, rect, &object == state.SliderFill ? state.FillShare : 1.0f, state, context);
         } else if (slider && slider->Enabled) {
             FillRoundedRect(state.Map(rect), Vec4(0, 0, 0, 0.35f * state.Alpha), rect.Size().y * 0.5f * state.Scale,
                             context);
@@ -235,32 +235,26 @@ void UiPass::DrawObject(const SceneObject& object, State state, RenderContext& c
 
 // --- the pass --------------------------------------------------------------------------
 
-void UiPass::Draw(const Scene& scene, RenderContext& context) {
-    canvases.clear();
-    for (const auto& root : scene.Roots())
-        if (const auto* canvas = root->GetComponent<Canvas>(); canvas && canvas->Enabled && root->ActiveSelf())
-            canvases.push_back(root.get());
-    StableSortBy(canvases, [](const SceneObject* canvas) { return canvas->GetComponent<Canvas>()->SortOrder; });
-    if (canvases.empty()) return;
+void UiPass::Draw(const SceneObject* const* canvases, size_t count, const SceneObject* skip, RenderContext& context) {
+    if (count == 0) return;
+    skipped = skip;
 
     context.State.Forget();
     context.State.SetDepthTest(false);
     // A backdrop canvas spans the world's whole view in a landscape window: its own
     // viewport and projection, then the canvas's again for the screens after it.
     const Letterbox& box = context.Box;
-    const auto begin = [&](bool wide) {
-        const Vec2 across = wide ? box.WorldSpan() : Vec2(0.0f, Screen::Width());
-        const int x = wide ? box.WorldX : box.X, width = wide ? box.WorldWidth : box.Width;
-        glViewport(x, box.Y, width, box.Height);
-        context.Scissor(x, box.Y, width, box.Height);
-        context.BeginBatch(glm::ortho(across.x, across.y, 0.0f, Screen::Height(), -1.0f, 1.0f));
-    };
-    bool wide = false;
-    begin(wide);
-    for (const SceneObject* canvas : canvases) {
-        if (const bool spans = box.Wide() && canvas->GetComponent<Canvas>()->SpansWorld; spans != wide) {
+    int wide = -1; // the first canvas sets both
+    for (size_t i = 0; i < count; ++i) {
+        const SceneObject* canvas = canvases[i];
+        if (const int spans = box.Wide() && canvas->GetComponent<Canvas>()->SpansWorld; spans != wide) {
             context.Batch.Flush();
-            begin(wide = spans);
+            wide = spans;
+            const Vec2 across = spans ? box.WorldSpan() : Vec2(0.0f, Screen::Width());
+            const int x = spans ? box.WorldX : box.X, width = spans ? box.WorldWidth : box.Width;
+            glViewport(x, box.Y, width, box.Height);
+            context.Scissor(x, box.Y, width, box.Height);
+            context.BeginBatch(glm::ortho(across.x, across.y, 0.0f, Screen::Height(), -1.0f, 1.0f));
         }
         DrawObject(*canvas, State{}, context);
     }

@@ -9,6 +9,8 @@
 // the engine before render).
 // An input field draws its own text (or placeholder) and caret, styled by a Text on the
 // same object if there is one, so give it no Text child of its own.
+// The renderer picks which canvases a pass draws: all of them over the live world; under
+// a covering screen, those under it into the world's picture, then the rest over it.
 #pragma once
 
 #include "engine/backend/gl/RenderContext.h"
@@ -30,7 +32,10 @@ namespace engine::backend {
 
 class UiPass {
 public:
-    void Draw(const Scene& scene, RenderContext& context);
+    // Draws `canvases` (shown ones, in drawing order: FrameSignature::Canvases), all but
+    // the Image of `skip` (a covering screen's backdrop, which the renderer draws into the
+    // world's picture instead).
+    void Draw(const SceneObject* const* canvases, size_t count, const SceneObject* skip, RenderContext& context);
 
 private:
     using State = ScreenPose;
@@ -52,7 +57,7 @@ private:
     Vec3 DrawLabel(const Label& label, const Rect& rect, const State& state, RenderContext& context);
     void FillRoundedRect(const Rect& rect, const Vec4& color, float radius, RenderContext& context);
 
-    std::vector<const SceneObject*> canvases;
+    const SceneObject* skipped = nullptr;
     std::vector<BatchVertex> gradientCorners;
 };
 
