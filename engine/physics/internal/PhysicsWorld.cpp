@@ -7,6 +7,7 @@
 #include "engine/physics/internal/PhysicsWorld.h"
 
 #include "engine/core/Assert.h"
+#include "engine/core/KeyedSort.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
@@ -520,7 +521,7 @@ void PhysicsWorld::Gather(const Aabb& box, OnMask onMask, std::vector<uint32_t>&
     });
     // Slot order, so that contacts resolve and events come in the same order whatever
     // the grid's bucket layout.
-    std::sort(found.begin(), found.end());
+    SortBy(found, [](uint32_t id) { return id; });
 }
 
 void PhysicsWorld::RefreshBodyLayers() {
