@@ -47,8 +47,8 @@ void BuildLoseMenu(engine::SceneObject& screen) {
     lose.RankContent = &RankPanel(screen, rank.Anchor, rank.Position);
 
     const Place prompt = Row(Gaps, Gaps, 0.0f, PromptRow);
-    lose.TapToRetry = &TextAt(screen, "TapToRetry", prompt.Anchor, prompt.Position, {1000.0f, 130.0f}, "TAP TO RETRY",
-                              100.0f, Colors::White);
+    lose.TapToRetry = &TextAt(screen, "TapToRetry", prompt.Anchor, prompt.Position, {1000.0f, 130.0f},
+                              Clicks() ? "CLICK TO RETRY" : "TAP TO RETRY", 100.0f, Colors::White);
     lose.TapToRetry->Enabled = false;
     lose.TapToRetry->Object().AddComponent<PressFeedback>();
 }

@@ -3,7 +3,6 @@
 // Four rows (the title and the goal, the rules, the drag hint, the prompt), placed for
 // 9:16, and a taller screen's extra height shared evenly among the three gaps.
 #include "engine/core/SceneObject.h"
-#include "engine/platform/DevicePreferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/menus/DragHint.h"
@@ -80,14 +79,14 @@ void BuildTutorialMenu(engine::SceneObject& screen) {
     TextAt(screen, "TutorialGoal", {0.5f, 1.0f}, {0.0f, -268.0f}, {820.0f, 130.0f},
            "Sink the enemy tower before it sinks yours!", SmallestFontSize);
 
-    const bool mouse = engine::DevicePreferences::Pointer() == engine::PointerKind::Mouse;
+    const bool mouse = Clicks();
     // The rows sit high enough to leave the hand its whole drag above the prompt.
     // Each row holds two lines of the smallest text size.
     const float rowHeight = 150.0f;
     for (size_t i = 0; i < std::size(Rules); ++i) {
         Rule rule = Rules[i];
         if (mouse && i == 0) rule.Text = "Drag with the mouse to aim the cannon";
-        if (mouse && i == 1) rule.Text = "Let go of the mouse button to fire";
+        if (mouse && i == 1) rule.Text = "Release the mouse button to fire"; // fits one line
         const Place place = Row(1, Gaps, 0.0f, FirstRuleRow + rowHeight * static_cast<float>(i));
         engine::SceneObject& row =
             PanelAt(screen, rule.Name, place.Anchor, place.Position, {1000.0f, 144.0f}, Colors::Card, 40.0f);

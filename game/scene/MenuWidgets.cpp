@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/DevicePreferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,6 +52,8 @@ void Backdrop(engine::SceneObject& screen, engine::Color32 color) {
     // rounded corners (whatever is past the screen's edge is simply not drawn).
     UiFactory::Panel(UiFactory::Stretch(screen, "Background", -240.0f), color, 0.0f);
 }
+
+bool Clicks() { return engine::DevicePreferences::Pointer() == engine::PointerKind::Mouse; }
 
 Place Row(int gap, int gaps, float x, float fromTop) {
     const float share = static_cast<float>(gap) / static_cast<float>(gaps);

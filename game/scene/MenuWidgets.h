@@ -47,6 +47,10 @@ engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& n
 // A full-screen tint behind a screen's content, running under the safe-area insets.
 void Backdrop(engine::SceneObject& screen, engine::Color32 color);
 
+// Whether the player points with a mouse, so that prompts say "CLICK" rather than "TAP"
+// (a finger, and headless runs, keep "TAP").
+bool Clicks();
+
 // Rows of a screen laid out for 9:16: a place `fromTop` pixels under the top edge of a
 // 1920-high screen, below `gap` of the `gaps` gaps between the rows. On a taller screen
 // each gap takes an even share of the height past 1920, so no one band of empty sky

@@ -57,7 +57,7 @@ void BuildWinMenu(engine::SceneObject& screen) {
 
     const Place prompt = Row(Gaps, Gaps, 0.0f, PromptRow);
     win.TapToContinue = &TextAt(screen, "TapToContinue", prompt.Anchor, prompt.Position, {1000.0f, 130.0f},
-                                "TAP TO CONTINUE", 100.0f, Colors::White);
+                                Clicks() ? "CLICK TO CONTINUE" : "TAP TO CONTINUE", 100.0f, Colors::White);
     win.TapToContinue->Enabled = false;
     win.TapToContinue->Object().AddComponent<PressFeedback>();
 }
