@@ -18,8 +18,8 @@ namespace MenuWidgets {
 
 // --- plain pieces ------------------------------------------------------------------------
 
-engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                     engine::Vec2 size, const std::string& text, float fontSize, engine::Color32 color,
+engine::Text& TextAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor, engine::Vec2 position,
+                     engine::Vec2 size, std::string_view text, float fontSize, engine::Color32 color,
                      engine::TextAlign align) {
     engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);
     engine::Text& label = UiFactory::Label(object, text, fontSize, color, align);
@@ -33,15 +33,15 @@ void FitNickname(engine::Text& label) {
     label.MinFontSize = std::min(label.FontSize, std::max(label.FontSize * 0.55f, SmallestFontSize));
 }
 
-engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+engine::SceneObject& PanelAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, engine::Color32 color, float radius) {
     engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);
     UiFactory::Panel(object, color, radius);
     return object;
 }
 
-engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
-                               engine::Vec2 position, engine::Vec2 size, const std::string& spritePath) {
+engine::SceneObject& PictureAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, std::string_view spritePath) {
     engine::SceneObject& object = UiFactory::Rect(parent, name, anchor, position, size);
     UiFactory::Picture(object, spritePath);
     return object;
@@ -62,32 +62,32 @@ Place Row(int gap, int gaps, float x, float fromTop) {
 
 // --- counters and buttons ----------------------------------------------------------------
 
-Counter CounterAt(engine::SceneObject& parent, const std::string& prefix, const std::string& iconName,
-                  const std::string& iconPath, const std::string& textName, engine::Vec2 anchor,
+Counter CounterAt(engine::SceneObject& parent, std::string_view prefix, std::string_view iconName,
+                  std::string_view iconPath, std::string_view textName, engine::Vec2 anchor,
                   engine::Vec2 position) {
-    PanelAt(parent, prefix + "Bar", anchor, position, {300.0f, 100.0f}, Colors::Shade, 50.0f);
+    PanelAt(parent, std::string(prefix) + "Bar", anchor, position, {300.0f, 100.0f}, Colors::Shade, 50.0f);
     Counter counter;
     counter.Icon = &PictureAt(parent, iconName, anchor, position + engine::Vec2(-100.0f, 0.0f), {96.0f, 96.0f}, iconPath);
     counter.Number = &TextAt(parent, textName, anchor, position + engine::Vec2(45.0f, 0.0f), {190.0f, 90.0f}, "0", 64.0f);
     return counter;
 }
 
-Counters TopCounters(engine::SceneObject& screen, const std::string& coinIconName) {
+Counters TopCounters(engine::SceneObject& screen, std::string_view coinIconName) {
     const engine::Vec2 topLeft{0.0f, 1.0f};
     return {CounterAt(screen, "Coin", coinIconName, CoinIcon, "CoinCount", topLeft, {190.0f, -90.0f}),
             CounterAt(screen, "Trophy", "TrophyIcon", TrophyIcon, "TrophyCount", topLeft, {530.0f, -90.0f})};
 }
 
-engine::SceneObject& ButtonAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+engine::SceneObject& ButtonAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, engine::Color32 color,
-                              const std::string& caption, float fontSize) {
+                              std::string_view caption, float fontSize) {
     engine::SceneObject& button = PanelAt(parent, name, anchor, position, size, color, size.y * 0.3f);
     button.AddComponent<engine::Button>();
     if (!caption.empty()) UiFactory::Label(UiFactory::Stretch(button, "Text"), caption, fontSize);
     return button;
 }
 
-engine::SceneObject& Dot(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, float diameter,
+engine::SceneObject& Dot(engine::SceneObject& parent, std::string_view name, engine::Vec2 position, float diameter,
                          engine::Color32 color) {
     return PanelAt(parent, name, {0.5f, 0.5f}, position, {diameter, diameter}, color, diameter * 0.5f);
 }
@@ -95,13 +95,13 @@ engine::SceneObject& Dot(engine::SceneObject& parent, const std::string& name, e
 // --- drawn icons -------------------------------------------------------------------------
 
 namespace {
-engine::SceneObject& Block(engine::SceneObject& parent, const std::string& name, engine::Vec2 position,
+engine::SceneObject& Block(engine::SceneObject& parent, std::string_view name, engine::Vec2 position,
                            engine::Vec2 size, engine::Color32 color, float radius) {
     return PanelAt(parent, name, {0.5f, 0.5f}, position, size, color, radius);
 }
 
 // An icon's own rectangle, so its shapes sit together under one name.
-engine::SceneObject& IconRoot(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, float size) {
+engine::SceneObject& IconRoot(engine::SceneObject& parent, std::string_view name, engine::Vec2 position, float size) {
     return UiFactory::Rect(parent, name, {0.5f, 0.5f}, position, {size, size});
 }
 } // namespace

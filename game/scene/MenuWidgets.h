@@ -11,6 +11,7 @@
 #include "game/menus/MenuColors.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class SceneObject;
@@ -31,19 +32,19 @@ inline const std::string CoinIcon = "Images/coin";
 inline const std::string TrophyIcon = "Images/trophy";
 
 // A text label of its own rectangle.
-engine::Text& TextAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor, engine::Vec2 position,
-                     engine::Vec2 size, const std::string& text, float fontSize,
+engine::Text& TextAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor, engine::Vec2 position,
+                     engine::Vec2 size, std::string_view text, float fontSize,
                      engine::Color32 color = Colors::White, engine::TextAlign align = engine::TextAlign::Center);
 // Makes a label that shows a nickname (any 16 characters a player types) stay on one
 // line inside its box: it shrinks to fit, down to the smallest text size, then ends in
 // an ellipsis.
 void FitNickname(engine::Text& label);
 // A rounded panel of its own rectangle.
-engine::SceneObject& PanelAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+engine::SceneObject& PanelAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor,
                              engine::Vec2 position, engine::Vec2 size, engine::Color32 color, float radius = 32.0f);
 // A picture of its own rectangle.
-engine::SceneObject& PictureAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
-                               engine::Vec2 position, engine::Vec2 size, const std::string& spritePath);
+engine::SceneObject& PictureAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor,
+                               engine::Vec2 position, engine::Vec2 size, std::string_view spritePath);
 // A full-screen tint behind a screen's content, running under the safe-area insets.
 void Backdrop(engine::SceneObject& screen, engine::Color32 color);
 
@@ -68,23 +69,23 @@ struct Counter {
     engine::SceneObject* Icon = nullptr;
     engine::Text* Number = nullptr;
 };
-Counter CounterAt(engine::SceneObject& parent, const std::string& prefix, const std::string& iconName,
-                  const std::string& iconPath, const std::string& textName, engine::Vec2 anchor,
+Counter CounterAt(engine::SceneObject& parent, std::string_view prefix, std::string_view iconName,
+                  std::string_view iconPath, std::string_view textName, engine::Vec2 anchor,
                   engine::Vec2 position);
 // The coin and trophy counters in a screen's top-left corner ("CoinCount" and
 // "TrophyCount"); the coin's icon is named `coinIconName`, where a burst may land.
 struct Counters {
     Counter Coin, Trophy;
 };
-Counters TopCounters(engine::SceneObject& screen, const std::string& coinIconName);
+Counters TopCounters(engine::SceneObject& screen, std::string_view coinIconName);
 
 // A pressable rounded panel with a centred caption (named "Text").
-engine::SceneObject& ButtonAt(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+engine::SceneObject& ButtonAt(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor,
                               engine::Vec2 position, engine::Vec2 size, engine::Color32 color,
-                              const std::string& caption, float fontSize);
+                              std::string_view caption, float fontSize);
 
 // A filled circle.
-engine::SceneObject& Dot(engine::SceneObject& parent, const std::string& name, engine::Vec2 position, float diameter,
+engine::SceneObject& Dot(engine::SceneObject& parent, std::string_view name, engine::Vec2 position, float diameter,
                          engine::Color32 color);
 
 // Small drawn icons, centred on `position` of a parent of about `size` pixels.

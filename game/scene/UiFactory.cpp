@@ -7,8 +7,8 @@
 
 namespace UiFactory {
 
-engine::SceneObject& Screen(engine::Scene& scene, const std::string& name, int sortOrder) {
-    engine::SceneObject& screen = scene.CreateObject(name);
+engine::SceneObject& Screen(engine::Scene& scene, std::string_view name, int sortOrder) {
+    engine::SceneObject& screen = scene.CreateObject(std::string(name));
     screen.Layer = 5;
     screen.AddComponent<engine::Canvas>().SortOrder = sortOrder;
     auto& rect = screen.AddComponent<engine::RectTransform>();
@@ -18,9 +18,9 @@ engine::SceneObject& Screen(engine::Scene& scene, const std::string& name, int s
     return screen;
 }
 
-engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, engine::Vec2 anchor,
+engine::SceneObject& Rect(engine::SceneObject& parent, std::string_view name, engine::Vec2 anchor,
                           engine::Vec2 position, engine::Vec2 size) {
-    engine::SceneObject& object = parent.AddChild(name);
+    engine::SceneObject& object = parent.AddChild(std::string(name));
     object.Layer = 5;
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchorMin(anchor);
@@ -30,8 +30,8 @@ engine::SceneObject& Rect(engine::SceneObject& parent, const std::string& name, 
     return object;
 }
 
-engine::SceneObject& Stretch(engine::SceneObject& parent, const std::string& name, float inset) {
-    engine::SceneObject& object = parent.AddChild(name);
+engine::SceneObject& Stretch(engine::SceneObject& parent, std::string_view name, float inset) {
+    engine::SceneObject& object = parent.AddChild(std::string(name));
     object.Layer = 5;
     auto& rect = object.AddComponent<engine::RectTransform>();
     rect.SetAnchorMin({0.0f, 0.0f});
@@ -40,19 +40,19 @@ engine::SceneObject& Stretch(engine::SceneObject& parent, const std::string& nam
     return object;
 }
 
-engine::Text& Label(engine::SceneObject& object, const std::string& text, float fontSize, engine::Color32 color,
+engine::Text& Label(engine::SceneObject& object, std::string_view text, float fontSize, engine::Color32 color,
                     engine::TextAlign align) {
     auto& label = object.AddComponent<engine::Text>();
-    label.text = text;
+    label.text = std::string(text);
     label.FontSize = fontSize;
     label.Color = color;
     label.Align = align;
     return label;
 }
 
-engine::Image& Picture(engine::SceneObject& object, const std::string& spritePath, engine::Color32 color) {
+engine::Image& Picture(engine::SceneObject& object, std::string_view spritePath, engine::Color32 color) {
     auto& image = object.AddComponent<engine::Image>();
-    image.SpritePath = spritePath;
+    image.SpritePath = std::string(spritePath);
     image.Color = color;
     return image;
 }
