@@ -50,12 +50,14 @@ function keepBest(files, name) {
 
 // ---- headless ---------------------------------------------------------------------
 
+// Runs the headless binary on a script; returns its standard output (the dumps).
 function headless(args, lines) {
   const run = spawnSync(BINARY, ["--headless", ...args, "--script", "-"], {
     input: lines.join("\n") + "\n", encoding: "utf8", maxBuffer: 1 << 28,
     env: { ...process.env, ASAN_OPTIONS: "detect_leaks=0" },
   });
   if (run.status !== 0) throw new Error(`${BINARY} ${args.join(" ")}: exit ${run.status}\n${run.stderr.slice(-2000)}`);
+  return run.stdout;
 }
 
 function headlessShots() {
@@ -210,5 +212,10 @@ async function browserShots({ browser, server }) {
   }
 }
 
-if (ONLY !== "browser") headlessShots();
-if (ONLY !== "headless") b.run("feel-shots", browserShots);
+// tools/look-shots.js runs its shots through the same helpers.
+module.exports = { BINARY, QUICK_BATTLE, headless, splashPixels };
+
+if (require.main === module) {
+  if (ONLY !== "browser") headlessShots();
+  if (ONLY !== "headless") b.run("feel-shots", browserShots);
+}
