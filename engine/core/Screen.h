@@ -20,6 +20,9 @@ public:
 
     static float Width();
     static float Height();
+    // The world's view across, in reference pixels, centred on the screen: the screen's
+    // width, or more in a window wider than 9:16, whose width the world spans (Letterbox).
+    static float ViewWidth();
     static const SafeArea& Insets();
 
     // Sets the canvas from a device's aspect (height / width); never shorter than 9:16.

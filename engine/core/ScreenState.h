@@ -9,6 +9,7 @@ namespace engine {
 struct ScreenState {
     float Width = Screen::ReferenceWidth;
     float Height = Screen::ReferenceHeight;
+    float ViewWidth = Screen::ReferenceWidth;
     SafeArea Insets{};
 };
 

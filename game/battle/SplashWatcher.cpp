@@ -92,7 +92,7 @@ float SplashWatcher::PlumeHeight(const engine::Vec3& at) const {
     return needed;
 }
 
-// Off the screen, the place shows at the edge where the ball went: at the nearest point
+// Off the view, the place shows at the edge where the ball went: at the nearest point
 // inside the edges, or along the bottom for a place behind the camera (which looks ahead
 // and down), on the side it lies; the marker stands there near the camera, so that
 // nothing hides it.
@@ -100,12 +100,14 @@ void SplashWatcher::MarkIfOffScreen(const engine::Vec3& at) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
     const engine::Vec3 seen = camera->WorldToScreenPoint(at);
+    // The view's edges across: a landscape window shows the world past the screen's.
     const float w = engine::Screen::Width(), h = engine::Screen::Height();
-    if (seen.z > 0.0f && seen.x >= 0.0f && seen.x <= w && seen.y >= 0.0f && seen.y <= h) return;
+    const float left = 0.5f * (w - engine::Screen::ViewWidth()), right = w - left;
+    if (seen.z > 0.0f && seen.x >= left && seen.x <= right && seen.y >= 0.0f && seen.y <= h) return;
     // Behind the camera the view flips a point about the screen's middle.
-    const engine::Vec2 edge = seen.z > 0.0f ? engine::Vec2(std::clamp(seen.x, MarkerInset, w - MarkerInset),
+    const engine::Vec2 edge = seen.z > 0.0f ? engine::Vec2(std::clamp(seen.x, left + MarkerInset, right - MarkerInset),
                                                            std::clamp(seen.y, MarkerInset, h - MarkerInsetTop))
-                                            : engine::Vec2(std::clamp(w - seen.x, MarkerInset, w - MarkerInset), MarkerInset);
+                                            : engine::Vec2(std::clamp(w - seen.x, left + MarkerInset, right - MarkerInset), MarkerInset);
     lastMarker = camera->ScreenToWorldPoint({edge.x, edge.y, MarkerDepth});
     ++markers;
     const engine::Vec2 toward = edge - 0.5f * engine::Vec2(w, h);
@@ -118,13 +120,13 @@ void SplashWatcher::MarkIfOffScreen(const engine::Vec3& at) {
     burst.EndSize = 0.24f;
     burst.StartAlpha = 210.0f;
     // Drops thrown in a fan toward the edge, as from a splash over there.
-    const engine::Vec3 right = camera->GetTransform().Right(), up = camera->GetTransform().Up();
+    const engine::Vec3 across = camera->GetTransform().Right(), up = camera->GetTransform().Up();
     const engine::Vec2 out = glm::normalize(toward), aside(-out.y, out.x);
     for (int i = -3; i <= 3; ++i) {
         const engine::Vec2 d = out + aside * (0.3f * static_cast<float>(i));
         FlyingBit& bit = FlyingBit::Spawn(scene, "MissMarkerDrop", lastMarker, i % 2 ? 0.035f : 0.05f, engine::PrimitiveMesh::Sphere,
                                           {225, 245, 255, 255});
-        bit.Velocity = (right * d.x + up * (d.y + 0.6f)) * (i % 2 ? 0.6f : 0.45f);
+        bit.Velocity = (across * d.x + up * (d.y + 0.6f)) * (i % 2 ? 0.6f : 0.45f);
         bit.Gravity = 1.2f;
         bit.Lifetime = 0.7f;
     }
