@@ -92,10 +92,10 @@ float SplashWatcher::PlumeHeight(const engine::Vec3& at) const {
     return needed;
 }
 
-// Off the view, the place shows at the edge where the ball went: at the nearest point
-// inside the edges, or along the bottom for a place behind the camera (which looks ahead
-// and down), on the side it lies; the marker stands there near the camera, so that
-// nothing hides it.
+// Off the view, the place shows at the edge where the ball went: a splash on the sea at
+// the nearest point inside the edges (along the bottom for a place behind the camera,
+// which looks ahead and down, on the side it lies), or, where that edge shows no sea,
+// spray in the air there, near the camera.
 void SplashWatcher::MarkIfOffScreen(const engine::Vec3& at) {
     const engine::Camera* camera = engine::Camera::Main();
     if (!camera) return;
@@ -108,40 +108,28 @@ void SplashWatcher::MarkIfOffScreen(const engine::Vec3& at) {
     const engine::Vec2 edge = seen.z > 0.0f ? engine::Vec2(std::clamp(seen.x, left + MarkerInset, right - MarkerInset),
                                                            std::clamp(seen.y, MarkerInset, h - MarkerInsetTop))
                                             : engine::Vec2(std::clamp(w - seen.x, left + MarkerInset, right - MarkerInset), MarkerInset);
-    lastMarker = camera->ScreenToWorldPoint({edge.x, edge.y, MarkerDepth});
+    const engine::Vec3 eye = camera->GetTransform().WorldPosition();
+    const engine::Vec3 ray = camera->ScreenToWorldPoint({edge.x, edge.y, 1.0f}) - eye;
+    lastMarker = ray.y < -1e-3f ? eye + ray * ((WaterLevel - eye.y) / ray.y) : eye + ray * MarkerDepth;
     ++markers;
-    const engine::Vec2 toward = edge - 0.5f * engine::Vec2(w, h);
-
-    engine::Scene& scene = *Object().OwnerScene();
-    FadingBurst& burst = FadingBurst::Spawn(scene, "MissMarker", lastMarker, engine::PrimitiveMesh::Sphere, {240, 252, 255, 240});
-    burst.Flat = false;
-    burst.Lifetime = 0.8f;
-    burst.StartSize = 0.08f;
-    burst.EndSize = 0.24f;
-    burst.StartAlpha = 210.0f;
-    // Drops thrown in a fan toward the edge, as from a splash over there.
-    const engine::Vec3 across = camera->GetTransform().Right(), up = camera->GetTransform().Up();
-    const engine::Vec2 out = glm::normalize(toward), aside(-out.y, out.x);
-    for (int i = -3; i <= 3; ++i) {
-        const engine::Vec2 d = out + aside * (0.3f * static_cast<float>(i));
-        FlyingBit& bit = FlyingBit::Spawn(scene, "MissMarkerDrop", lastMarker, i % 2 ? 0.035f : 0.05f, engine::PrimitiveMesh::Sphere,
-                                          {225, 245, 255, 255});
-        bit.Velocity = (across * d.x + up * (d.y + 0.6f)) * (i % 2 ? 0.6f : 0.45f);
-        bit.Gravity = 1.2f;
-        bit.Lifetime = 0.7f;
-    }
+    Spray(lastMarker, 0.0f);
 }
 
 void SplashWatcher::Splash(const engine::Vec3& at) {
-    engine::Scene& scene = *Object().OwnerScene();
     ++splashes;
+    lastPlume = PlumeHeight(at);
+    Spray(at, lastPlume);
+}
+
+// A ring on the water, a column of spray `plume` high when above 0, and drops.
+void SplashWatcher::Spray(const engine::Vec3& at, float plume) {
+    engine::Scene& scene = *Object().OwnerScene();
     FadingBurst& ring = FadingBurst::Spawn(scene, "SplashRing", at + engine::Vec3(0.0f, 0.03f, 0.0f), engine::PrimitiveMesh::Cylinder,
                                            {235, 250, 255, 220});
     ring.GetTransform().SetLocalScale({0.3f, 0.02f, 0.3f});
 
-    lastPlume = PlumeHeight(at);
     engine::RandomStream& random = EffectsRandom::Stream();
-    if (lastPlume > 0.0f) {
+    if (plume > 0.0f) {
         // A column of white water that shoots up past the tower in a few frames, then
         // thins and fades, with its crown of spray falling back from the top.
         FadingBurst& burst = FadingBurst::Spawn(scene, "SplashPlume", at, engine::PrimitiveMesh::Sphere, {240, 252, 255, 230});
@@ -150,13 +138,13 @@ void SplashWatcher::Splash(const engine::Vec3& at) {
         burst.StartSize = 0.7f;
         burst.EndSize = 0.35f;
         burst.StartAlpha = 230.0f;
-        burst.RiseHeight = lastPlume;
+        burst.RiseHeight = plume;
     }
-    const engine::Vec3 crown = at + engine::Vec3(0.0f, lastPlume, 0.0f);
+    const engine::Vec3 crown = at + engine::Vec3(0.0f, plume, 0.0f);
     for (int i = 0; i < Drops; ++i) {
         // Drawn one by one, in this order, so that a run repeats exactly.
         const engine::Vec3 from = crown + engine::Vec3(random.Range(-0.15f, 0.15f), 0.05f, random.Range(-0.15f, 0.15f));
-        const float size = random.Range(0.08f, 0.16f) * (lastPlume > 0.0f ? 1.6f : 1.0f);
+        const float size = random.Range(0.08f, 0.16f) * (plume > 0.0f ? 1.6f : 1.0f);
         FlyingBit& bit = FlyingBit::Spawn(scene, "SplashDrop", from, size, engine::PrimitiveMesh::Sphere, {225, 245, 255, 255});
         bit.Velocity = {random.Range(-1.2f, 1.2f), random.Range(2.5f, 4.5f), random.Range(-1.2f, 1.2f)};
         bit.Lifetime = random.Range(0.6f, 0.9f);

@@ -3,10 +3,10 @@
 // there, once: a ring that spreads and fades and a spray of drops; where a tower stands
 // between the camera and that water, a plume of spray rises high enough to be seen over
 // the tower's top. A ball that strikes something solid above the water (a tower's face,
-// a plinth) throws a puff of dust there, once. Where that place is off the screen (a
-// shot turned far aside, or behind the camera), a marker shows at the screen's edge,
-// toward it: a burst of spray that fades. It only watches the balls; the effects draw
-// from their own generator.
+// a plinth) throws a puff of dust there, once. Where that place is out of view (a shot
+// turned far aside, or behind the camera), a splash shows at the view's edge toward it,
+// on the sea there. It only watches the balls; the effects draw from their own
+// generator.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -33,13 +33,14 @@ public:
     int PuffCount() const { return puffs; }
     // The height of the last splash's plume above the water (0: the splash was in view).
     float LastPlumeHeight() const { return lastPlume; }
-    // How many misses ended off the screen, and where the last one's marker stands (in
+    // How many misses ended out of view, and where the last one's marker splashed (in
     // the world).
     int MarkerCount() const { return markers; }
     engine::Vec3 LastMarker() const { return lastMarker; }
 
-    // A marker's distance in front of the camera, and how far inside the screen's edges
-    // its middle stays (reference pixels; the top's more, clear of the HUD's cards).
+    // How far inside the view's edges a marker's middle stays (reference pixels; the
+    // top's more, clear of the HUD's cards), and its distance in front of the camera
+    // where the edge shows no sea.
     static constexpr float MarkerDepth = 5.0f;
     static constexpr float MarkerInset = 100.0f;
     static constexpr float MarkerInsetTop = 320.0f;
@@ -54,6 +55,7 @@ private:
     };
 
     void Splash(const engine::Vec3& at);
+    void Spray(const engine::Vec3& at, float plume);
     void Puff(const engine::Vec3& at);
     float PlumeHeight(const engine::Vec3& at) const;
     void MarkIfOffScreen(const engine::Vec3& at);

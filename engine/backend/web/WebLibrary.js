@@ -106,8 +106,7 @@ mergeInto(LibraryManager.library, {
       canvas.style.height = cssHeight + 'px';
     }
     var base = out >> 3;
-    HEAPF64[base] = left;
-    HEAPF64[base + 1] = 0;
+    HEAPF64[base] = left; // [base + 1], the top, stays 0
     HEAPF64[base + 2] = cssWidth;
     HEAPF64[base + 3] = cssHeight;
     HEAPF64[base + 4] = window.devicePixelRatio || 1;

@@ -222,8 +222,8 @@ TEST_F(BattleFeedbackTest, EveryMissShowsWithinAFewFramesWhereItEnds) {
                 EXPECT_EQ(offTheScreen, c.OffTheScreen) << what << ": the splash at " << water.x << ", " << water.y;
             }
             if (offTheScreen) {
-                // Off the screen: a marker, whole on the screen (spray that spreads about 0.3
-                // across), toward where the ball went.
+                // Out of view: a marker whose middle, with room around it, lies inside the
+                // view's edges, toward where the ball went.
                 ASSERT_EQ(watcher->MarkerCount(), 1) << what << ": the splash at " << water.x << ", " << water.y
                                                      << " is off the screen and nothing shows it";
                 const engine::Vec3 marker = camera->WorldToScreenPoint(watcher->LastMarker());
