@@ -17,6 +17,9 @@ struct Material {
     Vec2 TextureOffset{0.0f};
     Vec2 TextureScale{1.0f};
     bool Unlit = false;
+    // Lies behind every other opaque mesh where they overlap (a sea, a ground): drawn after
+    // them, so the depth test rejects its hidden fragments before they are shaded.
+    bool Backdrop = false;
 };
 
 } // namespace engine

@@ -418,6 +418,8 @@ void BuildBattleFieldWith(engine::Scene& scene, const MainScreens& screens, cons
     // Its texture repeats as often per unit as the water's, and drifts with it.
     auto& seaRenderer = Mesh(sea, engine::PrimitiveMesh::Box, "Materials/OpenSea", {40, 170, 230, 255});
     seaRenderer.GetMaterial().TextureScale = engine::Vec2(380.0f / 80.0f);
+    // Under the towers, the islet and the plinths, which hide it before it is shaded.
+    seaRenderer.GetMaterial().Backdrop = true;
     auto& seaWaves = sea.AddComponent<AnimatedTexture>();
     seaWaves.SpeedX = 0.03f;
     seaWaves.SpeedY = 0.015f;

@@ -9,23 +9,44 @@ in mat4 aModel;
 in mat3 aNormalMatrix;
 in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uCameraPosition;
 flat out vec4 vColor;
 #ifdef TEXTURED
 in vec2 aUv;
 uniform vec4 uUvTransform; // xy scale, zw offset
+out vec3 vNormal;
+// From the surface to the eye: linear over a triangle, so interpolated it is exact at
+// each fragment, and the fragment shader need not subtract.
+out vec3 vToEye;
 out vec2 vUv;
+#else
+// Untextured, a mesh's colour is the same over each instance, so its whole light is
+// worked out at the vertices (exact on flat faces, where every vertex of a face has its
+// normal; smooth on the round meshes, whose normals turn by under ten degrees from one
+// vertex to the next) and each fragment only interpolates it.
+uniform float uUnlit;
+uniform vec3 uToLight;
+uniform float uAmbient;
+uniform vec3 uDiffuseColor;
+uniform vec3 uRimColor;
+out vec3 vLit; // premultiplied
 #endif
 void main() {
     vec4 world = aModel * vec4(aPosition, 1.0);
-    vWorld = world.xyz;
-    vNormal = aNormalMatrix * aNormal;
     vColor = aColor;
 #ifdef TEXTURED
+    vToEye = uCameraPosition - world.xyz;
+    vNormal = aNormalMatrix * aNormal;
     // Texture coordinates count v from the picture's bottom; its rows are stored top down.
     vec2 uv = aUv * uUvTransform.xy + uUvTransform.zw;
     vUv = vec2(uv.x, 1.0 - uv.y);
+#else
+    vec3 n = normalize(aNormalMatrix * aNormal);
+    vec3 toEye = normalize(uCameraPosition - world.xyz);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    float away = 1.0 - max(dot(n, toEye), 0.0);
+    vec3 lit = aColor.rgb * (uAmbient + diffuse * uDiffuseColor) + away * away * away * uRimColor;
+    vLit = mix(lit, aColor.rgb, uUnlit) * aColor.a;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -33,39 +54,40 @@ void main() {
 
 const char* const MeshFragment = R"(#version 300 es
 precision highp float;
-in vec3 vNormal;
-in vec3 vWorld;
 flat in vec4 vColor;
+out vec4 fragColor;
+#ifdef TEXTURED
+in vec3 vNormal;
+in vec3 vToEye;
+in vec2 vUv;
 uniform float uUnlit;
 uniform vec3 uToLight;
-uniform vec3 uLightColor;
 uniform float uAmbient;
-uniform vec3 uCameraPosition;
-#ifdef TEXTURED
-in vec2 vUv;
+uniform vec3 uDiffuseColor; // the light's colour times (1 - ambient)
+uniform vec3 uRimColor;     // the light's colour times the rim's strength
 uniform sampler2D uTexture; // unit 0, as a sampler starts
-#endif
-out vec4 fragColor;
+// A textured surface (the sea) may be larger than its view: its light varies across a
+// face, and is worked out at each fragment. Lambert, and a faint rim that keeps
+// silhouettes readable against a sky of a similar colour; the lengths are divided out of
+// the dot products rather than normalising the vectors, and the rim is cubed by hand
+// (pow() is a logarithm and an exponential): a software rasteriser pays for every
+// operation of every fragment.
 void main() {
-#ifdef TEXTURED
     vec4 tex = texture(uTexture, vUv);
     vec3 albedo = vColor.rgb * tex.rgb;
-    float alpha = vColor.a * tex.a;
-#else
-    vec3 albedo = vColor.rgb;
-    float alpha = vColor.a;
-#endif
-    vec3 n = normalize(vNormal);
-    vec3 toEye = normalize(uCameraPosition - vWorld);
-    float diffuse = max(dot(n, uToLight), 0.0);
-    // A faint rim keeps silhouettes readable against a sky of a similar colour. Cubed by
-    // hand: pow() is a logarithm and an exponential per fragment on a software rasteriser.
-    float away = 1.0 - max(dot(n, toEye), 0.0);
-    float rim = away * away * away * 0.22;
-    vec3 lit = albedo * (uAmbient + (1.0 - uAmbient) * diffuse * uLightColor) + rim * uLightColor * 0.8;
+    float toNormal = inversesqrt(dot(vNormal, vNormal));
+    float diffuse = max(dot(vNormal, uToLight) * toNormal, 0.0);
+    float away = 1.0 - max(dot(vNormal, vToEye) * toNormal * inversesqrt(dot(vToEye, vToEye)), 0.0);
+    vec3 lit = albedo * (uAmbient + diffuse * uDiffuseColor) + away * away * away * uRimColor;
     vec3 rgb = mix(lit, albedo, uUnlit);
-    fragColor = vec4(rgb * vColor.a, alpha);
+    fragColor = vec4(rgb * vColor.a, vColor.a * tex.a);
 }
+#else
+in vec3 vLit;
+void main() {
+    fragColor = vec4(vLit, vColor.a);
+}
+#endif
 )";
 
 const char* const BatchVertex = R"(#version 300 es

@@ -5,8 +5,9 @@
 // instance (GpuMesh), the rest is set once a group. Both write
 // premultiplied alpha.
 // Each source is built with the defines of its variant (ShaderProgram::Build): the mesh
-// program with TEXTURED or without; the batch program with TEXTURE_SLOTS, the number of
-// textures a draw of it reads (BatchPrograms).
+// program with TEXTURED (lit at each fragment) or without (lit at the vertices); the
+// batch program with TEXTURE_SLOTS, the number of textures a draw of it reads
+// (BatchPrograms).
 #pragma once
 
 namespace engine::backend::Shaders {

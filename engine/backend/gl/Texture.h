@@ -16,7 +16,11 @@ struct Texture {
     int Height = 0;
 };
 
-// RGBA8 pixels, rows from the top. `repeat` chooses repeating over clamped edges.
+// RGBA8 pixels, rows from the top. `repeat` chooses repeating over clamped edges. A
+// repeating (material) texture's mipmaps are read one level at a time: it is seen mostly
+// magnified (the sea's), and blending two levels costs a software rasteriser a second
+// filtered fetch on every fragment for a difference of at most one step of 255 at the
+// horizon.
 Texture UploadTexture(const uint8_t* rgba, int width, int height, bool repeat, bool mipmaps);
 void DeleteTexture(Texture& texture);
 void PremultiplyAlpha(uint8_t* rgba, size_t bytes);

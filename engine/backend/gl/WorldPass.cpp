@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // Sections: collecting what to draw | sky | meshes | lines and trails | particles |
 // world texts | the pass.
@@ -49,7 +50,8 @@ void WorldPass::Collect(const SceneObject& object, const Pose& parent, RenderCon
     if (const auto* mesh = object.GetComponent<MeshRenderer>(); mesh && mesh->Enabled) {
         const Texture* texture = context.Textures.Get(mesh->MaterialInstance.TexturePath, true);
         MeshItem item{mesh, pose.Matrix * object.transform.WorldMatrix(), ToColor(mesh->MaterialInstance.Color),
-                      rootDepth, texture ? texture->Id : 0u};
+                      mesh->MaterialInstance.Backdrop ? std::numeric_limits<float>::max() : rootDepth,
+                      texture ? texture->Id : 0u};
         item.Color.w *= pose.Alpha;
         if (item.Color.w >= 0.999f) {
             opaque.push_back(item);
@@ -196,9 +198,13 @@ ShaderProgram& WorldPass::UseMeshProgram(bool textured, RenderContext& context) 
     const Light fallback;
     const Light& l = light ? *light : fallback;
     const Vec3 toLight = glm::length(l.Direction) > 1e-5f ? -glm::normalize(l.Direction) : Vec3(0, 1, 0);
+    const float ambient = std::clamp(l.Ambient, 0.0f, 1.0f);
+    const Vec3 color = Vec3(ToColor(l.Color));
     p.Set("uToLight", toLight);
-    p.Set("uLightColor", Vec3(ToColor(l.Color)));
-    p.Set("uAmbient", std::clamp(l.Ambient, 0.0f, 1.0f));
+    p.Set("uAmbient", ambient);
+    p.Set("uDiffuseColor", color * (1.0f - ambient));
+    // The rim at its brightest, on a silhouette: under a fifth of the light.
+    p.Set("uRimColor", color * 0.176f);
     return p;
 }
 

@@ -52,7 +52,7 @@ private:
         const MeshRenderer* Renderer;
         Mat4 Model;
         Vec4 Color;
-        float Depth;    // of its scene root, along the camera's view
+        float Depth;    // of its scene root, along the camera's view (a backdrop's: the farthest)
         GLuint Texture; // 0: none
     };
     // Meshes drawn by one instanced draw: records First.. of `instances`.
