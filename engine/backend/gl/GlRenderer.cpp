@@ -12,14 +12,11 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 // Sections: set-up | one frame | the picture under a covering screen | the kept frame |
@@ -66,6 +63,7 @@ void GlRenderer::Render(int framebufferWidth, int framebufferHeight, unsigned fr
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glGetIntegerv(GL_SAMPLES, &samples);
         if (Freeze(samples)) layers = Layers::Over;
+        frozenSetup = look.Setup;
     }
     DrawFrame(framebuffer, nullptr, layers);
     keptCurrent = false;
@@ -128,7 +126,8 @@ void GlRenderer::DrawTexture(unsigned texture, const Vec4& color) {
     RenderContext& c = *context;
     c.State.Forget();
     c.State.SetDepthTest(false);
-    c.BeginBatch(glm::ortho(0.0f, 1.0f, 0.0f, 1.0f, -1.0f, 1.0f));
+    // The unit square over the viewport: x and y from [0, 1] to [-1, 1].
+    c.BeginBatch(Mat4(2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1));
     c.Batch.SetTexture(texture);
     // The corners in the batch's order, each its own texture coordinate: row 0 of a
     // framebuffer's texture is its bottom.
@@ -172,18 +171,9 @@ bool GlRenderer::Freeze(int samples) {
     c.FramebufferWidth = width;
     c.FramebufferHeight = height;
     if (multisampled) frozenSamples->CopyTo(frozen->Framebuffer());
-    frozenBox = box;
-    frozenWidth = width;
-    frozenHeight = height;
     frozenColor = backdrop;
     frozenValid = true;
     return true;
-}
-
-bool GlRenderer::FrozenFits() const {
-    const RenderContext& c = *context;
-    return frozenWidth == c.FramebufferWidth && frozenHeight == c.FramebufferHeight &&
-           std::memcmp(&frozenBox, &c.Box, sizeof(Letterbox)) == 0 && frozenColor == signature->BackdropColor();
 }
 
 // --- the kept frame --------------------------------------------------------------------
@@ -201,6 +191,7 @@ GlRenderer::PixelRect GlRenderer::ToPixels(const ScreenArea& region) const {
 bool GlRenderer::DrawKept(const FrameDamage& damage, bool covered, int samples) {
     if (covered && !frozenValid) {
         if (!Freeze(samples)) return false;
+        frozenSetup = next.Setup;
         frozeNow = true;
         // Every frame of the screen, this one too, is drawn over the same picture.
     }
@@ -227,8 +218,10 @@ bool GlRenderer::RenderChanges(int framebufferWidth, int framebufferHeight, int 
         frozen->Release();
         frozenSamples->Release();
     }
-    // A window of another size takes the picture again: the world's view has changed.
-    if (frozenValid && (!next.Covered || !FrozenFits())) frozenValid = false;
+    // A window of another size (the world's view has changed) or another backdrop takes
+    // the picture again.
+    if (frozenValid && (!next.Covered || next.Setup != frozenSetup || signature->BackdropColor() != frozenColor))
+        frozenValid = false;
     frozeNow = false;
     if (damage.What == FrameDamage::Kind::None) {
         if (FrameCheck::Available && check && keptCurrent) Check(false);

@@ -90,7 +90,6 @@ private:
     // `texture` over the whole viewport, tinted by `color` (its alpha not multiplied in), with
     // premultiplied blending: an opaque picture is copied as it is.
     void DrawTexture(unsigned texture, const Vec4& color);
-    bool FrozenFits() const;
     PixelRect ToPixels(const ScreenArea& region) const;
     bool DrawKept(const FrameDamage& damage, bool covered, int samples);
     void Check(bool drawn);
@@ -109,8 +108,7 @@ private:
     bool frozenValid = false;  // `frozen` holds the picture since the covering screen opened
     bool frozeNow = false;     // this frame took it
     Vec4 frozenColor{0.0f};    // with the backdrop of this colour
-    Letterbox frozenBox;       // the frame it was taken for
-    int frozenWidth = 0, frozenHeight = 0;
+    uint64_t frozenSetup = 0;  // for the frame of this set-up (FrameLook::Setup)
     bool lastWhole = false;    // the last frame shown was drawn whole
     bool keptFailed = false;
     int windowAlpha = -1;      // the window's alpha bits, read at its first kept frame
