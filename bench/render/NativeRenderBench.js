@@ -1,7 +1,7 @@
 // NativeRenderBench: the game's rendered frames drawn natively offscreen (the headless
 // binary's screenshots: surfaceless EGL, the software driver where there is no GPU) at
 // the phone canvas' size, counted by the preloaded GL counting library: the main menu
-// idle, an autoplayed battle and its end screen, beside the one-quad anchor. Each binary
+// idle, the search, an autoplayed battle and its end screen, beside the one-quad anchor. Each binary
 // given is measured scene by scene, the binaries taking turns. Each scene runs three
 // times: timed, and counting fragments with the depth test as set and with it off.
 //   node bench/render/NativeRenderBench.js --shim LIB --anchor BIN [--frames N] NAME=BINARY [NAME=BINARY]
@@ -38,6 +38,8 @@ function scenes(frames, shot) {
   const pictures = (step) => `repeat ${frames + 1}\nframes ${step}\nscreenshot ${shot}\nend\n`;
   return {
     menu: { args: [], script: "frames 120\n" + pictures(1) },
+    // The search after PLAY, which lasts 5 s (300 frames): the pictures take well under.
+    search: { args: [], script: "frames 120\ntap PlayButton\nuntil FINDING_OPPONENT 5\nframes 10\n" + pictures(1) },
     battle: { args: ["--battle", "--autoplay", "--seed", SEED], script: "frames 400\n" + pictures(2) },
     end: { args: ["--battle", "--autoplay", "--seed", SEED], script: "until END_GAME_WIN 300\nframes 180\n" + pictures(1) },
   };
@@ -124,7 +126,7 @@ function main() {
     console.log(`rendered frames, native offscreen (EGL, ${WIDTH}x${HEIGHT}, 4x multisampled), ${options.frames} frames a scene ` +
       `(load average ${os.loadavg()[0].toFixed(1)})`);
     const columns = [];
-    for (const scene of ["menu", "battle", "end"]) {
+    for (const scene of ["menu", "search", "battle", "end"]) {
       for (const binary of options.binaries) columns.push({ title: `${scene} ${binary.name}`, result: results[binary.name][scene] });
     }
     columns.push({ title: "anchor", result: results.anchor });

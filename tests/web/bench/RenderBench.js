@@ -1,6 +1,6 @@
 // RenderBench: the game's rendered frames in headless Chromium under the phone profile
 // (360x780 CSS px, ratio 3, touch, SwiftShader): the main menu idle (also with reduced
-// motion, "still menu"), an autoplayed battle and its end screen, beside a one-layer full-screen anchor page at the game's canvas
+// motion, "still menu"), the search, an autoplayed battle and its end screen, beside a one-layer full-screen anchor page at the game's canvas
 // size, all in one browser. Each site given is measured scene by scene, the sites taking
 // turns, so two builds are compared on the same machine in the same minute.
 // The WebGL2 context is wrapped by an init script (glCounting.js), so any build's site is
@@ -9,7 +9,7 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { PHONE, serve, launch, automate, waitForFirstFrame, waitForDump, frames } = require("../lib/browser");
+const { PHONE, serve, launch, automate, waitForFirstFrame, waitForDump, frames, tap, widgetCentre } = require("../lib/browser");
 const { rewriteFragmentShader, installGlCounting } = require("./glCounting");
 
 const COUNTING_SCRIPT = `${rewriteFragmentShader}\n(${installGlCounting})(rewriteFragmentShader);`;
@@ -91,6 +91,18 @@ async function measure(page, browser, seconds) {
     const drawn = counted.filter((f) => f.fragments !== null).map((f) => f.fragments);
     fragments[mode] = { perPixel: drawn.length ? mean(drawn) : 0, drawnFrames: drawn.length, frames: counted.length };
   }
+  // A frame drawn whole, as after a resize (and under a covering screen as when it opens:
+  // its picture of the world is taken again): one pixel less of height, then back.
+  await page.evaluate(() => window.__renderBench.setCounting("depth"));
+  await frames(page, 2);
+  await page.evaluate(() => window.__renderBench.take());
+  const viewport = page.viewportSize();
+  await page.setViewportSize({ width: viewport.width, height: viewport.height - 1 });
+  await frames(page, 4);
+  const resized = await page.evaluate(() => window.__renderBench.take());
+  await page.evaluate(() => window.__renderBench.setCounting("off"));
+  await page.setViewportSize(viewport);
+  fragments.whole = Math.max(0, ...resized.filter((f) => f.fragments !== null).map((f) => f.fragments));
   await frames(page, 2);
   const canvas = await page.evaluate(() => {
     const gl = window.__renderBench.contexts[0];
@@ -134,6 +146,7 @@ function summarise(timed, { cpu, wall, fragments, canvas }) {
     fragmentsDepth: fragments.depth.perPixel,
     fragmentsNoDepth: fragments.nodepth.perPixel,
     fragmentFrames: `${fragments.depth.drawnFrames}/${fragments.depth.frames}`,
+    fragmentsWhole: fragments.whole,
     canvas: canvas ? `${canvas.width}x${canvas.height}` : "-",
   };
 }
@@ -166,6 +179,18 @@ async function menuScenes(browser, site, seconds) {
     }, { reducedMotion });
   }
   return results;
+}
+
+// The search after PLAY: it lasts 5 s, so its timed seconds are fewer.
+async function searchScene(browser, site, seconds) {
+  return withPage(browser, null, site.url + "?nosw", async (page) => {
+    await waitForFirstFrame(page);
+    await waitForDump(page, (d) => d.phase === "MAIN_MENU" && d.screens.MainMenu === true, "the main menu");
+    await page.waitForTimeout(1000);
+    await tap(page, await widgetCentre(page, "PlayButton"));
+    await waitForDump(page, (d) => d.phase === "FINDING_OPPONENT", "the search");
+    return { search: await measure(page, browser, Math.min(seconds, 2.5)) };
+  });
 }
 
 async function battleScenes(browser, site, seconds) {
@@ -212,11 +237,12 @@ const ROWS = [
   ["uploaded KB per frame, mean / p50", (r) => `${r.uploadKB.toFixed(1)} / ${r.uploadP50KB.toFixed(1)}`],
   ["fragments per pixel, depth on / off", (r) => `${r.fragmentsDepth.toFixed(2)} / ${r.fragmentsNoDepth.toFixed(2)}`],
   ["  counted frames that drew", (r) => r.fragmentFrames],
+  ["fragments per pixel of a frame drawn whole (after a resize), depth on", (r) => r.fragmentsWhole.toFixed(2)],
 ];
 
 function printTable(results, sites) {
   const columns = [];
-  for (const scene of ["menu", "still menu", "battle", "end"]) {
+  for (const scene of ["menu", "still menu", "search", "battle", "end"]) {
     for (const site of sites) columns.push({ title: `${scene} ${site.name}`, result: results[site.name][scene] });
   }
   columns.push({ title: "anchor", result: results.anchor });
@@ -241,7 +267,7 @@ function printTable(results, sites) {
     servers.push(anchor);
     const results = {};
     for (const site of options.sites) results[site.name] = {};
-    for (const scene of [menuScenes, battleScenes]) {
+    for (const scene of [menuScenes, searchScene, battleScenes]) {
       for (const site of options.sites) {
         process.stderr.write(`render bench: ${site.name}, ${scene.name}\n`);
         Object.assign(results[site.name], await scene(browser, site, options.seconds));
