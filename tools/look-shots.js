@@ -264,6 +264,11 @@ async function browserShot(browser, server, target, s, dir) {
       await b.waitForDump(page, s.moment, `the moment of ${s.name}`, 60000);
       await b.frames(page, s.after);
     }
+    // The page's loading screen fades out in real time, which a stepped run outpaces.
+    await page.waitForFunction(() => {
+      const loader = document.getElementById("loader");
+      return !loader || getComputedStyle(loader).opacity === "0";
+    }, null, { timeout: 10000 });
     await page.screenshot({ path: path.join(dir, s.name + ".png") });
     b.check(page.problems.length === 0, `${s.name}: page problems: ${page.problems.join("; ")}`);
     return canvas;
