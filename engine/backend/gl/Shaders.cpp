@@ -66,13 +66,18 @@ uniform float uAmbient;
 uniform vec3 uDiffuseColor; // the light's colour times (1 - ambient)
 uniform vec3 uRimColor;     // the light's colour times the rim's strength
 uniform sampler2D uTexture; // unit 0, as a sampler starts
-// A textured surface (the sea) may be larger than its view: its light varies across a
-// face, and is worked out at each fragment. Lambert, and a faint rim that keeps
-// silhouettes readable against a sky of a similar colour; the lengths are divided out of
-// the dot products rather than normalising the vectors, and the rim is cubed by hand
-// (pow() is a logarithm and an exponential): a software rasteriser pays for every
-// operation of every fragment.
+#else
+in vec3 vLit;
+#endif
+// One main, whatever the variant: the render benchmark's counting shader wraps it.
 void main() {
+#ifdef TEXTURED
+    // A textured surface (the sea) may be larger than its view: its light varies across
+    // a face, and is worked out at each fragment. Lambert, and a faint rim that keeps
+    // silhouettes readable against a sky of a similar colour; the lengths are divided
+    // out of the dot products rather than normalising the vectors, and the rim is cubed
+    // by hand (pow() is a logarithm and an exponential): a software rasteriser pays for
+    // every operation of every fragment.
     vec4 tex = texture(uTexture, vUv);
     vec3 albedo = vColor.rgb * tex.rgb;
     float toNormal = inversesqrt(dot(vNormal, vNormal));
@@ -81,13 +86,10 @@ void main() {
     vec3 lit = albedo * (uAmbient + diffuse * uDiffuseColor) + away * away * away * uRimColor;
     vec3 rgb = mix(lit, albedo, uUnlit);
     fragColor = vec4(rgb * vColor.a, vColor.a * tex.a);
-}
 #else
-in vec3 vLit;
-void main() {
     fragColor = vec4(vLit, vColor.a);
-}
 #endif
+}
 )";
 
 const char* const BatchVertex = R"(#version 300 es
