@@ -3,13 +3,7 @@
 // a baker dropped while it bakes waits its workers out.
 #include "engine/text/GlyphFieldBaker.h"
 
-#include "engine/EngineContext.h"
-#include "engine/assets/Resources.h"
-#include "engine/text/DisplayFont.h"
-
-#include <stb/stb_truetype.h>
-
-#include <gtest/gtest.h>
+#include "tests/engine/text/DisplayFontTest.h"
 
 #include <algorithm>
 #include <string>
@@ -17,22 +11,7 @@
 
 using engine::GlyphFieldBaker;
 
-namespace {
-class GlyphFieldBakerTest : public testing::Test {
-protected:
-    void SetUp() override {
-        engine::EngineContext::Get().Reset();
-        engine::Resources::SetRoot(std::string(SINKSHOT_SOURCE_DIR) + "/assets");
-        face = engine::DisplayFont::Get();
-        ASSERT_TRUE(face) << "the display font is needed";
-    }
-    void TearDown() override { engine::EngineContext::Get().Reset(); }
-
-    int Glyph(int codepoint) const { return stbtt_FindGlyphIndex(&face->Info(), codepoint); }
-
-    std::shared_ptr<const engine::FontFace> face;
-};
-} // namespace
+using GlyphFieldBakerTest = DisplayFontTest;
 
 TEST_F(GlyphFieldBakerTest, HandsOverEachListedFieldOnceAsBakedInPlace) {
     // Repeats (the space twice, a glyph the face lacks for two characters) are baked once.

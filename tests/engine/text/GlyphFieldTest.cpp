@@ -3,13 +3,7 @@
 // border, so that the widest rim stays inside the quad it is drawn on.
 #include "engine/text/GlyphField.h"
 
-#include "engine/EngineContext.h"
-#include "engine/assets/Resources.h"
-#include "engine/text/DisplayFont.h"
-
-#include <stb/stb_truetype.h>
-
-#include <gtest/gtest.h>
+#include "tests/engine/text/DisplayFontTest.h"
 
 #include <cmath>
 #include <string>
@@ -19,20 +13,9 @@ using engine::BakeGlyphField;
 using engine::GlyphField;
 
 namespace {
-class GlyphFieldTest : public testing::Test {
+class GlyphFieldTest : public DisplayFontTest {
 protected:
-    void SetUp() override {
-        engine::EngineContext::Get().Reset();
-        engine::Resources::SetRoot(std::string(SINKSHOT_SOURCE_DIR) + "/assets");
-        face = engine::DisplayFont::Get();
-        ASSERT_TRUE(face) << "the display font is needed";
-    }
-    void TearDown() override { engine::EngineContext::Get().Reset(); }
-
-    int Glyph(int codepoint) const { return stbtt_FindGlyphIndex(&face->Info(), codepoint); }
     float Scale() const { return stbtt_ScaleForPixelHeight(&face->Info(), GlyphField::FieldPixelHeight); }
-
-    std::shared_ptr<const engine::FontFace> face;
 };
 
 float At(const GlyphField& field, int x, int y) {
