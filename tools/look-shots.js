@@ -76,7 +76,7 @@ const SHOTS = [
     script: ["frames 60"], targets: ["headless", "phone"] },
   { name: "menu-9x21", shows: "the same main menu at 9:21", prefs: REGULAR, shape: "9x21",
     script: ["frames 60"], targets: ["headless", "phone"] },
-  { name: "menu-window", shows: "the same main menu in the window", prefs: REGULAR,
+  { name: "menu-window", shows: "the main menu of a player a few battles in, in the window", prefs: REGULAR,
     script: ["frames 60"], targets: ["desktop"] },
   { name: "lvl-max", shows: "the main menu with two upgrades at LVL MAX", prefs: MAXED, script: ["frames 60"] },
   { name: "search", shows: `the search with the nickname ${LONG_NAME}, its opponent found`,
