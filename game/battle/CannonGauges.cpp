@@ -5,13 +5,16 @@
 #include "engine/platform/DevicePreferences.h"
 #include "engine/ui/Image.h"
 #include "game/battle/CannonController.h"
+#include "game/state/DataState.h"
 #include "engine/math/PortableMath.h"
 
 #include <cmath>
 
 void CannonGauges::Update() {
     if (!Cannon) return;
-    if (Ready && Ready->ActiveSelf() != Cannon->IsReload) Ready->SetActive(Cannon->IsReload);
+    // Once the battle is over no cannon may fire, so none reads as ready.
+    const bool ready = Cannon->IsReload && DataState::IsPlaying();
+    if (Ready && Ready->ActiveSelf() != ready) Ready->SetActive(ready);
     const bool big = Cannon->FillImage && Cannon->IsFever();
     if (BigBall && BigBall->ActiveSelf() != big) BigBall->SetActive(big);
     if (FeverGlow) {

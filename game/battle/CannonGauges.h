@@ -1,5 +1,5 @@
 // CannonGauges: makes a cannon's two bars read at a glance. Over the reload bar a green
-// "READY" plate shows whenever the cannon can fire (the bar itself stays as the reload
+// "READY" plate shows whenever the cannon can fire in a battle still played (the bar itself stays as the reload
 // leaves it); the fever gauge is cut into five steps, one a normal shot, and glows with
 // "BIG BALL!" over it when the next ball is big (pulsing unless motion is reduced).
 #pragma once
