@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/menus/PressFeedback.h"
 #include "game/progression/RankContent.h"
 #include "game/scene/UiFactory.h"
 
@@ -184,6 +185,19 @@ engine::SceneObject& RankPanel(engine::SceneObject& parent, engine::Vec2 anchor,
         &TextAt(panel, "NextRankTrophy", middle, {RankContent::BarWidth * 0.5f, -50.0f}, {150.0f, 76.0f}, "", SmallestFontSize, Colors::Ink);
     PictureAt(panel, "TrophyIcon", middle, {0.0f, -50.0f}, {64.0f, 64.0f}, TrophyIcon);
     return panel;
+}
+
+EndRows EndScreenRows(engine::SceneObject& screen, float rankRow, float promptRow, std::string_view promptName,
+                      std::string_view clickText, std::string_view tapText) {
+    const Place rank = Row(2, EndScreenGaps, 0.0f, rankRow);
+    EndRows rows;
+    rows.Rank = &RankPanel(screen, rank.Anchor, rank.Position);
+    const Place prompt = Row(EndScreenGaps, EndScreenGaps, 0.0f, promptRow);
+    rows.Prompt = &TextAt(screen, promptName, prompt.Anchor, prompt.Position, {1000.0f, 130.0f},
+                          Clicks() ? clickText : tapText, 100.0f, Colors::White);
+    rows.Prompt->Enabled = false;
+    rows.Prompt->Object().AddComponent<PressFeedback>();
+    return rows;
 }
 
 } // namespace MenuWidgets

@@ -97,4 +97,18 @@ void CogIcon(engine::SceneObject& parent, engine::Vec2 position, float size);
 // The rank panel, 900 x 300, with its RankContent component wired to its widgets.
 engine::SceneObject& RankPanel(engine::SceneObject& parent, engine::Vec2 anchor, engine::Vec2 position);
 
+// The end screens' rows: a header, a first row, the rank panel and the prompt, with
+// EndScreenGaps gaps between them.
+constexpr int EndScreenGaps = 3;
+// An end screen's last two rows: the rank panel centred `rankRow` pixels under the top of
+// a 1920-high screen, below gap 2, and the prompt named `promptName` at `promptRow`
+// below the last gap, saying `clickText` to a mouse and `tapText` otherwise, disabled
+// until a tap may leave and springing when pressed.
+struct EndRows {
+    engine::SceneObject* Rank = nullptr;
+    engine::Text* Prompt = nullptr;
+};
+EndRows EndScreenRows(engine::SceneObject& screen, float rankRow, float promptRow, std::string_view promptName,
+                      std::string_view clickText, std::string_view tapText);
+
 } // namespace MenuWidgets

@@ -4,7 +4,6 @@
 // (the counters and the title are the header), placed for 9:16, and a taller screen's
 // extra height shared evenly among the three gaps between them.
 #include "engine/core/SceneObject.h"
-#include "game/menus/PressFeedback.h"
 #include "game/menus/WinMenuManager.h"
 #include "game/progression/CoinReward.h"
 #include "game/scene/MenuScreens.h"
@@ -14,7 +13,6 @@
 using namespace MenuWidgets;
 
 namespace {
-constexpr int Gaps = 3;
 // The rows' centres on a 1920-high screen, from its top.
 constexpr float RewardsRow = 712.0f;
 constexpr float RankRow = 1109.0f;
@@ -34,7 +32,7 @@ void BuildWinMenu(engine::SceneObject& screen) {
 
     TextAt(screen, "Title", {0.5f, 1.0f}, {0.0f, -310.0f}, {1000.0f, 190.0f}, "VICTORY!", 170.0f, Colors::White);
 
-    const Place rewardsPlace = Row(1, Gaps, 0.0f, RewardsRow);
+    const Place rewardsPlace = Row(1, EndScreenGaps, 0.0f, RewardsRow);
     engine::SceneObject& rewards =
         PanelAt(screen, "Rewards", rewardsPlace.Anchor, rewardsPlace.Position, {860.0f, 260.0f}, Colors::Card, 48.0f);
     PictureAt(rewards, "TrophyIcon", centre, {-300.0f, 0.0f}, {130.0f, 130.0f}, TrophyIcon);
@@ -52,14 +50,10 @@ void BuildWinMenu(engine::SceneObject& screen) {
     reward.Amount = 10;
     reward.DistanceParticule = 150;
 
-    const Place rank = Row(2, Gaps, 0.0f, RankRow);
-    win.RankContent = &RankPanel(screen, rank.Anchor, rank.Position);
-
-    const Place prompt = Row(Gaps, Gaps, 0.0f, PromptRow);
-    win.TapToContinue = &TextAt(screen, "TapToContinue", prompt.Anchor, prompt.Position, {1000.0f, 130.0f},
-                                Clicks() ? "CLICK TO CONTINUE" : "TAP TO CONTINUE", 100.0f, Colors::White);
-    win.TapToContinue->Enabled = false;
-    win.TapToContinue->Object().AddComponent<PressFeedback>();
+    const EndRows rows =
+        EndScreenRows(screen, RankRow, PromptRow, "TapToContinue", "CLICK TO CONTINUE", "TAP TO CONTINUE");
+    win.RankContent = rows.Rank;
+    win.TapToContinue = rows.Prompt;
 }
 
 } // namespace MenuScreens
